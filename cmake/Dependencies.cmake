@@ -1,0 +1,22 @@
+# Third-party libraries, all from Debian packages (scripts/setup.sh installs them).
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+if(CARPARK_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Bullet's package exposes variables, not a target: give it one.
+if(NOT TARGET project::bullet)
+  add_library(project::bullet INTERFACE IMPORTED)
+  target_include_directories(project::bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(project::bullet INTERFACE ${BULLET_LIBRARIES})
+endif()
