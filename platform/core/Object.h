@@ -39,7 +39,7 @@ protected:
     void MarkDestroyed() { handle_->alive = false; }
 
 private:
-    friend class ObjectHost;
+    friend class SceneGraph;
     std::string name_;
     int instanceId_;
     std::shared_ptr<ObjectHandle> handle_;

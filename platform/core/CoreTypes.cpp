@@ -1,0 +1,14 @@
+#include "platform/core/CoreTypes.h"
+
+#include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterCoreTypes(TypeRegistry& registry) {
+    registry.Type<Component>("Component");
+    registry.Type<Behaviour>("Behaviour").Base<Component>();
+    registry.Type<Transform>("Transform").Base<Component>();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/TypeInfo.h"
+
+namespace engine {
+
+// Maps a C++ field type to its serialised shape and the type text the game uses.
+// Math and colour types add their own specialisations next to their definitions.
+template <class F, class = void>
+struct FieldTraits {
+    static constexpr FieldKind kind = std::is_enum_v<F> ? FieldKind::Enum : FieldKind::Other;
+    static constexpr const char* builtinName = nullptr;
+};
+template <> struct FieldTraits<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+    static constexpr const char* builtinName = "System.Boolean";
+};
+template <> struct FieldTraits<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+    static constexpr const char* builtinName = "System.Int32";
+};
+template <> struct FieldTraits<int64_t> {
+    static constexpr FieldKind kind = FieldKind::Int64;
+    static constexpr const char* builtinName = "System.Int64";
+};
+template <> struct FieldTraits<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+    static constexpr const char* builtinName = "System.Single";
+};
+template <> struct FieldTraits<double> {
+    static constexpr FieldKind kind = FieldKind::Double;
+    static constexpr const char* builtinName = "System.Double";
+};
+template <> struct FieldTraits<std::string> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static constexpr const char* builtinName = "System.String";
+};
+template <class U>
+struct FieldTraits<Ref<U>> {
+    using Target = U;
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static constexpr const char* builtinName = nullptr;
+};
+template <class E>
+struct FieldTraits<std::vector<E>> {
+    using Element = E;
+    static constexpr FieldKind kind = FieldKind::List;
+    static constexpr const char* builtinName = nullptr;
+};
+
+}  // namespace engine
