@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/io/Image.h"
+
+namespace engine {
+
+// PNG and JPEG, both ways, in memory. Bytes from a download or a file may be anything: a
+// corrupt, truncated or unsupported image logs an error and gives nullopt (decode) or an
+// empty buffer (encode); it never crashes.
+class ImageCodec {
+public:
+    // `channels` 0 keeps the image's own: 4 when it has alpha, else 3 (grey becomes RGB);
+    // 3 or 4 forces that many.
+    static std::optional<Image> Decode(std::span<const uint8_t> bytes, int channels = 0);
+    static std::vector<uint8_t> EncodePng(const Image& image);
+    // `quality` 1..100; values outside are clamped with a warning. JPEG stores no alpha.
+    static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/io/ImageCodec.h"
+
+namespace engine {
+namespace {
+
+// Non-square, with every pixel distinct, so swapped axes or flipped rows show.
+Image Pattern(int width, int height, int channels) {
+    Image image{width, height, channels, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c)
+                image.pixels.push_back(static_cast<uint8_t>(c == 3 ? 255 - 20 * y : x * 23 + y * 41 + c * 67));
+    return image;
+}
+
+// Smooth enough for JPEG to keep close.
+Image Gradient(int width, int height) {
+    Image image{width, height, 3, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            image.pixels.push_back(static_cast<uint8_t>(x * 255 / (width - 1)));
+            image.pixels.push_back(static_cast<uint8_t>(y * 255 / (height - 1)));
+            image.pixels.push_back(128);
+        }
+    return image;
+}
+
+TEST(ImageCodec, PngRoundTripIsExactAndKeepsTopRowFirst) {
+    for (int channels : {3, 4}) {
+        SCOPED_TRACE(channels);
+        const Image original = Pattern(7, 5, channels);
+        const std::vector<uint8_t> png = ImageCodec::EncodePng(original);
+        ASSERT_FALSE(png.empty());
+        const auto decoded = ImageCodec::Decode(png);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->width, 7);
+        EXPECT_EQ(decoded->height, 5);
+        EXPECT_EQ(decoded->channels, channels);
+        EXPECT_EQ(decoded->pixels, original.pixels);
+    }
+}
+
+TEST(ImageCodec, DecodeCanForceTheChannelCount) {
+    const Image rgb = Pattern(4, 3, 3);
+    const auto rgba = ImageCodec::Decode(ImageCodec::EncodePng(rgb), 4);
+    ASSERT_TRUE(rgba.has_value());
+    ASSERT_EQ(rgba->channels, 4);
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(rgba->pixels[i * 4 + 0], rgb.pixels[i * 3 + 0]);
+        EXPECT_EQ(rgba->pixels[i * 4 + 3], 255);
+    }
+    const auto dropped = ImageCodec::Decode(ImageCodec::EncodePng(Pattern(4, 3, 4)), 3);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_EQ(dropped->channels, 3);
+    EXPECT_EQ(dropped->pixels.size(), 4u * 3u * 3u);
+}
+
+TEST(ImageCodec, JpegRoundTripStaysCloseAndQualityMatters) {
+    const Image original = Gradient(32, 24);
+    const std::vector<uint8_t> best = ImageCodec::EncodeJpeg(original, 100);
+    const std::vector<uint8_t> worst = ImageCodec::EncodeJpeg(original, 5);
+    ASSERT_FALSE(best.empty());
+    ASSERT_FALSE(worst.empty());
+    EXPECT_LT(worst.size(), best.size());
+
+    const auto decoded = ImageCodec::Decode(best);
+    ASSERT_TRUE(decoded.has_value());
+    ASSERT_EQ(decoded->width, 32);
+    ASSERT_EQ(decoded->height, 24);
+    ASSERT_EQ(decoded->channels, 3);
+    int worstError = 0;
+    for (size_t i = 0; i < original.pixels.size(); ++i)
+        worstError = std::max(worstError, std::abs(int(decoded->pixels[i]) - int(original.pixels[i])));
+    EXPECT_LE(worstError, 8);
+}
+
+TEST(ImageCodec, JpegDropsAlphaAndClampsQuality) {
+    LogCapture capture;
+    const auto decoded = ImageCodec::Decode(ImageCodec::EncodeJpeg(Pattern(8, 8, 4), 0));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->channels, 3);
+    EXPECT_TRUE(capture.Contains("quality 0", LogType::Warning));
+}
+
+TEST(ImageCodec, CorruptOrForeignBytesAreAnErrorNotACrash) {
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(Pattern(16, 16, 3));
+    const std::vector<uint8_t> jpeg = ImageCodec::EncodeJpeg(Gradient(16, 16), 90);
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> hugeHeader(png.begin(), png.begin() + 33);
+    // Claims 16384 x 8192 pixels: under stb's own limit, over ours.
+    hugeHeader[16] = 0, hugeHeader[17] = 0, hugeHeader[18] = 0x40, hugeHeader[19] = 0;
+    hugeHeader[20] = 0, hugeHeader[21] = 0, hugeHeader[22] = 0x20, hugeHeader[23] = 0;
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        {"bmp-like", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},
+        {"png cut in half", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2)},
+        {"png with a huge header", hugeHeader},
+        {"jpeg markers only", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes).has_value());
+        EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    }
+}
+
+TEST(ImageCodec, DamagedPayloadNeverCrashes) {
+    // Whether stb notices damaged compressed data varies; only a clean outcome is required.
+    std::vector<uint8_t> jpeg = ImageCodec::EncodeJpeg(Gradient(32, 32), 90);
+    std::vector<uint8_t> png = ImageCodec::EncodePng(Pattern(32, 32, 4));
+    for (auto* bytes : {&jpeg, &png}) {
+        for (size_t i = bytes->size() / 3; i < bytes->size(); i += 7) (*bytes)[i] ^= 0x5A;
+        LogCapture capture;
+        const auto decoded = ImageCodec::Decode(*bytes);
+        if (decoded) {
+            EXPECT_TRUE(decoded->IsValid());
+        } else {
+            EXPECT_EQ(capture.Count(LogType::Error), 1u);
+        }
+    }
+    // Truncated JPEG data after a valid header.
+    std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + jpeg.size() / 2);
+    LogCapture capture;
+    const auto decoded = ImageCodec::Decode(cut);
+    if (decoded) {
+        EXPECT_TRUE(decoded->IsValid());
+    }
+}
+
+TEST(ImageCodec, InconsistentImagesAreNotEncoded) {
+    Image shortBuffer = Pattern(4, 4, 3);
+    shortBuffer.pixels.pop_back();
+    const std::vector<Image> bad = {Image{}, shortBuffer, Image{2, 2, 2, std::vector<uint8_t>(8)}};
+    for (const Image& image : bad) {
+        LogCapture capture;
+        EXPECT_TRUE(ImageCodec::EncodePng(image).empty());
+        EXPECT_TRUE(ImageCodec::EncodeJpeg(image, 90).empty());
+        EXPECT_EQ(capture.Count(LogType::Error), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace engine
