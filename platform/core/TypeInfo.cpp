@@ -30,8 +30,11 @@ template <class N>
 bool ParseNumber(std::string_view text, N& out) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+    N value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    out = value;  // only a whole, valid number replaces the field
+    return true;
 }
 
 std::string ShortFloat(double v, bool single) {

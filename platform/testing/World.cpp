@@ -2,12 +2,18 @@
 
 #include <cmath>
 
+#include "platform/prefs/Prefs.h"
+
 namespace engine::testing {
 
-World::World(bool echoLog) : log_(std::make_unique<LogCapture>(echoLog)), engine_(std::make_unique<Engine>()) {}
+World::World(bool echoLog) : log_(std::make_unique<LogCapture>(echoLog)), engine_(std::make_unique<Engine>()) {
+    previousPrefs_ = &Prefs::Current();
+    Prefs::SetCurrent(&prefs_);
+}
 
 World::~World() {
     engine_.reset();
+    Prefs::SetCurrent(previousPrefs_);
     log_.reset();
 }
 
