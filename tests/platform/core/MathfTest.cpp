@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Mathf.h"
@@ -57,6 +58,11 @@ TEST(Mathf, InterpolationAndMoveTowards) {
     EXPECT_EQ(Mathf::Min({4, -2, 9}), -2);
     EXPECT_EQ(Mathf::Min(std::initializer_list<float>{}), 0);
     EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
+    // Mixed int and float arguments take the float form; all-int stays int.
+    EXPECT_EQ(Mathf::Clamp(0.5f, 0, 1), 0.5f);
+    EXPECT_EQ(Mathf::Max(2, 2.5f), 2.5f);
+    static_assert(std::is_same_v<decltype(Mathf::Max(3, 4)), int>);
+    EXPECT_EQ(Mathf::Abs(INT_MIN), INT_MAX);
 }
 
 TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {

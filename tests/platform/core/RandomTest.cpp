@@ -49,6 +49,7 @@ TEST_F(RandomTest, BoundsAtTheSourceExtremes) {
     EXPECT_EQ(Random::value(), 1.0f) << "value reaches 1";
     EXPECT_EQ(Random::Range(0.1f, 0.3f), 0.3f) << "the float maximum is inclusive";
     EXPECT_EQ(Random::Range(2.0f, -2.0f), -2.0f);
+    EXPECT_EQ(Random::Range(0, 1.5f), 1.5f) << "a mixed call is a float range";
     EXPECT_LE(Random::insideUnitCircle().magnitude(), 1.0f + 1e-6f);
     EXPECT_LE(Random::insideUnitSphere().magnitude(), 1.0f + 1e-6f);
 
