@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <initializer_list>
 #include <limits>
 
@@ -16,12 +17,21 @@ struct Mathf {
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
 
+    // The integer forms are templates so that mixed calls such as Clamp(speed, 0, 1) pick
+    // the float form instead of being ambiguous; all-integer calls stay integer.
     static float Abs(float f) { return std::fabs(f); }
-    static int Abs(int v) { return v < 0 ? -v : v; }
+    template <std::integral T>
+    static T Abs(T v) {
+        // The most negative value has no positive twin; saturate instead of overflowing.
+        if (v == std::numeric_limits<T>::min() && std::numeric_limits<T>::is_signed) return std::numeric_limits<T>::max();
+        return v < 0 ? static_cast<T>(-v) : v;
+    }
     static float Min(float a, float b) { return a < b ? a : b; }
-    static int Min(int a, int b) { return a < b ? a : b; }
+    template <std::integral T>
+    static T Min(T a, T b) { return a < b ? a : b; }
     static float Max(float a, float b) { return a > b ? a : b; }
-    static int Max(int a, int b) { return a > b ? a : b; }
+    template <std::integral T>
+    static T Max(T a, T b) { return a > b ? a : b; }
     // An empty list gives 0.
     static float Min(std::initializer_list<float> values);
     static int Min(std::initializer_list<int> values);
@@ -29,7 +39,8 @@ struct Mathf {
     static int Max(std::initializer_list<int> values);
 
     static float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
-    static int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
+    template <std::integral T>
+    static T Clamp(T v, T min, T max) { return v < min ? min : (v > max ? max : v); }
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

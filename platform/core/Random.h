@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,13 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // Uniform in [min, max], both ends reachable; the bounds may come in either order.
     static float Range(float min, float max);
+    // Mixed calls such as Range(0, 1.5f) are float ranges rather than ambiguous.
+    template <typename A, typename B>
+        requires(std::floating_point<A> || std::floating_point<B>) && std::convertible_to<A, float> &&
+                std::convertible_to<B, float>
+    static float Range(A min, B max) {
+        return Range(static_cast<float>(min), static_cast<float>(max));
+    }
     // Uniform in [0, 1], both ends reachable.
     static float value();
     static Vector2 insideUnitCircle();

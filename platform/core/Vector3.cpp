@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Mathf.h"
 
 namespace engine {
 
@@ -14,7 +15,6 @@ float& Scratch(int i) {
     scratch = 0;
     return scratch;
 }
-float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 }  // namespace
 
 float& Vector3::operator[](int i) {
@@ -35,7 +35,7 @@ Vector3 Vector3::normalized() const {
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
@@ -50,7 +50,7 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0;
     float c = std::clamp(Dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(c) * 57.29577951308232f;
+    return std::acos(c) * Mathf::Rad2Deg;
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
