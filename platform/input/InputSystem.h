@@ -101,7 +101,7 @@ private:
     void ApplyKey(KeyCode key, bool down);
     Touch* FindTouch(int fingerId);
     void ApplyTouch(int fingerId, Vector3 position, TouchPhase phase);
-    // Reads the axes named `name`; false (with one error line per name) when there are none.
+    // Whether the settings define `name`; when not, one error line per name (`what` is the call).
     bool Known(std::string_view name, const char* what);
     float Analog(std::string_view name, float dead) const;
 

@@ -123,6 +123,8 @@ TEST_F(InputTest, TouchesGoThroughTheirPhasesAndTheFirstFingerIsTheMouse) {
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector3(30, -10, 0));
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::mousePosition(), Vector3(130, 190, 0));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);  // 30 pixels at sensitivity 0.1
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
 
     input().EndTouch(0);
     world.Step();
