@@ -59,7 +59,7 @@ void InputSystem::OnInput() {
     });
     for (Touch& t : allTouches_) {
         t.phase = TouchPhase::Stationary;
-        t.deltaPosition = Vector3::zero();
+        t.deltaPosition = Vector2::zero();
         t.deltaTime += dt;
     }
 
@@ -144,29 +144,29 @@ Touch* InputSystem::FindTouch(int fingerId) {
 }
 
 // The first finger down also stands in for the primary mouse button, as on a phone.
-void InputSystem::ApplyTouch(int fingerId, Vector3 position, TouchPhase phase) {
-    position.z = 0.0f;
+void InputSystem::ApplyTouch(int fingerId, Vector3 screenPoint, TouchPhase phase) {
+    const Vector2 position(screenPoint.x, screenPoint.y);
     Touch* t = FindTouch(fingerId);
     bool primary = !allTouches_.empty() && allTouches_.front().fingerId == fingerId;
     if (phase == TouchPhase::Began) {
         if (t) return Debug::LogError("Input: finger " + std::to_string(fingerId) + " is already down");
         primary = allTouches_.empty();
-        allTouches_.push_back(Touch{fingerId, position, Vector3::zero(), 0.0f, 1, TouchPhase::Began});
+        allTouches_.push_back(Touch{fingerId, position, Vector2::zero(), 0.0f, 1, TouchPhase::Began});
         if (primary) {
-            mousePosition_ = position;
+            mousePosition_ = Vector3(position.x, position.y, 0.0f);
             ApplyKey(KeyCode::Mouse0, true);
         }
         return;
     }
     if (!t) return Debug::LogError("Input: finger " + std::to_string(fingerId) + " is not down");
     if (phase == TouchPhase::Moved) {
-        t->deltaPosition = position - t->position;
+        t->deltaPosition = Vector2(position.x - t->position.x, position.y - t->position.y);
         t->position = position;
         t->deltaTime = 0.0f;
     }
     t->phase = phase;
     if (primary) {
-        mousePosition_ = t->position;
+        mousePosition_ = Vector3(t->position.x, t->position.y, 0.0f);
         if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) ApplyKey(KeyCode::Mouse0, false);
     }
 }
@@ -179,13 +179,13 @@ void InputSystem::MoveTouch(int fingerId, Vector3 position) {
 }
 void InputSystem::EndTouch(int fingerId) {
     Queue([=, this] {
-        if (Touch* t = FindTouch(fingerId)) ApplyTouch(fingerId, t->position, TouchPhase::Ended);
+        if (Touch* t = FindTouch(fingerId)) ApplyTouch(fingerId, Vector3(t->position.x, t->position.y, 0), TouchPhase::Ended);
         else Debug::LogError("Input: finger " + std::to_string(fingerId) + " is not down");
     });
 }
 void InputSystem::CancelTouch(int fingerId) {
     Queue([=, this] {
-        if (Touch* t = FindTouch(fingerId)) ApplyTouch(fingerId, t->position, TouchPhase::Canceled);
+        if (Touch* t = FindTouch(fingerId)) ApplyTouch(fingerId, Vector3(t->position.x, t->position.y, 0), TouchPhase::Canceled);
         else Debug::LogError("Input: finger " + std::to_string(fingerId) + " is not down");
     });
 }
@@ -196,7 +196,7 @@ void InputSystem::Tap(Vector3 position) {
         while (FindTouch(finger)) ++finger;
         ApplyTouch(finger, position, TouchPhase::Began);
         QueueNextFrame([this, finger] {
-            if (Touch* t = FindTouch(finger)) ApplyTouch(finger, t->position, TouchPhase::Ended);
+            if (Touch* t = FindTouch(finger)) ApplyTouch(finger, Vector3(t->position.x, t->position.y, 0), TouchPhase::Ended);
         });
     });
 }

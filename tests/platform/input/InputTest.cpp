@@ -120,7 +120,7 @@ TEST_F(InputTest, TouchesGoThroughTheirPhasesAndTheFirstFingerIsTheMouse) {
     input().EndTouch(1);
     world.Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector3(30, -10, 0));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(30, -10));
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::mousePosition(), Vector3(130, 190, 0));
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);  // 30 pixels at sensitivity 0.1

@@ -88,7 +88,7 @@ TEST_F(ScriptedInputTest, TapsReachTheScreenAndNamedObjectsGoToTheUI) {
     world.Step(6);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(Input::GetTouch(0).position, Vector3(640, 360, 0));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(640, 360));
     world.Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
