@@ -46,9 +46,12 @@ struct Elastic {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t, float s, float period) {
+float EvaluateEase(Ease ease, float t, float parameter, float period) {
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     if (t >= 1.0f) return 1.0f;
+    const bool own = std::isnan(parameter);
+    const float s = own ? kDefaultOvershoot : parameter;  // Back
+    const float a = own ? 1.0f : parameter;               // Elastic
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
@@ -101,10 +104,10 @@ float EvaluateEase(Ease ease, float t, float s, float period) {
             float u = 2.0f * t - 2.0f;
             return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
         }
-        case Ease::InElastic: return Elastic(s, period, 0.3f).InWave(1.0f - t);
-        case Ease::OutElastic: return Elastic(s, period, 0.3f).Wave(t) + 1.0f;
+        case Ease::InElastic: return Elastic(a, period, 0.3f).InWave(1.0f - t);
+        case Ease::OutElastic: return Elastic(a, period, 0.3f).Wave(t) + 1.0f;
         case Ease::InOutElastic: {
-            Elastic e(s, period, 0.45f);
+            Elastic e(a, period, 0.45f);
             // Each half runs the ringing on a doubled clock, mirrored around the middle.
             if (t < 0.5f) return 0.5f * e.InWave(1.0f - 2.0f * t);
             return 0.5f * e.Wave(2.0f * t - 1.0f) + 1.0f;

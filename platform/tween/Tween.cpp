@@ -8,7 +8,7 @@ Tween& Tween::SetEase(Ease ease) {
     if (TweenCore* c = Live()) {
         c->ease = ease;
         c->customEase = nullptr;
-        c->overshootOrAmplitude = kDefaultOvershoot;
+        c->overshootOrAmplitude = kEaseDefaultParameter;
         c->period = 0.0f;
     }
     return *this;

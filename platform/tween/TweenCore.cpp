@@ -42,7 +42,14 @@ void TweenCore::LoopAt(double pos, int& loop, float& fraction) const {
         return;
     }
     const double d = duration;
-    double n = std::floor(pos / d);
+    if (pos < d) {  // the common case: inside the first loop
+        loop = 0;
+        fraction = pos > 0.0 ? static_cast<float>(pos / d) : 0.0f;
+        return;
+    }
+    // Positions are never negative, so truncation is floor (and much cheaper than the call).
+    const double q = pos / d;
+    double n = q < 1e15 ? static_cast<double>(static_cast<long long>(q)) : std::floor(q);
     double local = pos - n * d;
     if (n > 0.0 && local <= 0.0) {
         n -= 1.0;
@@ -104,8 +111,10 @@ void TweenCore::Update(double dt) {
     position_ = next;
     Render(prev, next);
     if (killed_) return;
-    Call(onUpdate);
-    if (killed_ || position_ != next) return;  // killed, rewound or restarted by a callback
+    if (onUpdate) {
+        Call(onUpdate);
+        if (killed_ || position_ != next) return;  // killed, rewound or restarted by the callback
+    }
     if (finished) Finish();
 }
 

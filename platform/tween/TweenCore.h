@@ -30,7 +30,7 @@ public:
     int loops = 1;          // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
-    float overshootOrAmplitude = kDefaultOvershoot;
+    float overshootOrAmplitude = kEaseDefaultParameter;
     float period = 0.0f;
     std::function<float(float)> customEase;  // wins over `ease` when set
     bool relative = false;
