@@ -39,9 +39,13 @@ struct Elastic {
         }
     }
     // Decaying oscillation `u` after the end value is first reached (Out side).
-    float Wave(float u) const { return amplitude * std::pow(2.0f, -10.0f * u) * std::sin((u - shift) * kTwoPi / period); }
+    float Wave(float u) const {
+        return amplitude * std::pow(2.0f, -10.0f * u) * std::sin((u - shift) * kTwoPi / period);
+    }
     // Growing oscillation `u` before the value leaves the start (In side, time runs backwards).
-    float InWave(float u) const { return amplitude * std::pow(2.0f, -10.0f * u) * std::sin((u + shift) * kTwoPi / period); }
+    float InWave(float u) const {
+        return amplitude * std::pow(2.0f, -10.0f * u) * std::sin((u + shift) * kTwoPi / period);
+    }
 };
 
 }  // namespace
@@ -93,7 +97,8 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
         case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                            : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
         case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::OutCirc: {
             float u = t - 1.0f;

@@ -55,7 +55,8 @@ void RotationTweener::Render(double, double to) {
     } else if (laps == 0) {
         setter_(Quaternion::SlerpUnclamped(startRotation_, endRotation_, eased));
     } else {
-        setter_(Quaternion::SlerpUnclamped(Quaternion::Euler(startEuler_ + lap), Quaternion::Euler(endEuler_ + lap), eased));
+        setter_(Quaternion::SlerpUnclamped(Quaternion::Euler(startEuler_ + lap), Quaternion::Euler(endEuler_ + lap),
+                                          eased));
     }
 }
 

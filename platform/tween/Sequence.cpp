@@ -15,9 +15,7 @@ Sequence Sequence::Create() {
 }
 
 SequenceCore* Sequence::Timeline() const {
-    TweenCore* c = core();
-    if (!c || c->killed()) return nullptr;
-    return static_cast<SequenceCore*>(c);
+    return static_cast<SequenceCore*>(Live());
 }
 
 Sequence& Sequence::Append(const Tween& tween) {

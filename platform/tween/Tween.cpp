@@ -4,6 +4,15 @@
 
 namespace engine {
 
+TweenCore* Tween::Live() const {
+    if (!core_ || core_->killed()) return nullptr;
+    if (!core_->LinksAlive()) {
+        core_->Drop();
+        return nullptr;
+    }
+    return core_.get();
+}
+
 Tween& Tween::SetEase(Ease ease) {
     if (TweenCore* c = Live()) {
         c->ease = ease;
@@ -133,10 +142,7 @@ void Tween::Rewind() {
     if (TweenCore* c = Live()) c->Rewind();
 }
 
-bool Tween::IsActive() const {
-    TweenCore* c = Live();
-    return c && c->LinksAlive();
-}
+bool Tween::IsActive() const { return Live() != nullptr; }
 
 bool Tween::IsPlaying() const { return IsActive() && core_->playing() && !core_->complete(); }
 

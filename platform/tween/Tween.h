@@ -81,8 +81,12 @@ public:
     TweenCore* core() const { return core_.get(); }
     const std::shared_ptr<TweenCore>& shared() const { return core_; }
 
+protected:
+    // The core while it may still run; one whose target or owner is gone is dropped here, so
+    // no control can reach a destroyed object through its getter or setter.
+    TweenCore* Live() const;
+
 private:
-    TweenCore* Live() const { return core_ && !core_->killed() ? core_.get() : nullptr; }
 
     std::shared_ptr<TweenCore> core_;
 };

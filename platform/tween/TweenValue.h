@@ -31,7 +31,9 @@ struct TweenValue {
 // further by the given rotation.
 template <>
 struct TweenValue<Quaternion> {
-    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
+        return Quaternion::SlerpUnclamped(a, b, t);
+    }
     static Quaternion Add(const Quaternion& a, const Quaternion& b) { return a * b; }
     static Quaternion Offset(const Quaternion& a, const Quaternion& b, int times) {
         Quaternion step = Quaternion::Inverse(a) * b, r = Quaternion::identity();

@@ -97,9 +97,14 @@ TEST_F(TransformTweening, PropertyFormAndTransformHelpersTargetTheirObject) {
     none.SetEase(Ease::OutBack).Kill();  // an empty handle ignores everything
     EXPECT_TRUE(world.log().Contains("live transform", LogType::Error));
 
-    TransformTween::LocalMove(t, {9, 9, 9}, 1.0f);
+    int calls = 0;
+    Tween first = TransformTween::LocalMove(t, {9, 9, 9}, 1.0f).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
     Seconds(0.25);
-    Object::Destroy(t->gameObject());
+    Object::DestroyImmediate(t->gameObject());
+    first.Complete();  // before the tween system noticed: must not reach the destroyed transform
+    first.Kill(true);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(calls, 0);
     Seconds(0.25);
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
