@@ -2,7 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/RotationTweener.h"
+#include "platform/tween/RotationTween.h"
 #include "platform/tween/Tweens.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ Tween TransformTween::LocalMoveZ(Transform* t, float end, float d) {
 
 Tween TransformTween::Rotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) {
     if (!Check(t, "Rotate")) return Tween();
-    return Targeted(Tweens::Start(std::make_shared<RotationTweener>([t] { return t->rotation(); },
+    return Targeted(Tweens::Start(std::make_shared<RotationTween>([t] { return t->rotation(); },
                                                                    [t](Quaternion q) { t->set_rotation(q); }, endEuler,
                                                                    d, mode)),
                     t);
@@ -76,7 +76,7 @@ Tween TransformTween::Rotate(Transform* t, Vector3 endEuler, float d, RotateMode
 
 Tween TransformTween::LocalRotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) {
     if (!Check(t, "LocalRotate")) return Tween();
-    return Targeted(Tweens::Start(std::make_shared<RotationTweener>([t] { return t->localRotation(); },
+    return Targeted(Tweens::Start(std::make_shared<RotationTween>([t] { return t->localRotation(); },
                                                                    [t](Quaternion q) { t->set_localRotation(q); },
                                                                    endEuler, d, mode)),
                     t);

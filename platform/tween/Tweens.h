@@ -11,7 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/tween/Tweener.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
     template <class Getter, class Setter>
     static Tween To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end, float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        return Start(std::make_shared<Tweener<T>>(std::function<T()>(std::move(getter)),
+        return Start(std::make_shared<PropertyTween<T>>(std::function<T()>(std::move(getter)),
                                                   std::function<void(T)>(std::move(setter)), std::move(end), duration));
     }
 

@@ -14,11 +14,11 @@ namespace engine {
 // of a relative end) is read when the delay ends, so a tween queued behind another starts from
 // wherever that one left the property.
 template <class T>
-class Tweener final : public TweenCore {
+class PropertyTween final : public TweenCore {
 public:
     using Traits = TweenValue<T>;
 
-    Tweener(std::function<T()> getter, std::function<void(T)> setter, T end, float seconds)
+    PropertyTween(std::function<T()> getter, std::function<void(T)> setter, T end, float seconds)
         : getter_(std::move(getter)), setter_(std::move(setter)), given_(std::move(end)) {
         duration = seconds;
     }

@@ -1,4 +1,4 @@
-#include "platform/tween/RotationTweener.h"
+#include "platform/tween/RotationTween.h"
 
 #include <utility>
 
@@ -6,13 +6,13 @@
 
 namespace engine {
 
-RotationTweener::RotationTweener(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+RotationTween::RotationTween(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                                  Vector3 endEuler, float seconds, RotateMode mode)
     : getter_(std::move(getter)), setter_(std::move(setter)), given_(endEuler), mode_(mode) {
     duration = seconds;
 }
 
-void RotationTweener::Begin() {
+void RotationTween::Begin() {
     startRotation_ = getter_();
     startEuler_ = startRotation_.eulerAngles();
     if (Adds()) {
@@ -35,7 +35,7 @@ void RotationTweener::Begin() {
     }
 }
 
-void RotationTweener::Render(double, double to) {
+void RotationTween::Render(double, double to) {
     int loop = 0;
     float fraction = 1.0f;
     LoopAt(to, loop, fraction);

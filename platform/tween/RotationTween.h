@@ -12,9 +12,9 @@ namespace engine {
 // A rotation tween towards Euler angles (degrees), read by one of the rotate modes. The
 // rotation itself is read and written as a quaternion, in whatever space the getter and setter
 // work (world or local).
-class RotationTweener final : public TweenCore {
+class RotationTween final : public TweenCore {
 public:
-    RotationTweener(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
+    RotationTween(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
                     float seconds, RotateMode mode);
 
 protected:
