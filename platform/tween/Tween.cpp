@@ -35,6 +35,10 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
     return *this;
 }
 
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    return SetEase([curve](float t) { return curve.Evaluate(t); });
+}
+
 Tween& Tween::SetEase(std::function<float(float)> curve) {
     if (TweenCore* c = Live()) c->customEase = std::move(curve);
     return *this;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AnimationCurve.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,8 @@ public:
     Tween& SetEase(Ease ease, float amplitude, float period);
     // A custom curve over [0, 1] of one loop; it may leave [0, 1] to overshoot.
     Tween& SetEase(std::function<float(float)> curve);
+    // An animation curve over 0..1 as the ease.
+    Tween& SetEase(const AnimationCurve& curve);
     // `loops` passes (-1: endless; 0 counts as 1).
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetDelay(float seconds);
