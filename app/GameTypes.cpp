@@ -1,0 +1,26 @@
+#include "app/GameTypes.h"
+
+#include "platform/anim/AnimTypes.h"
+#include "platform/app/AppTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/input/InputTypes.h"
+#include "platform/runtime/RuntimeTypes.h"
+#include "platform/tween/TweenTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "shell/ShellTypes.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    // Engine libraries first: game types name them as bases and field types.
+    engine::RegisterRuntimeTypes(registry);
+    engine::RegisterAppTypes(registry);
+    engine::RegisterInputTypes(registry);
+    engine::RegisterTweenTypes(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    engine::RegisterAnimTypes(registry);
+    RegisterShellTypes(registry);
+}
+
+}  // namespace game
