@@ -53,6 +53,10 @@ Rect Camera::pixelRect() const {
 
 void Camera::set_pixelRect(const Rect& pixels) {
     const Vector2 size = TargetSize();
+    if (size.x <= 0 || size.y <= 0) {
+        Debug::LogError("Camera.pixelRect: the camera's target has no pixels", this);
+        return;
+    }
     rect = Rect(pixels.x / size.x, pixels.y / size.y, pixels.width / size.x, pixels.height / size.y);
 }
 
