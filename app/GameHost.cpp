@@ -13,6 +13,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AndroidBridge.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/ui/Canvas.h"
 
 namespace game {
@@ -25,6 +26,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    RenderSurface::Current().SetSize(Screen::width(), Screen::height());
     Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
 
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());

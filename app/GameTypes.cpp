@@ -4,6 +4,7 @@
 #include "platform/app/AppTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterAppTypes(registry);
     engine::RegisterInputTypes(registry);
     engine::RegisterTweenTypes(registry);
+    engine::RegisterRenderTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
     engine::RegisterAnimTypes(registry);
