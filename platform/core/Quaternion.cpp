@@ -4,84 +4,19 @@
 #include <cmath>
 
 namespace engine {
+
 namespace {
-constexpr float kDeg2Rad = 0.017453292519943295f;
-constexpr float kRad2Deg = 57.29577951308232f;
+constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
+constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
 
-float Wrap360(float degrees) {
-    float r = std::fmod(degrees, 360.0f);
-    if (r < 0.0f) r += 360.0f;
-    if (r >= 360.0f - 1e-4f) r = 0.0f;  // float noise just below a full turn reads as 0
-    return r;
-}
-}  // namespace
-
-Quaternion Quaternion::Euler(float x, float y, float z) {
-    float hx = x * kDeg2Rad * 0.5f, hy = y * kDeg2Rad * 0.5f, hz = z * kDeg2Rad * 0.5f;
-    Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
-    Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
-    Quaternion qz(0, 0, std::sin(hz), std::cos(hz));
-    return qy * qx * qz;  // Z first, then X, then Y
-}
-
-Quaternion Quaternion::AngleAxis(float angleDegrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
-    if (n.sqrMagnitude() == 0.0f) return identity();
-    float h = angleDegrees * kDeg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Vector3 Quaternion::eulerAngles() const {
-    // Inverse of qY * qX * qZ: read the rotation matrix's terms.
-    Quaternion q = normalized();
-    float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-    sinX = std::clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.9999f) {
-        // Looking straight up or down: Y and Z turn about the same axis, so put it all in Y.
-        ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * kRad2Deg;
-        ez = 0.0f;
-    } else {
-        ex = std::asin(sinX) * kRad2Deg;
-        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRad2Deg;
-        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRad2Deg;
-    }
-    return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
-}
-
-void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
-    Quaternion q = normalized();
-    if (q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
-    angleDegrees = 2.0f * std::acos(std::clamp(q.w, -1.0f, 1.0f)) * kRad2Deg;
-    float s = std::sqrt(std::max(0.0f, 1.0f - q.w * q.w));
-    axis = s < 1e-6f ? Vector3::right() : Vector3(q.x / s, q.y / s, q.z / s);
-}
-
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-    Vector3 f = forward.normalized();
-    if (f.sqrMagnitude() == 0.0f) return identity();
-    Vector3 r = Vector3::Cross(up, f);
-    if (r.sqrMagnitude() < 1e-12f) {
-        // Up parallel to forward: any perpendicular right will do.
-        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f);
-    }
-    r = r.normalized();
-    Vector3 u = Vector3::Cross(f, r);
-    // Rotation matrix columns are right, up, forward.
+// Rotation matrix (row, column) from unit basis columns right, up, forward.
+Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
     float m00 = r.x, m01 = u.x, m02 = f.x;
     float m10 = r.y, m11 = u.y, m12 = f.y;
     float m20 = r.z, m21 = u.z, m22 = f.z;
     float trace = m00 + m11 + m22;
     Quaternion q;
-    if (trace > 0.0f) {
+    if (trace > 0) {
         float s = std::sqrt(trace + 1.0f) * 2.0f;
         q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
     } else if (m00 > m11 && m00 > m22) {
@@ -94,60 +29,144 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
         float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
         q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
     }
-    return q.normalized();
+    return Quaternion::Normalize(q);
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+float NormalizeDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r < 0) r += 360.0;
+    // Float noise just below a full turn reads back as 0, keeping results in [0, 360).
+    if (r >= 360.0 - 1e-4) r = 0;
+    return static_cast<float>(r);
+}
+}  // namespace
+
+Quaternion Quaternion::Euler(float x, float y, float z) {
+    auto axis = [](double deg, int which) {
+        double h = deg * kDeg2Rad * 0.5;
+        float s = static_cast<float>(std::sin(h)), c = static_cast<float>(std::cos(h));
+        return Quaternion(which == 0 ? s : 0, which == 1 ? s : 0, which == 2 ? s : 0, c);
+    };
+    return axis(y, 1) * axis(x, 0) * axis(z, 2);
+}
+
+Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
+    Vector3 n = axis.normalized();
+    if (n == Vector3::zero()) return identity();
+    double h = angleDeg * kDeg2Rad * 0.5;
+    float s = static_cast<float>(std::sin(h));
+    return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(h))};
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+    Vector3 f = forward.normalized();
+    if (f == Vector3::zero()) return identity();
+    Vector3 r = Vector3::Cross(up, f).normalized();
+    if (r == Vector3::zero()) return FromToRotation(Vector3::forward(), f);
+    Vector3 u = Vector3::Cross(f, r);
+    return FromBasis(r, u, f);
+}
+
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     Vector3 a = from.normalized(), b = to.normalized();
-    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity();
+    if (a == Vector3::zero() || b == Vector3::zero()) return identity();
     float d = Vector3::Dot(a, b);
-    if (d > 1.0f - 1e-6f) return identity();
-    if (d < -1.0f + 1e-6f) {
+    if (d < -0.999999f) {
+        // Opposite: half a turn about any axis perpendicular to `from`.
         Vector3 axis = Vector3::Cross(Vector3::right(), a);
         if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
         return AngleAxis(180.0f, axis);
     }
     Vector3 c = Vector3::Cross(a, b);
-    return Quaternion(c.x, c.y, c.z, 1.0f + d).normalized();
+    return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
-float Quaternion::Angle(Quaternion a, Quaternion b) {
-    float d = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+Quaternion Quaternion::Inverse(const Quaternion& q) {
+    float n = Dot(q, q);
+    if (n < 1e-20f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
-Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float d = Dot(a, b);
-    if (d < 0.0f) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        d = -d;
-    }
-    if (d > 0.9995f) {
-        Quaternion r(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t);
-        return r.normalized();
-    }
-    float theta = std::acos(d);
-    float s = std::sin(theta);
-    float wa = std::sin((1.0f - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .normalized();
-}
-
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
-        .normalized();
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    Quaternion e = b;
+    float d = Dot(a, b);
+    if (d < 0) {  // take the short way round
+        e = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    float wa, wb;
+    if (d > 0.9995f) {  // nearly equal: sin(theta) would lose all precision
+        wa = 1 - t;
+        wb = t;
+    } else {
+        double theta = std::acos(static_cast<double>(d));
+        double s = std::sin(theta);
+        wa = static_cast<float>(std::sin((1 - t) * theta) / s);
+        wb = static_cast<float>(std::sin(t * theta) / s);
+    }
+    return Normalize({a.x * wa + e.x * wb, a.y * wa + e.y * wb, a.z * wa + e.z * wb, a.w * wa + e.w * wb});
 }
 
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
+    float wa = 1 - t, wb = t * sign;
+    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
+    if (angle == 0) return to;
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+    return d > 1.0f - 1e-6f ? 0.0f : static_cast<float>(std::acos(d) * 2.0 * kRad2Deg);
+}
+
+Quaternion Quaternion::Normalize(const Quaternion& q) {
+    float m = std::sqrt(Dot(q, q));
+    if (!(m > 1e-6f)) return identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    Quaternion q = normalized();
+    double x2 = q.x, y2 = q.y, z2 = q.z, w2 = q.w;
+    // Rows/columns of the rotation matrix; R = Ry * Rx * Rz gives m12 = -sin(pitch).
+    double m00 = 1 - 2 * (y2 * y2 + z2 * z2), m01 = 2 * (x2 * y2 - w2 * z2), m02 = 2 * (x2 * z2 + w2 * y2);
+    double m10 = 2 * (x2 * y2 + w2 * z2), m11 = 1 - 2 * (x2 * x2 + z2 * z2), m12 = 2 * (y2 * z2 - w2 * x2);
+    double m22 = 1 - 2 * (x2 * x2 + y2 * y2);
+    double pitch, yaw, roll;
+    double s = std::clamp(-m12, -1.0, 1.0);
+    if (std::fabs(s) > 0.999999) {
+        // Looking straight up or down: yaw and roll share one axis, so put it all in yaw.
+        pitch = s > 0 ? 90.0 : -90.0;
+        roll = 0;
+        yaw = s > 0 ? std::atan2(m01, m00) * kRad2Deg : std::atan2(-m01, m00) * kRad2Deg;
+    } else {
+        pitch = std::asin(s) * kRad2Deg;
+        yaw = std::atan2(m02, m22) * kRad2Deg;
+        roll = std::atan2(m10, m11) * kRad2Deg;
+    }
+    return {NormalizeDegrees(pitch), NormalizeDegrees(yaw), NormalizeDegrees(roll)};
+}
+
+void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
+    Quaternion q = normalized();
+    double w = std::clamp(static_cast<double>(q.w), -1.0, 1.0);
+    angleDeg = static_cast<float>(2.0 * std::acos(w) * kRad2Deg);
+    double s = std::sqrt(1.0 - w * w);
+    if (s < 1e-6) {
+        axis = Vector3::right();
+        return;
+    }
+    axis = Vector3(static_cast<float>(q.x / s), static_cast<float>(q.y / s), static_cast<float>(q.z / s));
 }
 
 }  // namespace engine

@@ -14,17 +14,25 @@ SceneGraph*& CurrentGraph() {
     return current;
 }
 
-// Pre-order list of `root` and its descendants.
-std::vector<GameObject*> Subtree(GameObject& root) {
-    std::vector<GameObject*> out;
+// Visits `root` and its descendants in pre-order; `visit` returns false to skip a subtree.
+template <class Visit>
+void WalkSubtree(GameObject& root, Visit visit) {
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
-        out.push_back(go);
+        if (!visit(*go)) continue;
         const auto& kids = go->transform()->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
+}
+
+std::vector<GameObject*> Subtree(GameObject& root) {
+    std::vector<GameObject*> out;
+    WalkSubtree(root, [&](GameObject& go) {
+        out.push_back(&go);
+        return true;
+    });
     return out;
 }
 
@@ -255,21 +263,23 @@ void SceneGraph::RefreshActivation(GameObject& go) {
     else Deactivate(go);
 }
 
-void SceneGraph::Activate(GameObject& root) {
-    // Flags first, for the whole subtree, so callbacks see a consistent hierarchy.
+std::vector<Ref<GameObject>> SceneGraph::FlipActivity(GameObject& root, bool active) {
+    // Flags first, for the whole subtree, so callbacks see a consistent hierarchy. Objects
+    // whose own flag is off keep their subtree inactive.
     std::vector<Ref<GameObject>> changed;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeSelf_ || go->activeInHierarchy_) continue;
-        go->activeInHierarchy_ = true;
-        changed.emplace_back(go);
-        const auto& kids = go->transform()->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
-    for (auto& ref : changed) {
-        for (auto& cref : Snapshot(*ref.get())) {
+    WalkSubtree(root, [&](GameObject& go) {
+        if (go.activeInHierarchy_ == active || (active && !go.activeSelf_)) return false;
+        go.activeInHierarchy_ = active;
+        changed.emplace_back(&go);
+        return true;
+    });
+    return changed;
+}
+
+void SceneGraph::Activate(GameObject& root) {
+    for (auto& ref : FlipActivity(root, true)) {
+        if (!ref) continue;
+        for (auto& cref : Snapshot(*ref)) {
             if (!ref || !ref->activeInHierarchy_) break;
             Component* c = cref.get();
             if (!c) continue;
@@ -289,19 +299,9 @@ void SceneGraph::Activate(GameObject& root) {
 }
 
 void SceneGraph::Deactivate(GameObject& root) {
-    std::vector<Ref<GameObject>> changed;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeInHierarchy_) continue;
-        go->activeInHierarchy_ = false;
-        changed.emplace_back(go);
-        const auto& kids = go->transform()->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
-    for (auto& ref : changed) {
-        for (auto& cref : Snapshot(*ref.get())) {
+    for (auto& ref : FlipActivity(root, false)) {
+        if (!ref) continue;
+        for (auto& cref : Snapshot(*ref)) {
             Component* c = cref.get();
             if (!c) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {

@@ -105,6 +105,7 @@ private:
     static constexpr int kKeptScene = 1;
     enum PhaseList { kUpdateList, kLateUpdateList, kFixedUpdateList, kOnGUIList, kPhaseListCount };
 
+    std::vector<Ref<GameObject>> FlipActivity(GameObject& root, bool active);
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
     void EnableBehaviour(Behaviour& b);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace game {
+
+// Operations on lists, objects and hierarchies shared by the game's subsystems. Lists are
+// changed in place; entries may be raw pointers or Refs to engine objects or components.
+class ExtensityMethod {
+public:
+    ExtensityMethod() = delete;
+
+    // Removes every entry that is nothing or a destroyed object, keeping the others' order.
+    template <class E>
+    static void ClearNullItem(std::vector<E>& list) {
+        std::erase_if(list, [](const E& e) { return IsNothing(e); });
+    }
+
+    // Destroys the object of every live entry (at the end of the frame), dropping dead entries
+    // before and after. The destroyed entries stay until a later clean, since destruction is
+    // deferred.
+    template <class E>
+    static void ClearListItemGameObject(std::vector<E>& list) {
+        ClearNullItem(list);
+        for (const E& e : list) DestroyObject(Raw(e)->gameObject());
+        ClearNullItem(list);
+    }
+
+    // Sorts by object name, descending when `decrease` is set. One fixed order on every
+    // machine: case-insensitive first, then ordinal, so "a" < "B" < "c" and "A" < "a".
+    template <class E>
+    static void SortByName(std::vector<E>& list, bool decrease) {
+        std::sort(list.begin(), list.end(), [decrease](const E& a, const E& b) {
+            int c = CompareNames(NameOf(Raw(a)), NameOf(Raw(b)));
+            return decrease ? c > 0 : c < 0;
+        });
+    }
+    // The comparison SortByName uses: negative, zero or positive.
+    static int CompareNames(std::string_view a, std::string_view b);
+
+    // The root's first component of that type name (derived types count), then the same search
+    // on each child in child order, depth first. Inactive objects are skipped unless
+    // `includeInactive`. An empty type name logs "<name>is NUll" and gives an empty list.
+    static std::vector<engine::Component*> GetComponentsInChildren(engine::GameObject* root, std::string_view typeName,
+                                                                  bool includeInactive);
+    // The first component of that type name in the same order, or nothing.
+    static engine::Component* GetComponentInChildren(engine::GameObject* root, std::string_view typeName,
+                                                     bool includeInactive);
+
+    // True when the bit of the object's layer is set in the mask. Unsigned, so bit 31 matches
+    // layer 31.
+    static bool IsInLayerMask(const engine::GameObject* obj, uint32_t layerMask);
+
+    // Destroys the object at the end of the frame; nothing given logs
+    // "Destroy Target Object is NULL".
+    static void DestroyObject(engine::Object* obj);
+
+private:
+    template <class U>
+    static U* Raw(U* p) { return p; }
+    template <class U>
+    static U* Raw(const engine::Ref<U>& r) { return r.get(); }
+
+    template <class E>
+    static bool IsNothing(const E& e) {
+        auto* p = Raw(e);
+        if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<decltype(p)>>>)
+            return !engine::IsAlive(p);
+        else
+            return !engine::IsAlive(dynamic_cast<const engine::Object*>(p));
+    }
+
+    // Dead entries sort as an empty name instead of failing the whole sort.
+    template <class U>
+    static std::string_view NameOf(const U* p) {
+        if (!engine::IsAlive(p)) return {};
+        return p->name();
+    }
+};
+
+}  // namespace game
