@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +10,13 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/data/VexCarData.h"
 #include "shell/data/VexDataManager.h"
 #include "shell/data/VexDataText.h"
 #include "shell/data/VexLookup.h"
 
 namespace {
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using game::VexDataManager;
 
@@ -123,25 +120,20 @@ BENCHMARK(BM_FieldSetInMemoryStore);
 // The same set written through to the game's SQLite store before it returns.
 void BM_FieldSetDurableStore(benchmark::State& state) {
     LoadedTables tables;
-    std::string pattern = (fs::temp_directory_path() / "vexdata-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
+    engine::testing::TempFolder folder;
+    auto store = engine::SqlitePrefStore::Open(folder.path());
+    if (!store->IsPersistent()) {
+        state.SkipWithError("the store could not open its file");
         return;
     }
-    {
-        auto store = engine::SqlitePrefStore::Open(pattern);
-        engine::Prefs::SetCurrent(store.get());
-        auto car = game::TryGetRecord<game::VexCarData>(tables.dictionary(), "car1").record;
-        int money = 0;
-        if (store->IsPersistent()) TimeCalls(state, [&] {
+    engine::Prefs::SetCurrent(store.get());
+    auto car = game::TryGetRecord<game::VexCarData>(tables.dictionary(), "car1").record;
+    int money = 0;
+    TimeCalls(state, [&] {
         car->set_money(++money);
         return money;
     });
-        else state.SkipWithError("the store could not open its file");
-        engine::Prefs::SetCurrent(nullptr);
-    }
-    std::error_code ec;
-    fs::remove_all(pattern, ec);
+    engine::Prefs::SetCurrent(nullptr);
 }
 BENCHMARK(BM_FieldSetDurableStore);
 

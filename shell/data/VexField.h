@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/data/VexColor.h"
+#include "platform/core/Color.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class VexUnlockTypeData;
 // Every shape a record field can take, as a pointer to the member that holds it.
 template <class R>
 using VexFieldMember =
-    std::variant<bool R::*, int R::*, float R::*, std::string R::*, VexColor R::*,
+    std::variant<bool R::*, int R::*, float R::*, std::string R::*, engine::Color R::*,
                  std::shared_ptr<VexUnlockTypeData> R::*, std::shared_ptr<VexItemData> R::*,
                  std::vector<std::string> R::*, std::vector<std::shared_ptr<VexItemData>> R::*>;
 

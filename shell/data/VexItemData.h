@@ -31,8 +31,8 @@ public:
     void set_resouce(const std::string& value) override { Assign(&VexItemData::_resouce, value); }
     const std::string& icon() const override { return _icon; }
     void set_icon(const std::string& value) override { Assign(&VexItemData::_icon, value); }
-    VexColor paintcolor() const override { return _paintcolor; }
-    void set_paintcolor(const VexColor& value) override { Assign(&VexItemData::_paintcolor, value); }
+    engine::Color paintcolor() const override { return _paintcolor; }
+    void set_paintcolor(const engine::Color& value) override { Assign(&VexItemData::_paintcolor, value); }
     const std::string& resouce_Back() const override { return _resouce_Back; }
     void set_resouce_Back(const std::string& value) override { Assign(&VexItemData::_resouce_Back, value); }
 
@@ -52,7 +52,7 @@ private:
     std::string _resouce;  // texture name (resource "CarTex/" + resouce)
     std::string _icon;  // sprite name (resource "Icon/" + icon)
     std::string _resouce_Back;  // not read by the game
-    VexColor _paintcolor;  // paint colour
+    engine::Color _paintcolor;  // paint colour
 };
 
 }  // namespace game

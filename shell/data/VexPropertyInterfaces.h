@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/data/VexColor.h"
+#include "platform/core/Color.h"
 
 // One interface per record field name: a getter and a setter of that field alone. Generic
 // code (unlock panels, price checks) handles any record through the fields it needs, whatever
@@ -159,8 +159,8 @@ public:
 class IVexPropertyPaintcolor {
 public:
     virtual ~IVexPropertyPaintcolor() = default;
-    virtual VexColor paintcolor() const = 0;
-    virtual void set_paintcolor(const VexColor& value) = 0;
+    virtual engine::Color paintcolor() const = 0;
+    virtual void set_paintcolor(const engine::Color& value) = 0;
 };
 
 class IVexPropertyUnlockMoney {

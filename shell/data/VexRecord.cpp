@@ -73,8 +73,8 @@ void ReadTable(const VexFieldMap* value, std::string& out, const FieldSite& site
     else WarnUnfit(site, "a string");
 }
 
-void ReadTable(const VexFieldMap* value, VexColor& out, const FieldSite& site) {
-    out = VexColor{};
+void ReadTable(const VexFieldMap* value, engine::Color& out, const FieldSite& site) {
+    out = engine::Color();
     if (!value || value->is_null()) return;
     if (!value->is_array() || value->size() != 4) {
         WarnUnfit(site, "a colour [r, g, b, a]");
@@ -86,7 +86,7 @@ void ReadTable(const VexFieldMap* value, VexColor& out, const FieldSite& site) {
             return;
         }
     }
-    out = VexColor{(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
+    out = engine::Color{(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
                    (*value)[3].get<float>()};
 }
 
@@ -134,7 +134,7 @@ void ReadSaved(const std::string& saveKey, bool& value) { value = VexSaveStore::
 void ReadSaved(const std::string& saveKey, int& value) { value = VexSaveStore::GetInt(saveKey, value); }
 void ReadSaved(const std::string& saveKey, float& value) { value = VexSaveStore::GetFloat(saveKey, value); }
 void ReadSaved(const std::string& saveKey, std::string& value) { value = VexSaveStore::GetString(saveKey, value); }
-void ReadSaved(const std::string& saveKey, VexColor& value) { value = VexSaveStore::GetColor(saveKey, value); }
+void ReadSaved(const std::string& saveKey, engine::Color& value) { value = VexSaveStore::GetColor(saveKey, value); }
 void ReadSaved(const std::string& saveKey, std::vector<std::string>& value) {
     value = VexSaveStore::GetStringList(saveKey, value);
 }
@@ -170,7 +170,7 @@ void WriteSaved(const std::string& saveKey, bool value) { VexSaveStore::SetBool(
 void WriteSaved(const std::string& saveKey, int value) { VexSaveStore::SetInt(saveKey, value); }
 void WriteSaved(const std::string& saveKey, float value) { VexSaveStore::SetFloat(saveKey, value); }
 void WriteSaved(const std::string& saveKey, const std::string& value) { VexSaveStore::SetString(saveKey, value); }
-void WriteSaved(const std::string& saveKey, const VexColor& value) { VexSaveStore::SetColor(saveKey, value); }
+void WriteSaved(const std::string& saveKey, const engine::Color& value) { VexSaveStore::SetColor(saveKey, value); }
 void WriteSaved(const std::string& saveKey, const std::vector<std::string>& value) {
     VexSaveStore::SetStringList(saveKey, value);
 }

@@ -74,13 +74,13 @@ bool VexSaveStore::GetBool(const std::string& key, bool defaultValue) {
     return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-VexColor VexSaveStore::GetColor(const std::string& key, const VexColor& defaultValue) {
+engine::Color VexSaveStore::GetColor(const std::string& key, const engine::Color& defaultValue) {
     return ReadGuarded(key, defaultValue, [&] {
         std::optional<nlohmann::json> array = ReadArray(key);
         if (!array || array->size() != 4) return defaultValue;
         for (const auto& channel : *array)
             if (!channel.is_number()) return defaultValue;
-        return VexColor{(*array)[0].get<float>(), (*array)[1].get<float>(), (*array)[2].get<float>(),
+        return engine::Color{(*array)[0].get<float>(), (*array)[1].get<float>(), (*array)[2].get<float>(),
                         (*array)[3].get<float>()};
     });
 }
@@ -114,7 +114,7 @@ void VexSaveStore::SetString(const std::string& key, const std::string& value) {
 
 void VexSaveStore::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 
-void VexSaveStore::SetColor(const std::string& key, const VexColor& value) {
+void VexSaveStore::SetColor(const std::string& key, const engine::Color& value) {
     SetString(key, nlohmann::json::array({value.r, value.g, value.b, value.a}).dump());
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/data/VexColor.h"
+#include "platform/core/Color.h"
 
 namespace game {
 
@@ -25,14 +25,14 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static bool GetBool(const std::string& key, bool defaultValue);
     // An absent or unreadable entry gives the default.
-    static VexColor GetColor(const std::string& key, const VexColor& defaultValue);
+    static engine::Color GetColor(const std::string& key, const engine::Color& defaultValue);
     static std::vector<std::string> GetStringList(const std::string& key, const std::vector<std::string>& defaultValue);
 
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static void SetBool(const std::string& key, bool value);
-    static void SetColor(const std::string& key, const VexColor& value);
+    static void SetColor(const std::string& key, const engine::Color& value);
     static void SetStringList(const std::string& key, const std::vector<std::string>& value);
 
     static void Delete(const std::string& key);

@@ -1,11 +1,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexCarData.h"
 #include "shell/data/VexDataExtensions.h"
@@ -19,18 +21,10 @@ using engine::LogType;
 // Points the content root at an empty folder for the life of the test.
 class MissingContentTest : public DataTest {
 protected:
-    MissingContentTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexdata-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
-        setenv("CARPARK_CONTENT_DIR", folder_.c_str(), 1);
-    }
-    ~MissingContentTest() override {
-        unsetenv("CARPARK_CONTENT_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    MissingContentTest() { setenv("CARPARK_CONTENT_DIR", folder_.path().c_str(), 1); }
+    ~MissingContentTest() override { unsetenv("CARPARK_CONTENT_DIR"); }
 
-    std::filesystem::path folder_;
+    engine::testing::TempFolder folder_;
 };
 
 TEST_F(MissingContentTest, NoTablesGiveBlankRecordsAndNoKeys) {
@@ -53,11 +47,8 @@ TEST_F(MissingContentTest, TheFailedLoadIsTheOnlyOne) {
 
     world.log().Clear();
     // The file appears later in the run; nothing retries.
-    std::filesystem::create_directories(folder_ / "resources");
-    FILE* file = fopen((folder_ / "resources" / "vex_data.json").c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    fputs(R"({"car1": {"_vexSchema": "Car"}})", file);
-    fclose(file);
+    std::filesystem::create_directories(folder_.path() / "resources");
+    std::ofstream(folder_.path() / "resources" / "vex_data.json") << R"({"car1": {"_vexSchema": "Car"}})";
     VexDataExtensions::initDataFlag = true;
     VexDataExtensions::InitVexDataManager();
     EXPECT_EQ(VexDataExtensions::GetDataDictionary(), nullptr);

@@ -40,7 +40,7 @@ TEST_F(RecordSaveTest, TableValuesFillEveryKindOfField) {
     EXPECT_EQ(car->goodsList, (std::vector<std::string>{"Apple", "Milk"}));
     ASSERT_EQ(car->paint_list.size(), 3u);
     EXPECT_EQ(car->paint_list[2]->Key, "car1_Paint3");
-    EXPECT_EQ(car->paint_list[2]->paintcolor(), (VexColor{0, 0, 1, 0.5f}));
+    EXPECT_EQ(car->paint_list[2]->paintcolor(), (engine::Color(0, 0, 1, 0.5f)));
     EXPECT_TRUE(car->borad_list.empty());
     EXPECT_EQ(world.log().Count(LogType::Error) + world.log().Count(LogType::Warning), 0u);
 }
@@ -64,7 +64,7 @@ TEST_F(RecordSaveTest, EachFieldIsSavedInItsStoredForm) {
     car->set_speed(72.5f);
     car->set_toshow("car1_gold");
     car->set_nowpaint(paint);
-    paint->set_paintcolor(VexColor{0.25f, 0.5f, 0.75f, 1.0f});
+    paint->set_paintcolor(engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
 
     EXPECT_TRUE(std::holds_alternative<int>(*store.Entry("car1_isunlcok")));
     EXPECT_EQ(engine::Prefs::GetInt("car1_isunlcok"), 1);
@@ -78,7 +78,7 @@ TEST_F(RecordSaveTest, EachFieldIsSavedInItsStoredForm) {
     EXPECT_EQ(again->speed(), 72.5f);
     EXPECT_EQ(again->toshow(), "car1_gold");
     EXPECT_EQ(again->nowpaint()->Key, "car1_Paint2");
-    EXPECT_EQ(again->nowpaint()->paintcolor(), (VexColor{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(again->nowpaint()->paintcolor(), (engine::Color(0.25f, 0.5f, 0.75f, 1.0f)));
 
     car->set_isunlcok(false);
     EXPECT_EQ(engine::Prefs::GetInt("car1_isunlcok", -1), 0);
@@ -126,7 +126,7 @@ TEST_F(RecordSaveTest, SavedValuesOfTheWrongTypeReadAsTheTableValue) {
     EXPECT_EQ(car->speed(), 60.5f);
     EXPECT_EQ(car->nowpaint()->Key, "car1_Paint1");
     EXPECT_FALSE(car->isunlcok());
-    EXPECT_EQ(car->paint_list[1]->paintcolor(), (VexColor{1, 0, 0, 1}));
+    EXPECT_EQ(car->paint_list[1]->paintcolor(), (engine::Color(1, 0, 0, 1)));
 }
 
 TEST_F(RecordSaveTest, AReferenceToAMissingItemIsABlankRecordNeverNothing) {
