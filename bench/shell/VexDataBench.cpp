@@ -10,6 +10,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/runtime/Engine.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/VexCarData.h"
 #include "shell/data/VexDataManager.h"
@@ -66,17 +67,28 @@ private:
     bool loaded_ = false;
 };
 
-// Reading the file and building the tables, as the first use of the data does.
+// Reading the file and building the tables, as the first use of the data does. Each call
+// gets a fresh engine, so the resource is read from its file, not from the engine's cache.
 void BM_LoadShippedTables(benchmark::State& state) {
-    if (!VexDataManager().Initialize("vex_data", false)) {
+    if (!game::LoadVexDataText()) {
         state.SkipWithError("vex_data was not found");
         return;
     }
-    TimeCalls(state, [] {
+    std::vector<double> samples;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
         auto tables = std::make_unique<VexDataManager>();
+        state.ResumeTiming();
+        auto start = Clock::now();
         tables->Initialize("vex_data", false);
-        return tables;
-    });
+        samples.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+        state.PauseTiming();
+        tables.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    ReportCallMedian(state, samples);
 }
 BENCHMARK(BM_LoadShippedTables);
 

@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexCarData.h"
@@ -21,8 +20,8 @@ using engine::LogType;
 // Points the content root at an empty folder for the life of the test.
 class MissingContentTest : public DataTest {
 protected:
-    MissingContentTest() { setenv("CARPARK_CONTENT_DIR", folder_.path().c_str(), 1); }
-    ~MissingContentTest() override { unsetenv("CARPARK_CONTENT_DIR"); }
+    MissingContentTest() { engine::Content::SetRoot(folder_.path().string()); }
+    ~MissingContentTest() override { engine::Content::SetRoot({}); }
 
     engine::testing::TempFolder folder_;
 };
