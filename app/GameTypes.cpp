@@ -9,6 +9,7 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
+#include "shell/data/ShellDataTypes.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterAudioTypes(registry);
     engine::RegisterAnimTypes(registry);
     RegisterShellTypes(registry);
+    RegisterShellDataTypes(registry);
 }
 
 }  // namespace game
