@@ -1,0 +1,42 @@
+#include "platform/physics/PhysicsTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+    registry.Enum<ForceMode>("ForceMode", {{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 5}});
+    registry.Enum<QueryTriggerInteraction>("QueryTriggerInteraction", {{"UseGlobal", 0}, {"Ignore", 1}, {"Collide", 2}});
+    registry.Type<Collider>("Collider").Base<Component>();
+    registry.Type<BoxCollider>("BoxCollider").Base<Collider>();
+    registry.Type<SphereCollider>("SphereCollider").Base<Collider>();
+    registry.Type<CapsuleCollider>("CapsuleCollider").Base<Collider>();
+    registry.Type<MeshCollider>("MeshCollider").Base<Collider>();
+    registry.Type<CharacterController>("CharacterController")
+        .Base<Collider>()
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("minMoveDistance", &CharacterController::minMoveDistance);
+    registry.Type<WheelCollider>("WheelCollider")
+        .Base<Collider>()
+        .Field("radius", &WheelCollider::radius)
+        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
+        .Field("suspensionSpring", &WheelCollider::suspensionSpring)
+        .Field("suspensionDamper", &WheelCollider::suspensionDamper)
+        .Field("targetPosition", &WheelCollider::targetPosition)
+        .Field("mass", &WheelCollider::mass)
+        .Field("motorTorque", &WheelCollider::motorTorque)
+        .Field("brakeTorque", &WheelCollider::brakeTorque)
+        .Field("steerAngle", &WheelCollider::steerAngle);
+    registry.Type<Rigidbody>("Rigidbody").Base<Component>();
+}
+
+}  // namespace engine
