@@ -43,7 +43,7 @@ void Collider::OnDestroying() {
 }
 
 void Collider::ShapeChanged() {
-    if (!world_) return;
+    // Also a collider left out for a bad shape gets another chance with the new one.
     Leave();
     Join();
 }

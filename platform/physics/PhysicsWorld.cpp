@@ -154,10 +154,8 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
         return true;
     }
     case ShapeSpec::Kind::Mesh: {
-        if (!spec.vertices || !spec.triangles || spec.triangles->empty()) {
-            c.ReportBadShape("A MeshCollider needs a mesh with triangles");
-            return false;
-        }
+        // No mesh yet is normal while an object is being put together: nothing to simulate.
+        if (!spec.vertices || !spec.triangles || spec.triangles->empty()) return false;
         p.meshVertices.clear();
         for (Vector3 v : *spec.vertices) {
             Vector3 w = Vector3::Scale(v, c.transform()->lossyScale());
