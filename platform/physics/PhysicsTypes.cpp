@@ -1,12 +1,16 @@
 #include "platform/physics/PhysicsTypes.h"
 
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CarController.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SkidMarks.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/TruckTrailer.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace engine {
@@ -37,6 +41,33 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("brakeTorque", &WheelCollider::brakeTorque)
         .Field("steerAngle", &WheelCollider::steerAngle);
     registry.Type<Rigidbody>("Rigidbody").Base<Component>();
+    registry.Type<SkidMarks>("SkidMarks")
+        .Base<Behaviour>()
+        .Field("markWidth", &SkidMarks::markWidth)
+        .Field("maxMarks", &SkidMarks::maxMarks)
+        .Field("groundOffset", &SkidMarks::groundOffset);
+    registry.Type<TruckTrailer>("TruckTrailer")
+        .Base<Behaviour>()
+        .Field("attachOnStart", &TruckTrailer::attachOnStart)
+        .Method("Detach", &TruckTrailer::Detach);
+    registry.Type<CarController>("CarController")
+        .Base<Behaviour>()
+        .Field("canControl", &CarController::canControl)
+        .Field("topSpeed", &CarController::topSpeed)
+        .Field("steerAngle", &CarController::steerAngle)
+        .Field("motorTorque", &CarController::motorTorque)
+        .Field("brakeTorque", &CarController::brakeTorque)
+        .Field("handbrakeTorque", &CarController::handbrakeTorque)
+        .Field("reverseSpeed", &CarController::reverseSpeed)
+        .Field("downforce", &CarController::downforce)
+        .Field("frontWheelDrive", &CarController::frontWheelDrive)
+        .Field("rearWheelDrive", &CarController::rearWheelDrive)
+        .Field("skidSlip", &CarController::skidSlip)
+        .Field("frontWheels", &CarController::frontWheels)
+        .Field("rearWheels", &CarController::rearWheels)
+        .Field("wheelModels", &CarController::wheelModels)
+        .Field("skidMarks", &CarController::skidMarks)
+        .Field("trailer", &CarController::trailer);
 }
 
 }  // namespace engine
