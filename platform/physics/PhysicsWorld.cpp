@@ -337,7 +337,11 @@ void PhysicsWorld::Impl::DetachProxy(ColliderProxy& p) {
     if (BodyProxy* b = p.body) {
         auto drop = [](auto& list, auto* item) { list.erase(std::remove(list.begin(), list.end(), item), list.end()); };
         drop(b->attached, &p);
-        if (auto* wheel = dynamic_cast<WheelCollider*>(p.collider)) drop(b->wheels, wheel);
+        // By identity, not by cast: this also runs from a collider's own destructor.
+        auto& wheels = b->wheels;
+        wheels.erase(std::remove_if(wheels.begin(), wheels.end(),
+                                    [&](WheelCollider* w) { return static_cast<Collider*>(w) == p.collider; }),
+                     wheels.end());
         if (!p.object && p.shape) {
             drop(b->children, &p);
             RebuildBody(*b);
@@ -372,9 +376,7 @@ void PhysicsWorld::Simulate(float seconds) {
         b->linearBeforeStep = b->body->getLinearVelocity();
         b->angularBeforeStep = b->body->getAngularVelocity();
     }
-    w.stepping = true;
     w.world.stepSimulation(seconds, 0);
-    w.stepping = false;
     SyncOut();
     w.contacts.Collect(w.dispatcher);
     w.contacts.Dispatch();

@@ -41,7 +41,6 @@ struct PhysicsWorld::Impl {
     std::map<int, Joint> joints;
     int nextJoint = 1;
     ContactTracker contacts;
-    bool stepping = false;
 
     BodyProxy* FindBody(const Collider& c) const;
     bool BuildShape(ColliderProxy& p, const ShapeSpec& spec, bool onBody);

@@ -69,6 +69,23 @@ TEST_F(Car, SettlesOnItsWheelsAndStaysPut) {
     EXPECT_NEAR(pose.y, 0.35f, 0.03f) << "the wheel stands on the ground";
 }
 
+TEST_F(Car, WheelsInTheAirHangAtFullTravelAndSpinFreely) {
+    CarController* car = MakeCar({0, 20, 0});
+    WheelCollider* wheel = car->rearWheels.at(0).get();
+    wheel->motorTorque = 100.0f;
+    car->set_enabled(false);  // the controller would overwrite the torque
+    world.Step(5);
+    EXPECT_FALSE(wheel->isGrounded());
+    WheelHit hit;
+    EXPECT_FALSE(wheel->GetGroundHit(hit));
+    Vector3 pos;
+    Quaternion rot;
+    wheel->GetWorldPose(pos, rot);
+    Vector3 top = wheel->transform()->position();
+    EXPECT_NEAR(top.y - pos.y, wheel->suspensionDistance, 1e-3f);
+    EXPECT_GT(wheel->rpm(), 10.0f);
+}
+
 TEST_F(Car, FullThrottleThenFullBrake) {
     CarController* car = MakeCar();
     Drive(car, {}, 0.5);

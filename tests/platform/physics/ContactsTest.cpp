@@ -140,6 +140,23 @@ TEST_F(Contacts, KinematicBodyFollowsMovePositionAndPushesDynamicOnes) {
     EXPECT_GT(crate->transform()->position().z, 1.2f);
 }
 
+TEST_F(Contacts, CollidersOutliveTheirBodyAsStaticOnesAndRejoinANewBody) {
+    Rigidbody* rb = DynamicBox("Box", {0, 5, 0});
+    GameObject* go = rb->gameObject();
+    Seconds(0.2);
+    Object::DestroyImmediate(rb);
+    float y = go->transform()->position().y;
+    Seconds(0.5);
+    EXPECT_EQ(go->transform()->position().y, y) << "static now";
+    EXPECT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, 30.0f));
+    go->AddComponent<Rigidbody>();
+    Seconds(0.5);
+    EXPECT_LT(go->transform()->position().y, y - 0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit, 30.0f));
+    EXPECT_EQ(hit.rigidbody, go->GetComponent<Rigidbody>());
+}
+
 TEST_F(Contacts, BadInputIsReportedOnceAndNeverSimulated) {
     GameObject* flat = StaticBox("Flat", {0, 0, 0}, {1, 0, 1});
     EXPECT_FALSE(flat->GetComponent<BoxCollider>()->inWorld());
