@@ -12,9 +12,9 @@ void BoxCollider::set_size(Vector3 value) {
     ShapeChanged();
 }
 
-ShapeSpec BoxCollider::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Box;
+ShapeDesc BoxCollider::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Box;
     s.center = center_;
     s.size = size_;
     return s;

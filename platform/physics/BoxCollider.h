@@ -13,7 +13,7 @@ public:
     // Sizes must be positive and finite; a bad size keeps the collider out of the simulation.
     void set_size(Vector3 value);
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     Vector3 center_;

@@ -28,9 +28,9 @@ void CapsuleCollider::set_direction(int value) {
     ShapeChanged();
 }
 
-ShapeSpec CapsuleCollider::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Capsule;
+ShapeDesc CapsuleCollider::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Capsule;
     s.center = center_;
     s.radius = radius_;
     s.height = height_;

@@ -18,7 +18,7 @@ public:
     // 0, 1 or 2; anything else is refused with an error line.
     void set_direction(int value);
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     Vector3 center_;

@@ -100,9 +100,9 @@ void CharacterController::set_height(float value) {
     ShapeChanged();
 }
 
-ShapeSpec CharacterController::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Capsule;
+ShapeDesc CharacterController::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Capsule;
     s.center = center_;
     s.radius = radius_;
     s.height = height_;

@@ -35,7 +35,7 @@ public:
     // The speed of the last move.
     Vector3 velocity() const { return velocity_; }
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     Vector3 SlideAlong(Vector3 position, Vector3 motion, bool vertical, uint32_t& flags);

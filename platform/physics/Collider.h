@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/physics/ShapeSpec.h"
+#include "platform/physics/ShapeDesc.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
     bool inWorld() const { return proxy_ != nullptr; }
 
     // The collider's shape, unscaled, in its transform's space.
-    virtual ShapeSpec Shape() const = 0;
+    virtual ShapeDesc Shape() const = 0;
 
 protected:
     Collider() = default;

@@ -20,9 +20,9 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     ShapeChanged();
 }
 
-ShapeSpec MeshCollider::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Mesh;
+ShapeDesc MeshCollider::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Mesh;
     s.vertices = &vertices_;
     s.triangles = &triangles_;
     return s;

@@ -16,7 +16,7 @@ public:
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     std::vector<Vector3> vertices_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/ShapeSpec.h"
+#include "platform/physics/ShapeDesc.h"
 #include "platform/physics/TransformWatch.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ inline const PhysicsOwner* OwnerOf(const btCollisionObject* o) {
 
 struct ColliderProxy {
     Collider* collider = nullptr;
-    ShapeSpec::Kind kind = ShapeSpec::Kind::None;
+    ShapeDesc::Kind kind = ShapeDesc::Kind::None;
     BodyProxy* body = nullptr;  // the body it moves with, if any
     bool trigger = false;
     bool character = false;

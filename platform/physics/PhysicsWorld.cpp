@@ -66,9 +66,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return IsDynamicSolid(*a) || IsDynamicSolid(*b);
 }
 
-void ColliderWorldPose(const Collider& c, const ShapeSpec& spec, Vector3& position, Quaternion& rotation) {
+void ColliderWorldPose(const Collider& c, const ShapeDesc& desc, Vector3& position, Quaternion& rotation) {
     const Transform* t = c.transform();
-    position = t->TransformPoint(spec.center);
+    position = t->TransformPoint(desc.center);
     rotation = t->rotation();
 }
 
@@ -103,17 +103,17 @@ BodyProxy* PhysicsWorld::Impl::FindBody(const Collider& c) const {
     return nullptr;
 }
 
-bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, bool onBody) {
+bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeDesc& desc, bool onBody) {
     Collider& c = *p.collider;
     Vector3 s = Abs(c.transform()->lossyScale());
     p.builtScale = c.transform()->lossyScale();
-    if (!IsFinite(s) || !IsFinite(spec.center)) {
+    if (!IsFinite(s) || !IsFinite(desc.center)) {
         c.ReportBadShape("A collider's scale or centre is not finite");
         return false;
     }
-    switch (spec.kind) {
-    case ShapeSpec::Kind::Box: {
-        Vector3 half = Vector3::Scale(spec.size, s) * 0.5f;
+    switch (desc.kind) {
+    case ShapeDesc::Kind::Box: {
+        Vector3 half = Vector3::Scale(desc.size, s) * 0.5f;
         if (!IsFinite(half) || half.x <= 0 || half.y <= 0 || half.z <= 0) {
             c.ReportBadShape("A BoxCollider needs a positive, finite size");
             return false;
@@ -125,8 +125,8 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
         p.shape = std::move(box);
         return true;
     }
-    case ShapeSpec::Kind::Sphere: {
-        float r = spec.radius * std::max({s.x, s.y, s.z});
+    case ShapeDesc::Kind::Sphere: {
+        float r = desc.radius * std::max({s.x, s.y, s.z});
         if (!IsFinite(r) || r <= 0) {
             c.ReportBadShape("A SphereCollider needs a positive, finite radius");
             return false;
@@ -135,13 +135,13 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
         p.volume = 4.18879f * r * r * r;
         return true;
     }
-    case ShapeSpec::Kind::Capsule: {
-        int axis = std::clamp(spec.direction, 0, 2);
+    case ShapeDesc::Kind::Capsule: {
+        int axis = std::clamp(desc.direction, 0, 2);
         float across = 0.0f;
         for (int i = 0; i < 3; ++i)
             if (i != axis) across = std::max(across, s[i]);
-        float r = spec.radius * across;
-        float h = spec.height * s[axis];
+        float r = desc.radius * across;
+        float h = desc.height * s[axis];
         if (!IsFinite(r) || !IsFinite(h) || r <= 0 || h < 0) {
             c.ReportBadShape("A capsule needs a positive radius and a height that is not negative");
             return false;
@@ -153,11 +153,11 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
         p.volume = 3.14159f * r * r * (cylinder + 1.33333f * r);
         return true;
     }
-    case ShapeSpec::Kind::Mesh: {
+    case ShapeDesc::Kind::Mesh: {
         // No mesh yet is normal while an object is being put together: nothing to simulate.
-        if (!spec.vertices || !spec.triangles || spec.triangles->empty()) return false;
+        if (!desc.vertices || !desc.triangles || desc.triangles->empty()) return false;
         p.meshVertices.clear();
-        for (Vector3 v : *spec.vertices) {
+        for (Vector3 v : *desc.vertices) {
             Vector3 w = Vector3::Scale(v, c.transform()->lossyScale());
             if (!IsFinite(w)) {
                 c.ReportBadShape("A MeshCollider's vertices must be finite");
@@ -172,7 +172,7 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
             hull->recalcLocalAabb();
             p.shape = std::move(hull);
         } else {
-            p.meshIndices = *spec.triangles;
+            p.meshIndices = *desc.triangles;
             p.meshArray = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(p.meshIndices.size() / 3), p.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
                 static_cast<int>(p.meshVertices.size() / 3), p.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
@@ -184,8 +184,8 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
         p.volume = static_cast<float>(std::max<btScalar>(d.x() * d.y() * d.z(), 1e-6f));
         return true;
     }
-    case ShapeSpec::Kind::Wheel:
-    case ShapeSpec::Kind::None:
+    case ShapeDesc::Kind::Wheel:
+    case ShapeDesc::Kind::None:
         return false;
     }
     return false;
@@ -194,9 +194,9 @@ bool PhysicsWorld::Impl::BuildShape(ColliderProxy& p, const ShapeSpec& spec, boo
 void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& p) {
     Vector3 pos;
     Quaternion rot;
-    ShapeSpec spec = p.collider->Shape();
-    ColliderWorldPose(*p.collider, spec, pos, rot);
-    if (spec.kind == ShapeSpec::Kind::Mesh) pos = p.collider->transform()->position();
+    ShapeDesc desc = p.collider->Shape();
+    ColliderWorldPose(*p.collider, desc, pos, rot);
+    if (desc.kind == ShapeDesc::Kind::Mesh) pos = p.collider->transform()->position();
     p.object->setWorldTransform(ToBt(pos, rot));
     p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
     if (p.object->getBroadphaseHandle()) world.updateSingleAabb(p.object.get());
@@ -238,9 +238,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
         ColliderProxy* c = b.children[i];
         Vector3 cp;
         Quaternion cr;
-        ShapeSpec spec = c->collider->Shape();
-        ColliderWorldPose(*c->collider, spec, cp, cr);
-        if (spec.kind == ShapeSpec::Kind::Mesh) cp = c->collider->transform()->position();
+        ShapeDesc desc = c->collider->Shape();
+        ColliderWorldPose(*c->collider, desc, cp, cr);
+        if (desc.kind == ShapeDesc::Kind::Mesh) cp = c->collider->transform()->position();
         b.compound->addChildShape(invBody * ToBt(cp, cr), c->shape.get());
         c->childIndex = static_cast<int>(i);
     }
@@ -508,21 +508,21 @@ int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size
 bool PhysicsWorld::AddCollider(Collider& c) {
     Impl& w = *impl_;
     if (c.proxy_) return true;
-    ShapeSpec spec = c.Shape();
+    ShapeDesc desc = c.Shape();
     auto proxy = std::make_unique<ColliderProxy>();
     ColliderProxy& p = *proxy;
     p.collider = &c;
-    p.kind = spec.kind;
+    p.kind = desc.kind;
     p.trigger = c.isTrigger();
     p.character = dynamic_cast<CharacterController*>(&c) != nullptr;
     BodyProxy* body = p.character ? nullptr : w.FindBody(c);
-    if (spec.kind == ShapeSpec::Kind::Wheel) {
+    if (desc.kind == ShapeDesc::Kind::Wheel) {
         auto* wheel = dynamic_cast<WheelCollider*>(&c);
         if (!body || !wheel) {
             c.ReportBadShape("A WheelCollider needs a Rigidbody on its object or a parent");
             return false;
         }
-        if (!(spec.radius > 0.0f) || !std::isfinite(spec.radius)) {
+        if (!(desc.radius > 0.0f) || !std::isfinite(desc.radius)) {
             c.ReportBadShape("A WheelCollider needs a positive, finite radius");
             return false;
         }
@@ -531,7 +531,7 @@ bool PhysicsWorld::AddCollider(Collider& c) {
         body->wheels.push_back(wheel);
     } else {
         bool compoundChild = body && !p.trigger;
-        if (!w.BuildShape(p, spec, compoundChild)) return false;
+        if (!w.BuildShape(p, desc, compoundChild)) return false;
         p.body = body;
         if (compoundChild) {
             body->children.push_back(&p);

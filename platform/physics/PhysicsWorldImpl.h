@@ -43,7 +43,7 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts;
 
     BodyProxy* FindBody(const Collider& c) const;
-    bool BuildShape(ColliderProxy& p, const ShapeSpec& spec, bool onBody);
+    bool BuildShape(ColliderProxy& p, const ShapeDesc& desc, bool onBody);
     void PlaceStandalone(ColliderProxy& p);
     void RebuildBody(BodyProxy& b);
     void ApplyBodySettings(BodyProxy& b);
@@ -56,6 +56,6 @@ struct PhysicsWorld::Impl {
 };
 
 // The world pose of a collider's shape centre.
-void ColliderWorldPose(const Collider& c, const ShapeSpec& spec, Vector3& position, Quaternion& rotation);
+void ColliderWorldPose(const Collider& c, const ShapeDesc& desc, Vector3& position, Quaternion& rotation);
 
 }  // namespace engine

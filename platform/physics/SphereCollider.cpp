@@ -12,9 +12,9 @@ void SphereCollider::set_radius(float value) {
     ShapeChanged();
 }
 
-ShapeSpec SphereCollider::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Sphere;
+ShapeDesc SphereCollider::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Sphere;
     s.center = center_;
     s.radius = radius_;
     return s;

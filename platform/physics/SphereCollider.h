@@ -12,7 +12,7 @@ public:
     float radius() const { return radius_; }
     void set_radius(float value);
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     Vector3 center_;

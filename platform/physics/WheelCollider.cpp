@@ -25,9 +25,9 @@ void WheelCollider::set_center(Vector3 value) {
     center_ = value;
 }
 
-ShapeSpec WheelCollider::Shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Wheel;
+ShapeDesc WheelCollider::Shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Wheel;
     s.center = center_;
     s.radius = radius;
     return s;

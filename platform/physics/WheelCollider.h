@@ -36,7 +36,7 @@ public:
     // False and an untouched hit while in the air.
     bool GetGroundHit(WheelHit& hit) const;
 
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     friend class PhysicsWorld;

@@ -8,7 +8,7 @@ namespace engine {
 
 // A collider's shape in its own local space, before its transform's scale: what a collider
 // tells the physics world so the world can build the simulation's shape.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { None, Box, Sphere, Capsule, Mesh, Wheel };
     Kind kind = Kind::None;
     Vector3 center;
