@@ -40,12 +40,12 @@ void CarController::FixedUpdate() {
         missingBodyReported_ = true;
         return;
     }
-    CarInput in = canControl ? input.Clamped() : CarInput{0.0f, 0.0f, 0.0f};
+    DriverInput in = canControl ? input.Clamped() : DriverInput{0.0f, 0.0f, 0.0f};
     Drive(*rb, in);
     LayMarks();
 }
 
-void CarController::Drive(Rigidbody& body, const CarInput& in) {
+void CarController::Drive(Rigidbody& body, const DriverInput& in) {
     float v = forwardSpeed();
     float limit = std::max(0.0f, std::isfinite(topSpeed) ? topSpeed : 0.0f);
     float motor = 0.0f;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/CarInput.h"
+#include "platform/physics/DriverInput.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Transform;
 class TruckTrailer;
 class WheelCollider;
 
-// The ready-made car: turns a CarInput into motor, brake and steer on its wheel colliders
+// The ready-made car: turns a DriverInput into motor, brake and steer on its wheel colliders
 // each fixed step, keeps the car under its top speed, lays skid marks where tyres slide and
 // places the visible wheel models. It needs a Rigidbody on its object. Wheels not listed
 // are found below it at wake-up: those ahead of the centre steer.
@@ -38,7 +38,7 @@ public:
     Ref<SkidMarks> skidMarks;
     Ref<TruckTrailer> trailer;  // found below the car at wake-up when not set
 
-    CarInput input;
+    DriverInput input;
 
     // Signed speed along the car's forward axis, metres per second.
     float forwardSpeed() const;
@@ -49,7 +49,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void Drive(Rigidbody& body, const CarInput& in);
+    void Drive(Rigidbody& body, const DriverInput& in);
     void LayMarks();
 
     std::vector<int> lastMarks_;

@@ -55,6 +55,18 @@ struct PhysicsWorld::Impl {
     void RemoveJointsOf(BodyProxy& b);
 };
 
+// Removes `item` from a list kept in slot order, moving the last entry into its slot.
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
+    size_t slot = item->slot;
+    if (slot >= list.size() || list[slot].get() != item) return;
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+}
+
 // The world pose of a collider's shape centre.
 void ColliderWorldPose(const Collider& c, const ShapeDesc& desc, Vector3& position, Quaternion& rotation);
 

@@ -40,7 +40,7 @@ public:
     }
 
     // Drives with `input` for `seconds`, returning the highest speed seen.
-    float Drive(CarController* car, CarInput input, double seconds) {
+    float Drive(CarController* car, DriverInput input, double seconds) {
         car->input = input;
         float top = 0.0f;
         int frames = static_cast<int>(std::lround(seconds / 0.02));

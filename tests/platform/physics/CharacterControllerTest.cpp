@@ -72,6 +72,17 @@ TEST_F(Mover, ClimbsAStepUpToStepOffsetOnly) {
     EXPECT_GT(cc->transform()->position().z, -2.0f - 0.5f - 0.05f);
 }
 
+TEST_F(Mover, WalkingThroughATriggerEntersAndExits) {
+    Ground();
+    auto* log = StaticBox("Door", {0, 1, 3}, {4, 2, 1}, true)->AddComponent<ContactLog>();
+    CharacterController* cc = Character({0, 0, 0});
+    auto* walker = cc->gameObject()->AddComponent<Walker>();
+    walker->speed = {0, 0, 4};
+    world.Advance(2.5);
+    EXPECT_GT(cc->transform()->position().z, 5.0f) << "a trigger does not stop the mover";
+    EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter Walker", "TriggerExit Walker"}));
+}
+
 TEST_F(Mover, NonFiniteMotionIsRefused) {
     Ground();
     CharacterController* cc = Character({0, 0, 0});

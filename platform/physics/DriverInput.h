@@ -9,13 +9,13 @@ namespace engine {
 // test all drive it the same way. The game wiring fills it from the car input axes:
 // "Vertical" is the throttle (negative brakes, then reverses), "Horizontal" the steering
 // (negative left), "Jump" the handbrake.
-struct CarInput {
+struct DriverInput {
     float throttle = 0.0f;   // -1 .. 1
     float steer = 0.0f;      // -1 .. 1
     float handbrake = 0.0f;  // 0 .. 1
 
     // In range, with anything not finite read as released.
-    CarInput Clamped() const {
+    DriverInput Clamped() const {
         auto clamp = [](float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f; };
         return {clamp(throttle, -1, 1), clamp(steer, -1, 1), clamp(handbrake, 0, 1)};
     }
