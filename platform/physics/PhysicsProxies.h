@@ -2,6 +2,7 @@
 
 // The simulation objects behind the physics components. Private to the physics library.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct ColliderProxy {
     TransformWatch watch;
     Vector3 builtScale;
     float volume = 0.0f;
+    const uint32_t* layerMasks = nullptr;  // the world's layer matrix
     int childIndex = -1;  // in the body's compound
     size_t slot = 0;      // in the world's list
 };

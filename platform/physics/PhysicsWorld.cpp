@@ -203,6 +203,8 @@ bool PhysicsWorld::AddCollider(Collider& c) {
     } else {
         bool compoundChild = body && !p.trigger;
         if (!w.BuildShape(p, desc, compoundChild)) return false;
+        p.shape->setUserPointer(&p);
+        p.layerMasks = w.layerMasks;
         p.body = body;
         if (compoundChild) {
             body->children.push_back(&p);

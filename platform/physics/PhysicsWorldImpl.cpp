@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
@@ -17,9 +19,29 @@ namespace {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-int LayerOf(const PhysicsOwner& o) {
-    if (o.collider) return o.collider->collider->gameObject()->layer();
-    return o.body->rigidbody->gameObject()->layer();
+// The layers an object stands on: a body's compound stands on those of its colliders.
+uint32_t LayerBits(const PhysicsOwner& o) {
+    if (o.collider) return 1u << o.collider->collider->gameObject()->layer();
+    uint32_t bits = 0;
+    for (const ColliderProxy* c : o.body->children) bits |= 1u << c->collider->gameObject()->layer();
+    return bits ? bits : 1u << o.body->rigidbody->gameObject()->layer();
+}
+
+uint32_t LayersMeeting(uint32_t bits, const uint32_t* masks) {
+    uint32_t out = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (bits & (1u << layer)) out |= masks[layer];
+    return out;
+}
+
+// Within compounds the simulation asks shape by shape; this keeps a body's child colliders
+// to the layer matrix one by one.
+bool ChildShapesMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* a = static_cast<const ColliderProxy*>(s0->getUserPointer());
+    auto* b = static_cast<const ColliderProxy*>(s1->getUserPointer());
+    if (!a || !b || !a->layerMasks) return true;
+    int la = a->collider->gameObject()->layer(), lb = b->collider->gameObject()->layer();
+    return (a->layerMasks[la] & (1u << lb)) != 0;
 }
 
 BodyProxy* BodyOfOwner(const PhysicsOwner& o) { return o.collider ? o.collider->body : o.body; }
@@ -38,8 +60,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     if (!a || !b) return true;
     BodyProxy* ba = BodyOfOwner(*a);
     if (ba && ba == BodyOfOwner(*b)) return false;
-    int la = LayerOf(*a), lb = LayerOf(*b);
-    if (!(layerMasks[la] & (1u << lb))) return false;
+    if (!(LayersMeeting(LayerBits(*a), layerMasks) & LayerBits(*b))) return false;
     if (IsTrigger(*a) || IsTrigger(*b)) return Moves(*a) || Moves(*b);
     return IsDynamicSolid(*a) || IsDynamicSolid(*b);
 }
@@ -54,6 +75,8 @@ PhysicsWorld::Impl::Impl() {
     std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
     filter.layerMasks = layerMasks;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    gCompoundChildShapePairCallback = &ChildShapesMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
     world.setGravity(btVector3(0, -9.81f, 0));
 }
 

@@ -89,6 +89,43 @@ TEST_F(Contacts, IgnoredLayerPairsNeverMeet) {
     EXPECT_LT(box->transform()->position().y, -3.0f) << "fell through the ignored ground";
 }
 
+TEST_F(Contacts, EachChildColliderOfABodyKeepsToItsOwnLayer) {
+    // A body whose only solid child sits on a layer the ground ignores falls through it,
+    // even though the body's own object is on a layer that meets the ground.
+    Physics::IgnoreLayerCollision(8, 9);
+    Ground()->set_layer(9);
+    GameObject* root = world.Create("Root");
+    root->transform()->set_position({0, 2, 0});
+    auto* rb = root->AddComponent<Rigidbody>();
+    GameObject* child = world.Create("Ghostly");
+    child->set_layer(8);
+    child->transform()->SetParent(root->transform(), false);
+    child->AddComponent<BoxCollider>();
+    GameObject* other = world.Create("Solid");
+    other->transform()->SetParent(root->transform(), false);
+    other->transform()->set_localPosition({0, 0, 3});
+    Seconds(2.0);
+    EXPECT_LT(rb->transform()->position().y, -3.0f);
+    other->AddComponent<BoxCollider>();  // now a child on layer 0 holds the body up
+    rb->transform()->set_position({0, 2, 0});
+    rb->set_velocity({});
+    Seconds(2.0);
+    EXPECT_GT(other->transform()->position().y, 0.3f) << "the solid child rests on the ground";
+    EXPECT_LT(child->transform()->position().y, 0.0f) << "the other end hangs through it";
+}
+
+TEST_F(Contacts, SleepAndWakeUp) {
+    Rigidbody* rb = DynamicBox("Box", {0, 5, 0});
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    Seconds(0.2);
+    EXPECT_EQ(rb->transform()->position().y, 5.0f) << "a sleeping body stays put";
+    rb->WakeUp();
+    EXPECT_FALSE(rb->IsSleeping());
+    Seconds(0.2);
+    EXPECT_LT(rb->transform()->position().y, 5.0f);
+}
+
 TEST_F(Contacts, BodyFallsAndComesToRestOnAStaticBox) {
     Ground();
     Rigidbody* box = DynamicBox("Box", {0, 3, 0}, 2.0f);
