@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A box, `size` edge lengths around `center`, in the transform's space.
 class BoxCollider : public Collider {
 public:
@@ -16,6 +18,8 @@ public:
     ShapeDesc Shape() const override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     Vector3 center_;
     Vector3 size_ = Vector3::one();
 };

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A capsule along one local axis (`direction` 0 x, 1 y, 2 z); `height` runs end to end and is
 // never less than the diameter.
 class CapsuleCollider : public Collider {
@@ -21,6 +23,8 @@ public:
     ShapeDesc Shape() const override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A capsule that moves only when told to: Move sweeps it through the world, stopping at
 // what it meets and sliding along it, climbing steps up to `stepOffset` and slopes up to
 // `slopeLimit`. It never ends a move inside a solid collider. Forces do not move it, but
@@ -38,6 +40,8 @@ public:
     ShapeDesc Shape() const override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     Vector3 SlideAlong(Vector3 position, Vector3 motion, bool vertical, uint32_t& flags);
     Vector3 Depenetrate(Vector3 position);
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 class Rigidbody;
 struct ColliderProxy;
@@ -44,6 +46,8 @@ protected:
     ColliderProxy* proxy() const { return proxy_; }
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     friend class PhysicsWorld;
     void Join();
     void Leave();

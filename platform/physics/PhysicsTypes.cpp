@@ -18,19 +18,39 @@ namespace engine {
 void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Enum<ForceMode>("ForceMode", {{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 5}});
     registry.Enum<QueryTriggerInteraction>("QueryTriggerInteraction", {{"UseGlobal", 0}, {"Ignore", 1}, {"Collide", 2}});
-    registry.Type<Collider>("Collider").Base<Component>();
-    registry.Type<BoxCollider>("BoxCollider").Base<Collider>();
-    registry.Type<SphereCollider>("SphereCollider").Base<Collider>();
-    registry.Type<CapsuleCollider>("CapsuleCollider").Base<Collider>();
+    // Shape and body settings are registered on their stored values for content loading and
+    // copying, which both write them before the object wakes; code uses the setters.
+    registry.Type<Collider>("Collider")
+        .Base<Component>()
+        .Field("enabled", &Collider::enabled_)
+        .Field("isTrigger", &Collider::isTrigger_);
+    registry.Type<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Field("center", &BoxCollider::center_)
+        .Field("size", &BoxCollider::size_);
+    registry.Type<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("center", &SphereCollider::center_)
+        .Field("radius", &SphereCollider::radius_);
+    registry.Type<CapsuleCollider>("CapsuleCollider")
+        .Base<Collider>()
+        .Field("center", &CapsuleCollider::center_)
+        .Field("radius", &CapsuleCollider::radius_)
+        .Field("height", &CapsuleCollider::height_)
+        .Field("direction", &CapsuleCollider::direction_);
     registry.Type<MeshCollider>("MeshCollider").Base<Collider>();
     registry.Type<CharacterController>("CharacterController")
         .Base<Collider>()
+        .Field("center", &CharacterController::center_)
+        .Field("radius", &CharacterController::radius_)
+        .Field("height", &CharacterController::height_)
         .Field("stepOffset", &CharacterController::stepOffset)
         .Field("slopeLimit", &CharacterController::slopeLimit)
         .Field("skinWidth", &CharacterController::skinWidth)
         .Field("minMoveDistance", &CharacterController::minMoveDistance);
     registry.Type<WheelCollider>("WheelCollider")
         .Base<Collider>()
+        .Field("center", &WheelCollider::center_)
         .Field("radius", &WheelCollider::radius)
         .Field("suspensionDistance", &WheelCollider::suspensionDistance)
         .Field("suspensionSpring", &WheelCollider::suspensionSpring)
@@ -40,7 +60,13 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("motorTorque", &WheelCollider::motorTorque)
         .Field("brakeTorque", &WheelCollider::brakeTorque)
         .Field("steerAngle", &WheelCollider::steerAngle);
-    registry.Type<Rigidbody>("Rigidbody").Base<Component>();
+    registry.Type<Rigidbody>("Rigidbody")
+        .Base<Component>()
+        .Field("mass", &Rigidbody::mass_)
+        .Field("drag", &Rigidbody::drag_)
+        .Field("angularDrag", &Rigidbody::angularDrag_)
+        .Field("useGravity", &Rigidbody::useGravity_)
+        .Field("isKinematic", &Rigidbody::isKinematic_);
     registry.Type<SkidMarks>("SkidMarks")
         .Base<Behaviour>()
         .Field("markWidth", &SkidMarks::markWidth)

@@ -249,6 +249,13 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) const {
 bool PhysicsWorld::AddBody(Rigidbody& rb) {
     Impl& w = *impl_;
     if (rb.proxy_) return true;
+    // Settings written straight from content are checked here, where they first count.
+    if (!(std::isfinite(rb.mass_) && rb.mass_ > 0.0f)) {
+        Debug::LogError("Rigidbody.mass must be positive and finite; 1 is used", &rb);
+        rb.mass_ = 1.0f;
+    }
+    if (!(std::isfinite(rb.drag_) && rb.drag_ >= 0.0f)) rb.drag_ = 0.0f;
+    if (!(std::isfinite(rb.angularDrag_) && rb.angularDrag_ >= 0.0f)) rb.angularDrag_ = 0.05f;
     auto proxy = std::make_unique<BodyProxy>();
     BodyProxy& b = *proxy;
     b.rigidbody = &rb;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 struct BodyProxy;
 
@@ -70,6 +72,8 @@ protected:
     void OnDestroying() override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     friend class PhysicsWorld;
     bool CheckFinite(Vector3 v, const char* what) const;
     void Push();  // settings to the simulation

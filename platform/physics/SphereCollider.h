@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A ball of `radius` around `center`; the largest axis of the transform's scale applies.
 class SphereCollider : public Collider {
 public:
@@ -15,6 +17,8 @@ public:
     ShapeDesc Shape() const override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     Vector3 center_;
     float radius_ = 0.5f;
 };

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 // A wheel on its body's suspension: each fixed step it casts a ray down its object's up
@@ -39,6 +41,8 @@ public:
     ShapeDesc Shape() const override;
 
 private:
+    // Content loading writes the settings below directly, before the object wakes.
+    friend void RegisterPhysicsTypes(TypeRegistry&);
     friend class PhysicsWorld;
     void Simulate(PhysicsWorld& world, float dt);
     void Lift(float dt);  // no ground: the wheel hangs and spins freely

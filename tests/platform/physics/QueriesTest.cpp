@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics.h"
 
 namespace engine {
@@ -96,6 +97,25 @@ TEST_F(Queries, CastsSeeStaticCollidersWhereGameCodeMovedThem) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 8.0f, 1e-3f) << "a new scale rebuilds the shape";
+}
+
+TEST_F(Queries, CollidersBuiltFromContentTakeTheirWrittenSettings) {
+    // As the content loader does: an inactive object, components by name, fields by
+    // address, then activation.
+    GameObject* go = world.Create("Loaded");
+    go->SetActive(false);
+    go->transform()->set_position({30, 0, 0});
+    Component* box = go->AddComponent("BoxCollider");
+    ASSERT_NE(box, nullptr);
+    const TypeInfo* type = world.engine().types().TypeOf(*box);
+    ASSERT_NE(type, nullptr);
+    *static_cast<Vector3*>(type->FindField("size")->address(*box)) = {4, 6, 4};
+    *static_cast<bool*>(type->FindField("isTrigger")->address(*box)) = true;
+    go->SetActive(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({30, 10, 0}, {0, -1, 0}, hit, 20, kAllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({30, 10, 0}, {0, -1, 0}, 20, kAllLayers, QueryTriggerInteraction::Ignore));
 }
 
 TEST_F(Queries, MeshColliderIsHitOnItsTriangles) {
