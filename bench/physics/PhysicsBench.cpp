@@ -56,36 +56,62 @@ CarController* Car() {
 }
 
 // A level-sized world: a ground slab and 299 buildings beside a 300 m road, 30 trigger
-// gates across it, one car driving through them. Each iteration is one 0.02 s frame,
-// which holds exactly one fixed step (the car's FixedUpdate and the physics step).
-void BM_LevelStep(benchmark::State& state) {
+// gates across it, one car driving through them.
+struct Level {
     testing::World world;
-    RegisterPhysicsTypes(world.engine().types());
-    world.set_frameTime(0.02);
-    Box({0, -0.5f, 150}, {60, 1, 340}, false);
-    for (int i = 0; i < 299; ++i) {
-        float side = (i % 2 == 0) ? -1.0f : 1.0f;
-        float z = static_cast<float>(i / 2) * 2.0f;
-        Box({side * (8.0f + static_cast<float>(i % 5)), 2.0f, z}, {3, 4, 1.8f}, false);
-    }
     std::vector<Checkpoint*> gates;
-    for (int i = 0; i < 30; ++i)
-        gates.push_back(Box({0, 1.5f, 10.0f + 10.0f * i}, {8, 3, 1}, true)->AddComponent<Checkpoint>());
-    CarController* car = Car();
-    world.Step(50);  // settle on the wheels
-    int frames = 0;
-    for (auto _ : state) {
-        world.engine().Frame(0.02);
-        if (++frames % 1000 == 0) {
-            // Back to the start of the road for the next lap.
-            car->transform()->set_position({0, 0.2f, 0});
-            car->GetComponent<Rigidbody>()->set_velocity({});
+    CarController* car = nullptr;
+    int steps = 0;
+
+    Level() {
+        RegisterPhysicsTypes(world.engine().types());
+        world.set_frameTime(0.02);
+        Box({0, -0.5f, 150}, {60, 1, 340}, false);
+        for (int i = 0; i < 299; ++i) {
+            float side = (i % 2 == 0) ? -1.0f : 1.0f;
+            float z = static_cast<float>(i / 2) * 2.0f;
+            Box({side * (8.0f + static_cast<float>(i % 5)), 2.0f, z}, {3, 4, 1.8f}, false);
         }
+        for (int i = 0; i < 30; ++i)
+            gates.push_back(Box({0, 1.5f, 10.0f + 10.0f * i}, {8, 3, 1}, true)->AddComponent<Checkpoint>());
+        car = Car();
+        world.Step(50);  // settle on the wheels
     }
-    int passes = 0;
-    for (Checkpoint* g : gates) passes += g->passes;
-    state.counters["colliders"] = PhysicsWorld::Get().colliderCount();
-    state.counters["gatesPerLap"] = frames >= 1000 ? passes / (frames / 1000.0) : passes;
+    // Back to the start of the road every 1000 steps, for the next lap.
+    void Lap() {
+        if (++steps % 1000 != 0) return;
+        car->transform()->set_position({0, 0.2f, 0});
+        car->GetComponent<Rigidbody>()->set_velocity({});
+    }
+    void Report(benchmark::State& state) const {
+        int passes = 0;
+        for (Checkpoint* g : gates) passes += g->passes;
+        state.counters["colliders"] = PhysicsWorld::Get().colliderCount();
+        state.counters["gatesPerLap"] = steps >= 1000 ? passes / (steps / 1000.0) : passes;
+    }
+};
+
+// One whole 0.02 s frame of the engine, which holds exactly one fixed step.
+void BM_LevelFrame(benchmark::State& state) {
+    Level level;
+    for (auto _ : state) {
+        level.world.engine().Frame(0.02);
+        level.Lap();
+    }
+    level.Report(state);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The physics step alone: the car's controller, then the simulation with its messages.
+void BM_LevelStep(benchmark::State& state) {
+    Level level;
+    PhysicsWorld& physics = PhysicsWorld::Get();
+    for (auto _ : state) {
+        level.car->FixedUpdate();
+        physics.Simulate(0.02f);
+        level.Lap();
+    }
+    level.Report(state);
 }
 BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
 
