@@ -5,6 +5,7 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/BuildList.h"
@@ -38,6 +39,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     AnalyticsSdk::Current().Configure(AnalyticsSettings::Load(settings + "analytics.json"));
     AnalyticsSdk::Current().SetEventsFile(Application::persistentDataPath() + "/analytics/events.jsonl");
     AndroidBridge::Current().Configure(AndroidSettings::Load(settings + "android.json"));
+    PhysicsSettings::Load(settings + "physics.json").Apply();
 
     if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile)) ok_ = false;
 

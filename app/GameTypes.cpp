@@ -4,6 +4,7 @@
 #include "platform/app/AppTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterInputTypes(registry);
     engine::RegisterTweenTypes(registry);
     engine::RegisterRenderTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
     engine::RegisterAnimTypes(registry);

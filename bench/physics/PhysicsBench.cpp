@@ -51,6 +51,7 @@ CarController* Car() {
         }
     auto* controller = car->AddComponent<CarController>();
     controller->topSpeed = 15.0f;
+    controller->useCarInput = false;
     controller->input = {1, 0, 0};
     return controller;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Mathf.h"
+#include "platform/input/CarInput.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,6 +24,21 @@ void CarController::Awake() {
         }
     }
     if (!trailer) trailer = GetComponentInChildren<TruckTrailer>(true);
+
+    GameObject* sound = GameObject::Create("EngineAudio");
+    sound->transform()->SetParent(transform(), false);
+    engineAudio_ = sound->AddComponent<AudioSource>();
+    engineAudio_->clip = AudioClip::Create("engine", 1.0f);
+    engineAudio_->loop = true;
+    engineAudio_->spatialBlend = 1.0f;
+    engineAudio_->pitch = idlePitch;
+    engineAudio_->Play();
+    audioSourceCreated().Invoke(engineAudio_.get());
+}
+
+Event<AudioSource*>& CarController::audioSourceCreated() {
+    static Event<AudioSource*> created;
+    return created;
 }
 
 float CarController::forwardSpeed() const {
@@ -40,9 +58,15 @@ void CarController::FixedUpdate() {
         missingBodyReported_ = true;
         return;
     }
+    if (useCarInput)
+        input = {CarInput::GetAxis("Vertical"), CarInput::GetAxis("Horizontal"), CarInput::GetButton("Jump") ? 1.0f : 0.0f};
     DriverInput in = canControl ? input.Clamped() : DriverInput{0.0f, 0.0f, 0.0f};
     Drive(*rb, in);
     LayMarks();
+    if (engineAudio_) {
+        const float top = topSpeed > 0.0f ? topSpeed : 1.0f;
+        engineAudio_->pitch = Mathf::Lerp(idlePitch, topPitch, std::fabs(forwardSpeed()) / top);
+    }
 }
 
 void CarController::Drive(Rigidbody& body, const DriverInput& in) {

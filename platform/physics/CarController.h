@@ -3,19 +3,22 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/DriverInput.h"
 
 namespace engine {
 
+class AudioSource;
 class Rigidbody;
 class SkidMarks;
 class Transform;
 class TruckTrailer;
 class WheelCollider;
 
-// The ready-made car: turns a DriverInput into motor, brake and steer on its wheel colliders
-// each fixed step, keeps the car under its top speed, lays skid marks where tyres slide and
+// The ready-made car: turns a DriverInput (read each fixed step from the car-input axes
+// "Vertical" and "Horizontal" and the button "Jump" for the handbrake, unless useCarInput is
+// off) into motor, brake and steer on its wheel colliders each fixed step, keeps the car under its top speed, lays skid marks where tyres slide and
 // places the visible wheel models. It needs a Rigidbody on its object. Wheels not listed
 // are found below it at wake-up: those ahead of the centre steer.
 class CarController : public Behaviour {
@@ -38,7 +41,16 @@ public:
     Ref<SkidMarks> skidMarks;
     Ref<TruckTrailer> trailer;  // found below the car at wake-up when not set
 
+    bool useCarInput = true;  // off: whoever drives sets `input` directly
     DriverInput input;
+    // Pitch of the engine sound at standstill and at top speed.
+    float idlePitch = 0.8f;
+    float topPitch = 2.0f;
+
+    // Every audio source a car creates is announced here, so the sound settings can mute it
+    // with the sound switch and while time is frozen.
+    static Event<AudioSource*>& audioSourceCreated();
+    AudioSource* engineAudio() const { return engineAudio_.get(); }
 
     // Signed speed along the car's forward axis, metres per second.
     float forwardSpeed() const;
@@ -53,6 +65,7 @@ private:
     void LayMarks();
 
     std::vector<int> lastMarks_;
+    Ref<AudioSource> engineAudio_;
     bool missingBodyReported_ = false;
 };
 

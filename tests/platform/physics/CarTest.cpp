@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/CarInput.h"
 #include "platform/physics/CarController.h"
 #include "platform/physics/SkidMarks.h"
 #include "platform/physics/TruckTrailer.h"
@@ -36,7 +38,9 @@ public:
                 wheel->radius = 0.35f;
                 wheel->suspensionDistance = 0.25f;
             }
-        return car->AddComponent<CarController>();
+        auto* controller = car->AddComponent<CarController>();
+        controller->useCarInput = false;
+        return controller;
     }
 
     // Drives with `input` for `seconds`, returning the highest speed seen.
@@ -114,6 +118,25 @@ TEST_F(Car, SteeringLeftTurnsLeft) {
     EXPECT_LT(car->transform()->position().x, -1.0f);
     EXPECT_LT(car->transform()->forward().x, -0.3f);
     EXPECT_TRUE(Upright(car));
+}
+
+TEST_F(Car, DrivesFromTheCarInputAxesAndAnnouncesItsEngineSound) {
+    std::vector<AudioSource*> announced;
+    Connection c = CarController::audioSourceCreated().AddListener([&](AudioSource* s) { announced.push_back(s); });
+    CarController* car = MakeCar();
+    c.Disconnect();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], car->engineAudio());
+    EXPECT_TRUE(announced[0]->loop);
+
+    car->useCarInput = true;
+    world.Advance(0.5);
+    CarInput::SetAxis("Vertical", 1.0f);
+    CarInput::SetAxis("Horizontal", -1.0f);
+    world.Advance(2.0);
+    EXPECT_GT(car->forwardSpeed(), 3.0f);
+    EXPECT_LT(car->transform()->position().x, 0.0f);
+    EXPECT_GT(car->engineAudio()->pitch, car->idlePitch);
 }
 
 TEST_F(Car, CannotPassAWall) {
