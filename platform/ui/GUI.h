@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -19,7 +20,7 @@ public:
     static void Label(const Rect& position, const std::string& text);
     static void Box(const Rect& position, const std::string& text);
     // Nothing is recorded (and an error line is written) for no texture.
-    static void DrawTexture(const Rect& position, Texture* image, ScaleMode scaleMode = ScaleMode::StretchToFill,
+    static void DrawTexture(const Rect& position, const std::shared_ptr<Texture>& image, ScaleMode scaleMode = ScaleMode::StretchToFill,
                             bool alphaBlend = true);
 
     static Color color();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
@@ -7,7 +9,9 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
+class Texture;
 
 // Base of everything drawn on a canvas: a colour and whether the pointer can hit it. Drawing
 // is headless, so the dirty marks only exist for callers that expect them.
@@ -15,6 +19,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Nothing: the default UI material.
+    std::shared_ptr<Material> material;
 
     // The rect transform of its object (made one when it was a plain transform).
     RectTransform* rectTransform() const;
@@ -27,6 +33,8 @@ public:
     // every mask above it. Activity, raycastTarget and canvas groups are the caller's part.
     virtual bool Raycast(Vector2 screenPoint) const;
 
+    // The texture it draws (a sprite's or its own); nothing for plain colour.
+    virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
     virtual void SetNativeSize() {}
     void SetAllDirty() {}
     void SetLayoutDirty() {}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
-#include "platform/core/Ref.h"
 #include "platform/ui/ScaleMode.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ struct GuiDrawCommand {
     Kind kind = Kind::Label;
     Rect position;
     std::string text;
-    Ref<Texture> texture;
+    std::shared_ptr<Texture> texture;
     ScaleMode scaleMode = ScaleMode::StretchToFill;
     bool alphaBlend = true;
     Color color = Color::white();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"

@@ -3,9 +3,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace engine {
+
+Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get()); }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(gameObject()); }
 

@@ -8,8 +8,11 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/SpriteState.h"
 
 namespace engine {
+
+class Image;
 
 
 // Base of the controls the pointer works: an interactable switch that every canvas group
@@ -28,7 +31,11 @@ public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    SpriteState spriteState;
     Ref<Graphic> targetGraphic;
+
+    // The target graphic when it is an image.
+    Image* image() const;
 
     // Its own switch and every canvas group above it allow interaction.
     bool IsInteractable() const;

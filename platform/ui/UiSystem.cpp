@@ -12,6 +12,9 @@ namespace engine {
 
 UiSystem& UiSystem::Current() { return Engine::Current().AddSystem<UiSystem>(); }
 
+EventSystem* UiSystem::eventSystem() const { return eventSystem_.get(); }
+void UiSystem::set_eventSystem(EventSystem* system) { eventSystem_ = system; }
+
 void UiSystem::OnInput() {
     if (EventSystem* es = eventSystem()) es->Process();
 }

@@ -37,8 +37,8 @@ public:
     void RemoveLayoutController(ILayoutController* controller);
     std::vector<ILayoutController*> layoutControllers() const;
 
-    EventSystem* eventSystem() const { return eventSystem_.get(); }
-    void set_eventSystem(EventSystem* system) { eventSystem_ = system; }
+    EventSystem* eventSystem() const;
+    void set_eventSystem(EventSystem* system);
 
     GuiDrawList& guiDrawList() { return guiDrawList_; }
     Color guiColor = Color::white();
