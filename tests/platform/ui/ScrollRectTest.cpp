@@ -88,15 +88,16 @@ TEST(ScrollRects, ElasticContentSpringsBackOnUnscaledTimeAndInertiaGlides) {
     ui.world.Advance(1.0);
     EXPECT_NEAR(view.content->anchoredPosition().y, 0, 0.5f);
 
+    view.scroll->set_verticalNormalizedPosition(0.5f);  // mid-list, away from both ends
     view.scroll->inertia = true;
-    view.scroll->set_velocity({0, 1000});
+    view.scroll->set_velocity({0, 500});
     ui.world.Step();
     const float afterOne = view.content->anchoredPosition().y;
-    EXPECT_GT(afterOne, 0);
+    EXPECT_GT(afterOne, 400);
     ui.world.Advance(1.0);
     const float later = view.content->anchoredPosition().y;
     EXPECT_GT(later, afterOne);
-    EXPECT_LT(view.scroll->velocity().y, 1000 * 0.2f);  // decelerated
+    EXPECT_LT(view.scroll->velocity().y, 500 * 0.2f);  // slowed to 0.135 of it per second
     view.scroll->StopMovement();
     ui.world.Step();
     EXPECT_FLOAT_EQ(view.content->anchoredPosition().y, later);
