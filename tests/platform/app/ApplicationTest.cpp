@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/app/Application.h"
 #include "platform/io/File.h"
 #include "platform/io/Path.h"
@@ -13,7 +13,7 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override { Application::SetDataPath(std::string(CARPARK_SOURCE_DIR) + "/content"); }
     testing::World world;
-    testing_support::TempFolder folder;
+    testing::TempFolder folder;
 };
 
 TEST_F(ApplicationTest, IdentityComesFromTheSettingsAndTheHeadlessHostIsAPlayer) {

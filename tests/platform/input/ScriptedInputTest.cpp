@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
@@ -19,7 +19,7 @@ protected:
         return ScriptedInput::Load(path);
     }
     testing::World world;
-    testing_support::TempFolder folder;
+    testing::TempFolder folder;
 };
 
 TEST_F(ScriptedInputTest, EventsFireOnTheFrameTheirTimeIsReached) {

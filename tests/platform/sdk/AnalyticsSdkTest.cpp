@@ -14,7 +14,7 @@
 #include "platform/sdk/AnalyticsNames.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/testing/World.h"
-#include "tests/platform/sdk/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ class Analytics : public ::testing::Test {
 protected:
     testing::World world;
     AnalyticsSdk& sdk = AnalyticsSdk::Current();
-    testing_support::TempFolder folder;
+    testing::TempFolder folder;
 };
 
 TEST_F(Analytics, DependencyCheckCompletesOnAWorkerAndHandsTheResultToTheMainThread) {
