@@ -491,29 +491,55 @@ void UITween::HideTween(bool ingorePreState, std::span<UITween* const> array) {
 }
 
 // The three snap families differ only in the snap they call.
-#define GAME_UITWEEN_SNAP_FAMILY(Family, Snap)                                                    \
-    void UITween::Family(std::string_view tweenId) {                                             \
-        ForEachNamed(tweenId, [](UITween& t) { t.Snap(); });                                     \
-    }                                                                                            \
-    void UITween::Family(UITween* item) {                                                        \
-        if (!engine::IsAlive(item)) return LogNullItem();                                        \
-        item->Snap();                                                                            \
-    }                                                                                            \
-    void UITween::Family(const NameList& list) {                                                 \
-        for (const std::string& name : list) Family(std::string_view(name));                     \
-    }                                                                                            \
-    void UITween::Family(std::span<const std::string> array) {                                   \
-        for (const std::string& name : array) Family(std::string_view(name));                    \
-    }                                                                                            \
-    void UITween::Family(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.Snap(); }); } \
-    void UITween::Family(std::span<UITween* const> array) {                                      \
-        ForEachLive(array, [](UITween& t) { t.Snap(); });                                        \
-    }
+namespace {
 
-GAME_UITWEEN_SNAP_FAMILY(SetTweenShow, SetShow)
-GAME_UITWEEN_SNAP_FAMILY(SetTweenTarget, SetTarget)
-GAME_UITWEEN_SNAP_FAMILY(SetTweenHide, SetHide)
-#undef GAME_UITWEEN_SNAP_FAMILY
+using SnapOf = void (UITween::*)();
+
+void SnapNamed(std::string_view tweenId, SnapOf snap) {
+    UITween::ForEachNamed(tweenId, [snap](UITween& t) { (t.*snap)(); });
+}
+
+}  // namespace
+
+void UITween::SnapItem(UITween* item, SnapOf snap) {
+    if (!engine::IsAlive(item)) return LogNullItem();
+    (item->*snap)();
+}
+
+void UITween::SetTweenShow(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetShow); }
+void UITween::SetTweenShow(UITween* item) { SnapItem(item, &UITween::SetShow); }
+void UITween::SetTweenShow(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetShow);
+}
+void UITween::SetTweenShow(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetShow);
+}
+void UITween::SetTweenShow(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetShow(); }); }
+void UITween::SetTweenShow(std::span<UITween* const> array) { ForEachLive(array, [](UITween& t) { t.SetShow(); }); }
+
+void UITween::SetTweenTarget(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetTarget); }
+void UITween::SetTweenTarget(UITween* item) { SnapItem(item, &UITween::SetTarget); }
+void UITween::SetTweenTarget(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetTarget);
+}
+void UITween::SetTweenTarget(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetTarget);
+}
+void UITween::SetTweenTarget(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetTarget(); }); }
+void UITween::SetTweenTarget(std::span<UITween* const> array) {
+    ForEachLive(array, [](UITween& t) { t.SetTarget(); });
+}
+
+void UITween::SetTweenHide(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetHide); }
+void UITween::SetTweenHide(UITween* item) { SnapItem(item, &UITween::SetHide); }
+void UITween::SetTweenHide(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetHide);
+}
+void UITween::SetTweenHide(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetHide);
+}
+void UITween::SetTweenHide(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetHide(); }); }
+void UITween::SetTweenHide(std::span<UITween* const> array) { ForEachLive(array, [](UITween& t) { t.SetHide(); }); }
 
 bool UITween::GetIsTweening(std::string_view tweenId) {
     if (tweenId.empty()) return false;

@@ -240,6 +240,7 @@ private:
     void PlayNextByName(bool show, float delay);
 
     static void LogNullItem();
+    static void SnapItem(UITween* item, void (UITween::*snap)());
     static bool IsRegistered(const UITween* tween);
     static void ShowIfNeeded(UITween& t, bool ingorePreState);
     static void HideIfNeeded(UITween& t, bool ingorePreState);

@@ -104,6 +104,35 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
     EXPECT_TRUE(next->isShow && next->isTweening) << "the chained name is shown at completion";
 }
 
+TEST_F(UITweenTest, RelativeAndNoJumpTweensStartFromWhereThePropertyIs) {
+    UITween* t = MakeScaleTween("moved");
+    t->transform()->set_localScale(Vector3{2, 2, 2});
+    t->isRelated = true;
+    t->Show();  // relative: by the target value from here, no jump
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{2, 2, 2}));
+    world.Advance(0.6);
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{3, 3, 3}));
+
+    t->isRelated = false;
+    t->isHideFromTarget = false;
+    t->transform()->set_localScale(Vector3{4, 4, 4});
+    t->Hide();
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{4, 4, 4})) << "no jump to the target first";
+    world.Advance(0.6);
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(UITweenTest, AnEndlessShowNeverCompletes) {
+    UITween* t = MakeScaleTween("spin");
+    t->showLoopTime = -1;
+    bool completed = false;
+    t->Show();
+    t->OverCallBack = [&] { completed = true; };
+    world.Advance(3.0);
+    EXPECT_TRUE(t->isTweening);
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(UITweenTest, ByNameStateTestSkipsOnlyComponentsAlreadyInTheAskedState) {
     struct Case {
         bool show;
