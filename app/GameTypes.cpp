@@ -10,6 +10,7 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
+#include "ui/GameUiTypes.h"
 #include "shell/data/ShellDataTypes.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterAnimTypes(registry);
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
+    RegisterGameUiTypes(registry);
 }
 
 }  // namespace game
