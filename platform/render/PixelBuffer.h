@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/Color32.h"
+
+namespace engine {
+
+// A plain grid of pixels, rows from the bottom row up (pixel (x, y) at index x + width * y).
+// The storage behind textures, render textures and the screen, so that immediate drawing,
+// cameras and ReadPixels all work on the same thing. Out-of-range reads give transparent
+// black and out-of-range writes are dropped: drawing that spills over an edge is clipped.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    // Negative sizes count as 0.
+    PixelBuffer(int width, int height, Color32 fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    Color32 Get(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Color32{}; }
+    void Set(int x, int y, Color32 c) {
+        if (Contains(x, y)) pixels_[Index(x, y)] = c;
+    }
+    void Fill(Color32 c);
+    // Fills the part of the rectangle that lies inside the buffer.
+    void FillRect(int x, int y, int width, int height, Color32 c);
+    // New size; the content is discarded and every pixel becomes `fill`.
+    void Reset(int width, int height, Color32 fill = {});
+
+    const std::vector<Color32>& data() const { return pixels_; }
+    std::vector<Color32>& data() { return pixels_; }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) + static_cast<std::size_t>(width_) * static_cast<std::size_t>(y); }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color32> pixels_;
+};
+
+}  // namespace engine
