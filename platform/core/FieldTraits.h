@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/Vector3.h"
 
 namespace engine {
 
@@ -40,6 +42,14 @@ template <> struct FieldTraits<double> {
 template <> struct FieldTraits<std::string> {
     static constexpr FieldKind kind = FieldKind::String;
     static constexpr const char* builtinName = "System.String";
+};
+template <> struct FieldTraits<Vector3> {
+    static constexpr FieldKind kind = FieldKind::Vector3;
+    static constexpr const char* builtinName = "Vector3";
+};
+template <> struct FieldTraits<Quaternion> {
+    static constexpr FieldKind kind = FieldKind::Quaternion;
+    static constexpr const char* builtinName = "Quaternion";
 };
 template <class U>
 struct FieldTraits<Ref<U>> {

@@ -41,6 +41,18 @@ struct FieldInfo {
     std::type_index cppType = typeid(void);
     // Address of the field inside an object of the declaring type.
     std::function<void*(Object&)> address;
+    // Copies the field from another object of the declaring type (Instantiate of a live object).
+    std::function<void(Object& to, Object& from)> copy;
+    // Object references (the field, or one element of a list of them) at `slot`: the field's
+    // address or a list element's. writeRef refuses (false) a target of another type; nothing
+    // clears the reference.
+    std::function<Object*(const void* slot)> readRef;
+    std::function<bool(void* slot, Object* target)> writeRef;
+    // Lists, given the list's address: element count, resize (new elements value-initialised)
+    // and the address of one element. listElement is empty for lists of bool.
+    std::function<size_t(const void* list)> listSize;
+    std::function<void(void* list, size_t count)> listResize;
+    std::function<void*(void* list, size_t index)> listElement;
 
     // Sets a bool, number, string or enum field from its text ("True", "2.5", a name).
     // False with an error line when the text does not fit the field.
@@ -63,6 +75,8 @@ struct TypeInfo {
     std::type_index cppType = typeid(void);
     uint32_t phases = 0;
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
+    // For other engine objects (data assets): a new instance; empty for components.
+    std::function<std::unique_ptr<Object>()> objectFactory;
     std::vector<FieldInfo> fields;                        // declaration order, own fields only
     std::vector<MethodInfo> methods;
 
