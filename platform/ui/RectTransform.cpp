@@ -155,6 +155,19 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     set_anchoredPosition(a);
 }
 
+void RectTransform::SetAxisPlacement(int axis, float anchor, float size, float position) {
+    const int a = axis == 0 ? 0 : 1;
+    if (anchorMin_[a] == anchor && anchorMax_[a] == anchor && sizeDelta_[a] == size && anchoredPosition()[a] == position)
+        return;
+    const Rect old = rect();
+    Vector2 kept = anchoredPosition();
+    anchorMin_[a] = anchorMax_[a] = anchor;
+    sizeDelta_[a] = size;
+    kept[a] = position;
+    set_anchoredPosition(kept);
+    NotifyChildren(old);
+}
+
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
     return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
