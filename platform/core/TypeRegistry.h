@@ -36,6 +36,9 @@ public:
 
     template <class T>
     TypeBuilder<T> Type(std::string name);
+    // A plain struct used as a field (a row of a data table): fields only, no object.
+    template <class T>
+    TypeBuilder<T> Record(std::string name);
 
     template <class E>
     const EnumInfo& Enum(std::string name, std::vector<std::pair<std::string, int64_t>> values) {
@@ -111,9 +114,29 @@ public:
         if constexpr (FieldTraits<F>::kind == FieldKind::ObjectRef)
             f.refType = std::type_index(typeid(typename FieldTraits<F>::Target));
         f.typeText = typeText.empty() ? TypeText<F>() : std::move(typeText);
-        f.address = [member](Object& o) -> void* { return &(static_cast<T&>(o).*member); };
-        if constexpr (std::is_copy_assignable_v<F>)
-            f.copy = [member](Object& to, Object& from) { static_cast<T&>(to).*member = static_cast<T&>(from).*member; };
+        if constexpr (std::is_class_v<F> && FieldTraits<F>::kind == FieldKind::Other) {
+            if (const TypeInfo* r = registry_.Find(std::type_index(typeid(F))); r && r->isRecord) {
+                f.kind = FieldKind::Record;
+                f.recordType = r;
+            }
+        }
+        if constexpr (FieldTraits<F>::kind == FieldKind::List) {
+            using E = typename FieldTraits<F>::Element;
+            if constexpr (std::is_class_v<E> && FieldTraits<E>::kind == FieldKind::Other) {
+                if (const TypeInfo* r = registry_.Find(std::type_index(typeid(E))); r && r->isRecord) {
+                    f.elementKind = FieldKind::Record;
+                    f.recordType = r;
+                }
+            }
+        }
+        f.addressIn = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        if constexpr (std::is_base_of_v<Object, T>) {
+            f.address = [member](Object& o) -> void* { return &(static_cast<T&>(o).*member); };
+            if constexpr (std::is_copy_assignable_v<F>)
+                f.copy = [member](Object& to, Object& from) {
+                    static_cast<T&>(to).*member = static_cast<T&>(from).*member;
+                };
+        }
         if constexpr (FieldTraits<F>::kind == FieldKind::ObjectRef) {
             AddRefAccess<F>(f);
         } else if constexpr (FieldTraits<F>::kind == FieldKind::List) {
@@ -211,6 +234,14 @@ private:
     TypeRegistry& registry_;
     TypeInfo& info_;
 };
+
+template <class T>
+TypeBuilder<T> TypeRegistry::Record(std::string name) {
+    static_assert(!std::is_base_of_v<Object, T>, "records are plain structs; objects use Type");
+    TypeInfo& info = AddType(std::type_index(typeid(T)), std::move(name));
+    info.isRecord = true;
+    return TypeBuilder<T>(*this, info);
+}
 
 template <class T>
 TypeBuilder<T> TypeRegistry::Type(std::string name) {

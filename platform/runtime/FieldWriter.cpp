@@ -1,5 +1,10 @@
 #include "platform/runtime/FieldWriter.h"
 
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector4.h"
+
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
@@ -24,8 +29,24 @@ void FieldWriter::WriteSlot(const FieldInfo& field, FieldKind kind, void* slot, 
         case FieldKind::Float: *static_cast<float*>(slot) = static_cast<float>(value.number); break;
         case FieldKind::Double: *static_cast<double*>(slot) = value.number; break;
         case FieldKind::String: *static_cast<std::string*>(slot) = value.text; break;
+        case FieldKind::Vector2: *static_cast<Vector2*>(slot) = Vector2(value.floats[0], value.floats[1]); break;
         case FieldKind::Vector3:
             *static_cast<Vector3*>(slot) = Vector3(value.floats[0], value.floats[1], value.floats[2]);
+            break;
+        case FieldKind::Vector4:
+            *static_cast<Vector4*>(slot) = Vector4(value.floats[0], value.floats[1], value.floats[2], value.floats[3]);
+            break;
+        case FieldKind::Color:
+            *static_cast<Color*>(slot) = Color(value.floats[0], value.floats[1], value.floats[2], value.floats[3]);
+            break;
+        case FieldKind::Rect:
+            *static_cast<Rect*>(slot) = Rect(value.floats[0], value.floats[1], value.floats[2], value.floats[3]);
+            break;
+        case FieldKind::Record:
+            for (size_t i = 0; i < value.items.size() && i < value.members.size(); ++i) {
+                const FieldInfo& member = *value.members[i];
+                WriteSlot(member, member.kind, member.addressIn(slot), value.items[i], where);
+            }
             break;
         case FieldKind::Quaternion:
             *static_cast<Quaternion*>(slot) = Quaternion(value.floats[0], value.floats[1], value.floats[2], value.floats[3]);

@@ -395,7 +395,39 @@ bool ObjectTreeReader::ReadValue(const FieldInfo& field, FieldKind kind, const J
             out.integer = *v;
             return true;
         }
+        case FieldKind::Vector2: return ReadFloats(value, 2, 2, pointer, out);
         case FieldKind::Vector3: return ReadFloats(value, 3, 3, pointer, out);
+        case FieldKind::Vector4:
+        case FieldKind::Rect: return ReadFloats(value, 4, 4, pointer, out);
+        case FieldKind::Color: {
+            out.floats[3] = 1.0f;  // alpha may be left out
+            return ReadFloats(value, 3, 4, pointer, out);
+        }
+        case FieldKind::Record: {
+            if (!value.is_object()) return mismatch("an object");
+            if (!field.recordType) {
+                Error(pointer, "field " + field.name + " (" + field.typeText + ") cannot be set from content");
+                return false;
+            }
+            out.kind = FieldValue::Kind::Record;
+            bool ok = true;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                const FieldInfo* member = field.recordType->FindField(it.key());
+                if (!member) {
+                    Error(Child(pointer, it.key()), field.recordType->name + " has no field " + it.key());
+                    ok = false;
+                    continue;
+                }
+                FieldValue v;
+                if (!ReadValue(*member, member->kind, it.value(), Child(pointer, it.key()), v)) {
+                    ok = false;
+                    continue;
+                }
+                out.members.push_back(member);
+                out.items.push_back(std::move(v));
+            }
+            return ok;
+        }
         case FieldKind::Quaternion: {
             if (!ReadFloats(value, 3, 4, pointer, out)) return false;
             Quaternion q = out.integer == 3 ? Quaternion::Euler(out.floats[0], out.floats[1], out.floats[2])
@@ -434,7 +466,8 @@ bool ObjectTreeReader::ReadValue(const FieldInfo& field, FieldKind kind, const J
         }
         case FieldKind::List: {
             if (!value.is_array()) return mismatch("an array");
-            if (!field.listResize || !field.listElement || field.elementKind == FieldKind::List) {
+            if (!field.listResize || !field.listElement || field.elementKind == FieldKind::List ||
+                (field.elementKind == FieldKind::Record && !field.recordType)) {
                 Error(pointer, "field " + field.name + " (" + field.typeText + ") cannot be set from content");
                 return false;
             }

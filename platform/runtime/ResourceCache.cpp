@@ -46,7 +46,10 @@ Object* ResourceCache::Load(std::string_view requested) {
         Debug::LogError("Resources.Load: \"" + std::string(requested) + "\" is not a resource path");
         return nullptr;
     }
-    if (auto it = assets_.find(*path); it != assets_.end()) return it->second.get();
+    if (auto it = assets_.find(*path); it != assets_.end()) {
+        if (it->second->alive()) return it->second.get();
+        assets_.erase(it);  // destroyed by hand: read it again
+    }
     std::string file = FindFile(*path);
     if (file.empty()) {
         Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +
@@ -66,9 +69,12 @@ TextAsset* ResourceCache::LoadText(std::string_view requested) {
         Debug::LogError("Resources.Load: \"" + std::string(requested) + "\" is not a resource path");
         return nullptr;
     }
-    if (auto it = assets_.find(*path); it != assets_.end())
+    if (auto it = assets_.find(*path); it != assets_.end() && it->second->alive())
         if (auto* text = dynamic_cast<TextAsset*>(it->second.get())) return text;
-    if (auto it = texts_.find(*path); it != texts_.end()) return it->second.get();
+    if (auto it = texts_.find(*path); it != texts_.end()) {
+        if (it->second->alive()) return it->second.get();
+        texts_.erase(it);
+    }
     std::string file = FindFile(*path);
     if (file.empty()) {
         Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +

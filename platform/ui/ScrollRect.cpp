@@ -67,14 +67,17 @@ void ScrollRect::UpdateBounds(Box& view, Box& box) const {
 Vector2 ScrollRect::CalculateOffset(const Box& view, const Box& box, Vector2 delta) const {
     Vector2 offset;
     if (movementType == MovementType::Unrestricted) return offset;
+    // Bounds come through float transforms; a content a hair off its end is at its end,
+    // or a spring that has settled would keep eating the velocity of the next flick.
+    constexpr float kSlack = 1e-3f;
     const Vector2 lo = box.min + delta, hi = box.max + delta;
     if (horizontal) {
-        if (lo.x > view.min.x) offset.x = view.min.x - lo.x;
-        else if (hi.x < view.max.x) offset.x = view.max.x - hi.x;
+        if (lo.x > view.min.x + kSlack) offset.x = view.min.x - lo.x;
+        else if (hi.x < view.max.x - kSlack) offset.x = view.max.x - hi.x;
     }
     if (vertical) {
-        if (hi.y < view.max.y) offset.y = view.max.y - hi.y;
-        else if (lo.y > view.min.y) offset.y = view.min.y - lo.y;
+        if (hi.y < view.max.y - kSlack) offset.y = view.max.y - hi.y;
+        else if (lo.y > view.min.y + kSlack) offset.y = view.min.y - lo.y;
     }
     return offset;
 }

@@ -66,6 +66,11 @@ TEST_F(Loading, AssetsAreCachedPerPathAndEngine) {
     EXPECT_EQ(Resources::Load<TextAsset>("a"), first);
     EXPECT_EQ(Resources::Load<TextAsset>("/a"), first);
     EXPECT_EQ(first->text(), "first");
+    Object::DestroyImmediate(first);  // a destroyed asset is read again, never handed out
+    TextAsset* again = Resources::Load<TextAsset>("a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->alive());
+    EXPECT_EQ(again->text(), "second");
     {
         testing::World other;  // a fresh engine reads the file again
         EXPECT_EQ(Resources::Load<TextAsset>("a")->text(), "second");
