@@ -13,10 +13,83 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dropdown/DropDownItem.h"
 #include "ui/dropdown/DropDownItemElement.h"
+#include "ui/named/UITween.h"
 
 namespace game {
 
 namespace {
+
+void RegisterUITween(engine::TypeRegistry& reg) {
+    using T = UITween;
+    reg.Enum<T::UITweenType>("UITween.UITweenType", {{"uiPosition", 0},
+                                                     {"uiScale", 1},
+                                                     {"uiRotate", 2},
+                                                     {"uiRectTransfrom", 3},
+                                                     {"uiColor", 4}});
+    reg.Type<T>("UITween")
+        .Base<engine::Behaviour>()
+        .Field("tweenType", &T::tweenType)
+        .Field("tweenName", &T::tweenName)
+        .Field("showTime", &T::showTime)
+        .Field("hideTime", &T::hideTime)
+        .Field("showDelayTime", &T::showDelayTime)
+        .Field("hideDelayTime", &T::hideDelayTime)
+        .Field("showEase", &T::showEase)
+        .Field("useShowAnmation", &T::useShowAnmation)
+        .Field("useHideAnmation", &T::useHideAnmation)
+        .Field("showAnimationCurve", &T::showAnimationCurve)
+        .Field("hideAnimationgCurve", &T::hideAnimationgCurve)
+        .Field("hideEase", &T::hideEase)
+        .Field("ignoreTimeScale", &T::ignoreTimeScale)
+        .Field("showLoopTime", &T::showLoopTime)
+        .Field("showLoopType", &T::showLoopType)
+        .Field("hideLoopTime", &T::hideLoopTime)
+        .Field("hideLoopType", &T::hideLoopType)
+        .Field("autoPlay", &T::autoPlay)
+        .Field("autoPlayThisID", &T::autoPlayThisID)
+        .Field("isTweening", &T::isTweening)
+        .Field("isRelated", &T::isRelated)
+        .Field("isTransfromPosition", &T::isTransfromPosition)
+        .Field("isSprite", &T::isSprite)
+        .Field("isShow", &T::isShow)
+        .Field("isHide", &T::isHide)
+        .Field("useTweenOverCall", &T::useTweenOverCall)
+        .Field("ShowOverNextIDToPlayer", &T::ShowOverNextIDToPlayer)
+        .Field("HideOverNextIDToPlayer", &T::HideOverNextIDToPlayer)
+        .Field("ShowOverNextIDToPlayerDelay", &T::ShowOverNextIDToPlayerDelay)
+        .Field("HideOverNextIDToPlayerDelay", &T::HideOverNextIDToPlayerDelay)
+        .Field("showOverIsUseShow", &T::showOverIsUseShow)
+        .Field("HideOverIsUseShow", &T::HideOverIsUseShow)
+        .Field("showStartPosition", &T::showStartPosition)
+        .Field("showTargetPosition", &T::showTargetPosition)
+        .Field("hidePosition", &T::hidePosition)
+        .Field("showStartAngle", &T::showStartAngle)
+        .Field("showTargetAngle", &T::showTargetAngle)
+        .Field("hideAngle", &T::hideAngle)
+        .Field("showStartScale", &T::showStartScale)
+        .Field("showTargetScale", &T::showTargetScale)
+        .Field("hideScale", &T::hideScale)
+        .Field("showStartSize", &T::showStartSize)
+        .Field("showTargetSize", &T::showTargetSize)
+        .Field("hideSize", &T::hideSize)
+        .Field("showStartColor", &T::showStartColor)
+        .Field("showTargetColor", &T::showTargetColor)
+        .Field("hideColor", &T::hideColor)
+        .Field("rectTransform", &T::rectTransform)
+        .Field("image", &T::image)
+        .Method("Show", &T::Show)
+        .Method("Hide", &T::Hide)
+        .Method("SetShow", &T::SetShow)
+        .Method("SetTarget", &T::SetTarget)
+        .Method("SetHide", &T::SetHide)
+        .Method("ShowAllThisName", &T::ShowAllThisName)
+        .Method("HideAllThisName", &T::HideAllThisName)
+        .Method("ShowUIByName", &T::ShowUIByName)
+        .Method("HideUIByName", &T::HideUIByName)
+        .Method("TweenOver", &T::TweenOver)
+        .Method("ShowOverPlayNextTween", &T::ShowOverPlayNextTween)
+        .Method("HideOverPlayNextTween", &T::HideOverPlayNextTween);
+}
 
 void RegisterDialogs(engine::TypeRegistry& reg) {
     reg.Type<FadeEffect>("FadeEffect")
@@ -117,6 +190,7 @@ void RegisterDropDown(engine::TypeRegistry& reg) {
 
 void RegisterGameDialogTypes(engine::TypeRegistry& registry) {
     engine::RegisterTweenTypes(registry);
+    RegisterUITween(registry);
     RegisterDialogs(registry);
     RegisterDropDown(registry);
 }
