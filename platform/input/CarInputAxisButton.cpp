@@ -5,16 +5,9 @@
 #include "platform/input/CarInput.h"
 #include "platform/runtime/Time.h"
 
+#include "platform/core/Mathf.h"
+
 namespace engine {
-namespace {
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-}  // namespace
-
 // Binds by the current name, so a name set after the component was added still counts.
 CarInputAxis& CarInputAxisButton::Bind() {
     if (!axis_ || axis_->name() != axisName) {
@@ -53,9 +46,9 @@ void CarInputAxisButton::Update() {
     }
     float dt = Time::deltaTime();
     if (held_) {
-        axis_->set_value(MoveTowards(axis_->value(), axisValue, responseSpeed * dt));
+        axis_->set_value(Mathf::MoveTowards(axis_->value(), axisValue, responseSpeed * dt));
     } else {
-        axis_->set_value(MoveTowards(axis_->value(), 0.0f, returnToCentreSpeed * dt));
+        axis_->set_value(Mathf::MoveTowards(axis_->value(), 0.0f, returnToCentreSpeed * dt));
         if (axis_->value() == 0.0f) axis_->set_driver(nullptr);
     }
 }

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Mathf.h"
+
 namespace engine {
-namespace {
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-}  // namespace
-
 void InputAxis::Step(float dt, const std::function<bool(KeyCode)>& held, Vector3 mouseDelta) {
     if (type == InputAxisType::Mouse) {
         value_ = raw_ = mouseDelta[mouseAxis == 1 ? 1 : 0] * sensitivity;
@@ -24,9 +17,9 @@ void InputAxis::Step(float dt, const std::function<bool(KeyCode)>& held, Vector3
     raw_ = target;
     if (target != 0.0f) {
         if (snap && value_ != 0.0f && (value_ > 0.0f) != (target > 0.0f)) value_ = 0.0f;
-        value_ = MoveTowards(value_, target, sensitivity * dt);
+        value_ = Mathf::MoveTowards(value_, target, sensitivity * dt);
     } else {
-        value_ = MoveTowards(value_, 0.0f, gravity * dt);
+        value_ = Mathf::MoveTowards(value_, 0.0f, gravity * dt);
     }
 }
 

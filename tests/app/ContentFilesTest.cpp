@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "ContentFixture.h"
+#include "app/GameTypes.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/testing/World.h"
 #include "platform/io/File.h"
 #include "platform/runtime/BuildList.h"
 #include "platform/runtime/Instantiate.h"
@@ -12,19 +15,19 @@
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/SceneManager.h"
 
-namespace engine::content_tests {
+namespace engine::game_content_tests {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The game's own content folder: every scene of the build list loads, every resource loads
+// The game's own content folder, with every library's types: every scene of the build list loads, every resource loads
 // (templates are instantiated), every settings file is JSON; not one error line, so no
 // reference is left unresolved.
 class GameContent : public ::testing::Test {
 protected:
     GameContent() {
         Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
-        RegisterRuntimeTypes(world.engine().types());
+        game::RegisterGameTypes(world.engine().types());
     }
     ~GameContent() override { Content::SetRoot({}); }
 
@@ -99,4 +102,4 @@ TEST(ContentRoot, ExplicitThenEnvironmentThenSearchUpwards) {
 }
 
 }  // namespace
-}  // namespace engine::content_tests
+}  // namespace engine::game_content_tests
