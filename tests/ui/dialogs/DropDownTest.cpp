@@ -145,19 +145,18 @@ TEST_F(DropDowns, ASelectionNotInTheListIsReportedClearedAndFiresOnce) {
 TEST_F(DropDowns, RebuildsReuseElementsAndDestroyOnlyTheSurplus) {
     DropDownItem* drop = Make();
     drop->Init({"A", "B", "C"}, std::string("A"));
-    const std::vector<DropDownItemElement*> first = {drop->itemButtons[0].get(), drop->itemButtons[1].get(),
-                                                     drop->itemButtons[2].get()};
+    const std::vector<engine::Ref<DropDownItemElement>> first = drop->itemButtons;
     drop->Init({"P", "Q"}, std::string("Q"));
     world.Step();
     ASSERT_EQ(drop->itemButtons.size(), 2u);
-    EXPECT_EQ(drop->itemButtons[0].get(), first[0]);
-    EXPECT_EQ(drop->itemButtons[1].get(), first[1]);
-    EXPECT_FALSE(first[2]->alive());
+    EXPECT_EQ(drop->itemButtons[0].get(), first[0].get());
+    EXPECT_EQ(drop->itemButtons[1].get(), first[1].get());
+    EXPECT_FALSE(first[2]) << "the surplus element is destroyed";
     EXPECT_EQ(Texts(drop), (std::vector<std::string>{"P=P", "Q=Q"}));
 
     drop->Init({"P", "Q", "R", "S"}, std::string("S"));
     ASSERT_EQ(drop->itemButtons.size(), 4u);
-    EXPECT_EQ(drop->itemButtons[1].get(), first[1]);
+    EXPECT_EQ(drop->itemButtons[1].get(), first[1].get());
     EXPECT_EQ(OnStates(drop), (std::vector<bool>{false, false, false, true}));
     EXPECT_TRUE(changes.empty());
 }
