@@ -2,6 +2,8 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Ease.h"
+#include "platform/runtime/DataAsset.h"
+#include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "ui/UITween.h"
 #include "ui/Widget.h"
@@ -113,6 +115,8 @@ void RegisterUITween(engine::TypeRegistry& registry) {
         .Method("SetUITargetByName", &T::SetUITargetByName)
         .Method("SetUIHideByName", &T::SetUIHideByName)
         .Method("TweenOver", &T::TweenOver)
+        .Method("RaiseTweenStartEvent", &T::RaiseTweenStartEvent)
+        .Method("RaiseTweenOverEvent", &T::RaiseTweenOverEvent)
         .Method("ShowOverPlayNextTween", &T::ShowOverPlayNextTween)
         .Method("HideOverPlayNextTween", &T::HideOverPlayNextTween)
         .Method("CheckAndAddCanvasGroup", &T::CheckAndAddCanvasGroup)
@@ -123,6 +127,15 @@ void RegisterUITween(engine::TypeRegistry& registry) {
 }
 
 void RegisterWidgets(engine::TypeRegistry& registry) {
+    registry.Record<WidgetData>("Tessaly.Widget.WidgetData")
+        .Field("Id", &WidgetData::Id)
+        .Field("perfabPath", &WidgetData::perfabPath)
+        .Field("PoolOnLoad", &WidgetData::PoolOnLoad)
+        .Field("dialogWidget", &WidgetData::dialogWidget);
+    registry.Type<WidgetDatabase>("Tessaly.Widget.WidgetDatabase")
+        .Base<engine::DataAsset>()
+        .Field("database", &WidgetDatabase::database);
+
     registry.Type<Widget>("Tessaly.Widget.Widget")
         .Base<engine::Behaviour>()
         .Field("m_id", &Widget::m_id)
@@ -150,21 +163,22 @@ void RegisterWidgets(engine::TypeRegistry& registry) {
         .Field("m_stack", &M::m_stack)
         .Field("m_pooledWidgets", &M::m_pooledWidgets)
         .Field("_UITween", &M::_UITween)
+        .Field("m_database", &M::m_database)
         .Method("Pop", static_cast<void (M::*)(bool)>(&M::Pop))
         .Method("HideLastOne", &M::HideLastOne)
         .Method("PopAllWidgets", &M::PopAllWidgets)
         .Method("PushLastOne", &M::PushLastOne)
         .Method("UnWindStack", &M::UnWindStack)
         .Method("ClearNullItems", &M::ClearNullItems);
-
-    registry.Type<WidgetDatabase>("Tessaly.Widget.WidgetDatabase").Field("database", &WidgetDatabase::database);
 }
 
 }  // namespace
 
 void RegisterGameUiTypes(engine::TypeRegistry& registry) {
-    // The tween settings are fields of the tween component, so their enums come first.
+    // The tween settings are fields of the tween component and the database is a data asset,
+    // so those libraries' types come first.
     if (!registry.EnumOf<engine::Ease>()) engine::RegisterTweenTypes(registry);
+    if (!registry.Of<engine::DataAsset>()) engine::RegisterRuntimeTypes(registry);
     RegisterEnums(registry);
     RegisterUITween(registry);
     RegisterWidgets(registry);

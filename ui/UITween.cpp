@@ -10,7 +10,6 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UpdateType.h"
-#include "ui/UiGraphicAccess.h"
 
 namespace game::Tessaly::Widget {
 
@@ -201,13 +200,13 @@ engine::RectTransform* UITween::GetRectTrandform() {
     return rectTransform.get();
 }
 
-engine::Component* UITween::GetImage() {
-    if (!image) image = UiGraphicAccess::FindGraphic(gameObject());
+engine::Graphic* UITween::GetImage() {
+    if (!image) image = gameObject()->GetComponent<engine::Graphic>();
     return image.get();
 }
 
-engine::Component* UITween::GetUIImage() {
-    if (!_uiImage) _uiImage = UiGraphicAccess::FindImage(gameObject());
+engine::Image* UITween::GetUIImage() {
+    if (!_uiImage) _uiImage = gameObject()->GetComponent<engine::Image>();
     return _uiImage.get();
 }
 
@@ -216,8 +215,8 @@ engine::CanvasGroup* UITween::GetCanvasGroup() {
     return canvasGroup.get();
 }
 
-engine::Component* UITween::GetSpriteRender() {
-    if (!spriteRenderer) spriteRenderer = UiGraphicAccess::FindSpriteRenderer(gameObject());
+engine::SpriteRenderer* UITween::GetSpriteRender() {
+    if (!spriteRenderer) spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     return spriteRenderer.get();
 }
 
@@ -225,10 +224,7 @@ void UITween::CheckAndAddCanvasGroup() {
     if (!GetCanvasGroup()) canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
-void UITween::UpdateCurrentGradientColorValue() {
-    engine::Component* graphic = isSprite ? GetSpriteRender() : GetImage();
-    UiGraphicAccess::SetColor(graphic, colorGradient.Evaluate(currentGradient));
-}
+void UITween::UpdateCurrentGradientColorValue() { set_GetColorValue(colorGradient.Evaluate(currentGradient)); }
 
 // ---- bindings and values
 
@@ -254,7 +250,8 @@ bool UITween::MakeBinding(UITweenPropertyBinding& out) {
         case Property::SizeDelta: parts.rect = GetRectTrandform(); break;
         case Property::Color:
         case Property::GradientPosition:
-            parts.graphic = isSprite ? GetSpriteRender() : GetImage();
+            if (isSprite) parts.sprite = GetSpriteRender();
+            else parts.graphic = GetImage();
             parts.gradientPosition = &currentGradient;
             parts.gradient = &colorGradient;
             parts.owner = this;
@@ -310,9 +307,21 @@ void UITween::set_GetUiRectSizeValue(engine::Vector2 value) {
     if (engine::RectTransform* rect = GetRectTrandform()) rect->set_sizeDelta(value);
 }
 
-engine::Color UITween::GetColorValue() { return UiGraphicAccess::GetColor(isSprite ? GetSpriteRender() : GetImage()); }
+engine::Color UITween::GetColorValue() {
+    if (isSprite) {
+        engine::SpriteRenderer* sprite = GetSpriteRender();
+        return sprite ? sprite->color : engine::Color{};
+    }
+    engine::Graphic* graphic = GetImage();
+    return graphic ? graphic->color : engine::Color{};
+}
+
 void UITween::set_GetColorValue(engine::Color value) {
-    UiGraphicAccess::SetColor(isSprite ? GetSpriteRender() : GetImage(), value);
+    if (isSprite) {
+        if (engine::SpriteRenderer* sprite = GetSpriteRender()) sprite->color = value;
+    } else if (engine::Graphic* graphic = GetImage()) {
+        graphic->color = value;
+    }
 }
 
 float UITween::AlphaValue() {
@@ -324,8 +333,14 @@ void UITween::set_AlphaValue(float value) {
     if (engine::CanvasGroup* group = GetCanvasGroup()) group->alpha = value;
 }
 
-float UITween::FillAmountValue() { return UiGraphicAccess::GetFillAmount(GetUIImage()); }
-void UITween::set_FillAmountValue(float value) { UiGraphicAccess::SetFillAmount(GetUIImage(), value); }
+float UITween::FillAmountValue() {
+    engine::Image* uiImage = GetUIImage();
+    return uiImage ? uiImage->fillAmount() : 0.0f;
+}
+
+void UITween::set_FillAmountValue(float value) {
+    if (engine::Image* uiImage = GetUIImage()) uiImage->set_fillAmount(value);
+}
 
 void UITween::set_GradientValue(float value) {
     currentGradient = value;
@@ -336,7 +351,7 @@ void UITween::StoreValue(Role role) {
     auto store = [role](auto& start, auto& target, auto& hidden, auto value) {
         (role == Role::Start ? start : role == Role::Target ? target : hidden) = value;
     };
-    const bool hasColor = (isSprite ? GetSpriteRender() : GetImage()) != nullptr;
+    const bool hasColor = isSprite ? GetSpriteRender() != nullptr : GetImage() != nullptr;
     switch (tweenType) {
         case UITweenType::uiPosition:
             store(showStartPosition, showTargetPosition, hidePosition, GetPositionValue());
@@ -476,29 +491,55 @@ void UITween::HideTween(bool ingorePreState, std::span<UITween* const> array) {
 }
 
 // The three snap families differ only in the snap they call.
-#define GAME_UITWEEN_SNAP_FAMILY(Family, Snap)                                                    \
-    void UITween::Family(std::string_view tweenId) {                                             \
-        ForEachNamed(tweenId, [](UITween& t) { t.Snap(); });                                     \
-    }                                                                                            \
-    void UITween::Family(UITween* item) {                                                        \
-        if (!engine::IsAlive(item)) return LogNullItem();                                        \
-        item->Snap();                                                                            \
-    }                                                                                            \
-    void UITween::Family(const NameList& list) {                                                 \
-        for (const std::string& name : list) Family(std::string_view(name));                     \
-    }                                                                                            \
-    void UITween::Family(std::span<const std::string> array) {                                   \
-        for (const std::string& name : array) Family(std::string_view(name));                    \
-    }                                                                                            \
-    void UITween::Family(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.Snap(); }); } \
-    void UITween::Family(std::span<UITween* const> array) {                                      \
-        ForEachLive(array, [](UITween& t) { t.Snap(); });                                        \
-    }
+namespace {
 
-GAME_UITWEEN_SNAP_FAMILY(SetTweenShow, SetShow)
-GAME_UITWEEN_SNAP_FAMILY(SetTweenTarget, SetTarget)
-GAME_UITWEEN_SNAP_FAMILY(SetTweenHide, SetHide)
-#undef GAME_UITWEEN_SNAP_FAMILY
+using SnapOf = void (UITween::*)();
+
+void SnapNamed(std::string_view tweenId, SnapOf snap) {
+    UITween::ForEachNamed(tweenId, [snap](UITween& t) { (t.*snap)(); });
+}
+
+}  // namespace
+
+void UITween::SnapItem(UITween* item, SnapOf snap) {
+    if (!engine::IsAlive(item)) return LogNullItem();
+    (item->*snap)();
+}
+
+void UITween::SetTweenShow(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetShow); }
+void UITween::SetTweenShow(UITween* item) { SnapItem(item, &UITween::SetShow); }
+void UITween::SetTweenShow(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetShow);
+}
+void UITween::SetTweenShow(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetShow);
+}
+void UITween::SetTweenShow(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetShow(); }); }
+void UITween::SetTweenShow(std::span<UITween* const> array) { ForEachLive(array, [](UITween& t) { t.SetShow(); }); }
+
+void UITween::SetTweenTarget(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetTarget); }
+void UITween::SetTweenTarget(UITween* item) { SnapItem(item, &UITween::SetTarget); }
+void UITween::SetTweenTarget(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetTarget);
+}
+void UITween::SetTweenTarget(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetTarget);
+}
+void UITween::SetTweenTarget(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetTarget(); }); }
+void UITween::SetTweenTarget(std::span<UITween* const> array) {
+    ForEachLive(array, [](UITween& t) { t.SetTarget(); });
+}
+
+void UITween::SetTweenHide(std::string_view tweenId) { SnapNamed(tweenId, &UITween::SetHide); }
+void UITween::SetTweenHide(UITween* item) { SnapItem(item, &UITween::SetHide); }
+void UITween::SetTweenHide(const NameList& list) {
+    for (const std::string& name : list) SnapNamed(name, &UITween::SetHide);
+}
+void UITween::SetTweenHide(std::span<const std::string> array) {
+    for (const std::string& name : array) SnapNamed(name, &UITween::SetHide);
+}
+void UITween::SetTweenHide(const TweenList& list) { ForEachLive(list, [](UITween& t) { t.SetHide(); }); }
+void UITween::SetTweenHide(std::span<UITween* const> array) { ForEachLive(array, [](UITween& t) { t.SetHide(); }); }
 
 bool UITween::GetIsTweening(std::string_view tweenId) {
     if (tweenId.empty()) return false;

@@ -18,8 +18,11 @@
 #include "platform/core/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UITweenPropertyBinding.h"
 
@@ -98,10 +101,10 @@ public:
     std::shared_ptr<engine::Event<>> TweenOverEvent = std::make_shared<engine::Event<>>();
     engine::Tween waitForDestroyTweener;
     engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Component> image;     // the UI graphic
-    engine::Ref<engine::Component> _uiImage;  // the UI image (fill amount)
+    engine::Ref<engine::Graphic> image;
+    engine::Ref<engine::Image> _uiImage;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Component> spriteRenderer;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
     // The enabled components, in order of enabling. Held, never owned.
     static inline std::vector<engine::Ref<UITween>> totalTweenList;
@@ -135,10 +138,10 @@ public:
     void RaiseTweenOverEvent();
     UITween* GetTweenHandler() const { return m_handler.get(); }
     engine::RectTransform* GetRectTrandform();
-    engine::Component* GetImage();
-    engine::Component* GetUIImage();
+    engine::Graphic* GetImage();
+    engine::Image* GetUIImage();
     engine::CanvasGroup* GetCanvasGroup();
-    engine::Component* GetSpriteRender();
+    engine::SpriteRenderer* GetSpriteRender();
     void CheckAndAddCanvasGroup();
     void UpdateCurrentGradientColorValue();
     void LogInfo(const std::function<void()>&) {}
@@ -237,6 +240,7 @@ private:
     void PlayNextByName(bool show, float delay);
 
     static void LogNullItem();
+    static void SnapItem(UITween* item, void (UITween::*snap)());
     static bool IsRegistered(const UITween* tween);
     static void ShowIfNeeded(UITween& t, bool ingorePreState);
     static void HideIfNeeded(UITween& t, bool ingorePreState);

@@ -3,7 +3,6 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tweens.h"
-#include "ui/UiGraphicAccess.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ bool UITweenPropertyBinding::CanTween() const {
         case Property::LocalPosition:
         case Property::LocalScale:
         case Property::LocalEulerAngles: return engine::IsAlive(parts_.transform);
-        case Property::Color: return engine::IsAlive(parts_.graphic);
+        case Property::Color: return HasColor();
         case Property::CanvasGroupAlpha: return engine::IsAlive(parts_.canvasGroup);
         case Property::FillAmount: return engine::IsAlive(parts_.image);
         case Property::GradientPosition: return parts_.gradientPosition != nullptr;
@@ -43,9 +42,9 @@ UITweenValue UITweenPropertyBinding::Get() const {
         case Property::LocalScale: return ok ? parts_.transform->localScale() : Vector3{};
         case Property::LocalEulerAngles: return ok ? parts_.transform->localEulerAngles() : Vector3{};
         case Property::SizeDelta: return ok ? parts_.rect->sizeDelta() : Vector2{};
-        case Property::Color: return ok ? UiGraphicAccess::GetColor(parts_.graphic) : Color{};
+        case Property::Color: return ok ? ReadColor() : Color{};
         case Property::CanvasGroupAlpha: return ok ? parts_.canvasGroup->alpha : 0.0f;
-        case Property::FillAmount: return ok ? UiGraphicAccess::GetFillAmount(parts_.image) : 0.0f;
+        case Property::FillAmount: return ok ? parts_.image->fillAmount() : 0.0f;
         case Property::GradientPosition: return ok ? *parts_.gradientPosition : 0.0f;
     }
     return 0.0f;
@@ -70,13 +69,13 @@ void UITweenPropertyBinding::Set(const UITweenValue& value) const {
             if (auto* v = As<Vector2>(value)) parts_.rect->set_sizeDelta(*v);
             break;
         case Property::Color:
-            if (auto* v = As<Color>(value)) UiGraphicAccess::SetColor(parts_.graphic, *v);
+            if (auto* v = As<Color>(value)) WriteColor(*v);
             break;
         case Property::CanvasGroupAlpha:
             if (auto* v = As<float>(value)) parts_.canvasGroup->alpha = *v;
             break;
         case Property::FillAmount:
-            if (auto* v = As<float>(value)) UiGraphicAccess::SetFillAmount(parts_.image, *v);
+            if (auto* v = As<float>(value)) parts_.image->set_fillAmount(*v);
             break;
         case Property::GradientPosition:
             if (auto* v = As<float>(value)) SetGradientPosition(*v);
@@ -109,11 +108,18 @@ engine::Tween UITweenPropertyBinding::TweenTo(const UITweenValue& end, float dur
             break;
         case Property::Color:
             if (auto* v = As<Color>(end)) {
-                engine::Ref<engine::Component> graphic(parts_.graphic);
-                return engine::Tweens::To([graphic] { return UiGraphicAccess::GetColor(graphic.get()); },
-                                          [graphic](Color c) { UiGraphicAccess::SetColor(graphic.get(), c); }, *v,
-                                          duration)
-                    .SetTarget(parts_.graphic);
+                // Held as refs: the binding itself is gone once this call returns.
+                engine::Ref<engine::Graphic> graphic(parts_.graphic);
+                engine::Ref<engine::SpriteRenderer> sprite(parts_.sprite);
+                auto read = [graphic, sprite] {
+                    if (sprite) return sprite.get()->color;
+                    return graphic ? graphic.get()->color : Color{};
+                };
+                auto write = [graphic, sprite](Color c) {
+                    if (sprite) sprite.get()->color = c;
+                    else if (graphic) graphic.get()->color = c;
+                };
+                return engine::Tweens::To(read, write, *v, duration).SetTarget(ColorTarget());
             }
             break;
         case Property::CanvasGroupAlpha:
@@ -128,13 +134,9 @@ engine::Tween UITweenPropertyBinding::TweenTo(const UITweenValue& end, float dur
             }
             break;
         case Property::FillAmount:
-            if (auto* v = As<float>(end)) {
-                engine::Ref<engine::Component> image(parts_.image);
-                return engine::Tweens::To([image] { return UiGraphicAccess::GetFillAmount(image.get()); },
-                                          [image](float f) { UiGraphicAccess::SetFillAmount(image.get(), f); }, *v,
-                                          duration)
-                    .SetTarget(parts_.image);
-            }
+            if (auto* v = As<float>(end))
+                return engine::Tweens::To(parts_.image, &engine::Image::fillAmount, &engine::Image::set_fillAmount, *v,
+                                          duration);
             break;
         case Property::GradientPosition:
             if (auto* v = As<float>(end)) {
@@ -142,13 +144,14 @@ engine::Tween UITweenPropertyBinding::TweenTo(const UITweenValue& end, float dur
                 // the link.
                 float* position = parts_.gradientPosition;
                 const engine::Gradient* gradient = parts_.gradient;
-                engine::Ref<engine::Component> graphic(parts_.graphic);
+                engine::Ref<engine::Graphic> graphic(parts_.graphic);
+                engine::Ref<engine::SpriteRenderer> sprite(parts_.sprite);
                 engine::Tween t = engine::Tweens::To([position] { return *position; },
-                                                     [position, gradient, graphic](float p) {
+                                                     [position, gradient, graphic, sprite](float p) {
                                                          *position = p;
-                                                         if (gradient)
-                                                             UiGraphicAccess::SetColor(graphic.get(),
-                                                                                       gradient->Evaluate(p));
+                                                         if (!gradient) return;
+                                                         if (sprite) sprite.get()->color = gradient->Evaluate(p);
+                                                         else if (graphic) graphic.get()->color = gradient->Evaluate(p);
                                                      },
                                                      *v, duration);
                 if (parts_.owner) t.SetId(parts_.owner->GetInstanceID()).SetLink(parts_.owner);
@@ -167,7 +170,7 @@ void UITweenPropertyBinding::Kill() const {
         case Property::LocalPosition:
         case Property::LocalScale:
         case Property::LocalEulerAngles: engine::Tweens::Kill(parts_.transform); break;
-        case Property::Color: engine::Tweens::Kill(parts_.graphic); break;
+        case Property::Color: engine::Tweens::Kill(ColorTarget()); break;
         case Property::CanvasGroupAlpha: engine::Tweens::Kill(parts_.canvasGroup); break;
         case Property::FillAmount: engine::Tweens::Kill(parts_.image); break;
         case Property::GradientPosition:
@@ -178,7 +181,24 @@ void UITweenPropertyBinding::Kill() const {
 
 void UITweenPropertyBinding::ApplyGradientColor() const {
     if (!parts_.gradient || !parts_.gradientPosition) return;
-    UiGraphicAccess::SetColor(parts_.graphic, parts_.gradient->Evaluate(*parts_.gradientPosition));
+    WriteColor(parts_.gradient->Evaluate(*parts_.gradientPosition));
+}
+
+bool UITweenPropertyBinding::HasColor() const { return engine::IsAlive(parts_.sprite) || engine::IsAlive(parts_.graphic); }
+
+const engine::Object* UITweenPropertyBinding::ColorTarget() const {
+    if (engine::IsAlive(parts_.sprite)) return parts_.sprite;
+    return parts_.graphic;
+}
+
+engine::Color UITweenPropertyBinding::ReadColor() const {
+    if (engine::IsAlive(parts_.sprite)) return parts_.sprite->color;
+    return engine::IsAlive(parts_.graphic) ? parts_.graphic->color : Color{};
+}
+
+void UITweenPropertyBinding::WriteColor(engine::Color value) const {
+    if (engine::IsAlive(parts_.sprite)) parts_.sprite->color = value;
+    else if (engine::IsAlive(parts_.graphic)) parts_.graphic->color = value;
 }
 
 void UITweenPropertyBinding::SetGradientPosition(float value) const {

@@ -9,8 +9,11 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -30,10 +33,10 @@ public:
         LocalScale,
         LocalEulerAngles,  // tweened the short way, never beyond a full turn
         SizeDelta,
-        Color,             // of `graphic` (a UI graphic or a sprite renderer)
+        Color,             // of `sprite` when set, else of `graphic`
         CanvasGroupAlpha,
         FillAmount,
-        GradientPosition,  // a float of the component; the colour of `graphic` follows the gradient
+        GradientPosition,  // a float of the component; the colour (as for Color) follows the gradient
     };
 
     // The pieces the property lives on, resolved (and cached) by the component; raw pointers
@@ -41,9 +44,10 @@ public:
     struct Parts {
         engine::Transform* transform = nullptr;
         engine::RectTransform* rect = nullptr;
-        engine::Component* graphic = nullptr;
+        engine::Graphic* graphic = nullptr;
+        engine::SpriteRenderer* sprite = nullptr;
         engine::CanvasGroup* canvasGroup = nullptr;
-        engine::Component* image = nullptr;
+        engine::Image* image = nullptr;
         float* gradientPosition = nullptr;
         const engine::Gradient* gradient = nullptr;
         // Gradient tweens carry this object's instance id, so they are killed by it.
@@ -64,11 +68,15 @@ public:
     engine::Tween TweenTo(const UITweenValue& end, float duration) const;
     // Stops, without completing, every tween of the animated piece.
     void Kill() const;
-    // The graphic's colour from the gradient at the current position.
+    // The colour from the gradient at the current position.
     void ApplyGradientColor() const;
 
 private:
     void SetGradientPosition(float value) const;
+    bool HasColor() const;
+    engine::Color ReadColor() const;
+    void WriteColor(engine::Color value) const;
+    const engine::Object* ColorTarget() const;
 
     Property property_;
     Parts parts_;

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "platform/core/Object.h"
+#include "platform/runtime/DataAsset.h"
 #include "ui/WidgetData.h"
 
 namespace game::Tessaly::Widget {
 
 // The authored panel database, loaded by the resource name "WidgetDatabase". Only `database`
 // is read while the game runs; the other operations serve authoring.
-class WidgetDatabase : public engine::Object {
+class WidgetDatabase : public engine::DataAsset {
 public:
-    WidgetDatabase() : engine::Object("WidgetDatabase") {}
 
     std::vector<WidgetData> database;
 

@@ -75,7 +75,7 @@ Widget* WidgetManager::TakePanel(WidgetName id, const WidgetData*& row) {
         // A hide still running from its last pop would deactivate it while it is on the stack
         // again, so that hide is dropped with its callback.
         UITween* own = pooled->UITweens();
-        if (own && own->isHide && own->isTweening) {
+        if (own && own->isHide) {
             own->waitForDestroyTweener.Kill(false);
             own->OverCallBack = nullptr;
         }

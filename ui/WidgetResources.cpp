@@ -2,24 +2,22 @@
 
 #include <utility>
 
-#include "platform/core/Debug.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
 
 namespace game::Tessaly::Widget {
 
 WidgetResources::Loaders WidgetResources::ContentLoaders() {
-    // Content loading is not part of this build yet: every load reports the missing resource.
+    // Resources logs what it cannot load; the stack only sees nothing.
     Loaders loaders;
-    loaders.loadDatabase = []() -> WidgetDatabase* {
-        engine::Debug::LogError("Resource \"WidgetDatabase\" cannot be loaded");
-        return nullptr;
-    };
+    loaders.loadDatabase = [] { return engine::Resources::Load<WidgetDatabase>("WidgetDatabase"); };
     loaders.loadTemplate = [](const std::string& path) {
-        engine::Debug::LogError("Panel template \"" + path + "\" cannot be loaded");
-        return false;
+        return engine::Resources::Load<engine::ObjectTemplate>(path) != nullptr;
     };
     loaders.instantiateTemplate = [](const std::string& path) -> engine::GameObject* {
-        engine::Debug::LogError("Panel template \"" + path + "\" cannot be loaded");
-        return nullptr;
+        const auto* panel = engine::Resources::Load<engine::ObjectTemplate>(path);
+        return panel ? engine::Instantiate(panel) : nullptr;
     };
     return loaders;
 }

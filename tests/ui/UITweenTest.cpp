@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "FakeGraphic.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/GameUiTypes.h"
 #include "ui/UITween.h"
@@ -51,7 +51,6 @@ protected:
     }
 
     engine::testing::World world;
-    testing::FakeGraphicHooks graphics;
 };
 
 TEST_F(UITweenTest, ShowJumpsToTheStartAndReachesTheTargetOnRealTimeWhileTheGameIsPaused) {
@@ -103,6 +102,35 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
     EXPECT_FALSE(t->isTweening);
     EXPECT_FALSE(root->activeSelf()) << "root activity follows showActive after a show";
     EXPECT_TRUE(next->isShow && next->isTweening) << "the chained name is shown at completion";
+}
+
+TEST_F(UITweenTest, RelativeAndNoJumpTweensStartFromWhereThePropertyIs) {
+    UITween* t = MakeScaleTween("moved");
+    t->transform()->set_localScale(Vector3{2, 2, 2});
+    t->isRelated = true;
+    t->Show();  // relative: by the target value from here, no jump
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{2, 2, 2}));
+    world.Advance(0.6);
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{3, 3, 3}));
+
+    t->isRelated = false;
+    t->isHideFromTarget = false;
+    t->transform()->set_localScale(Vector3{4, 4, 4});
+    t->Hide();
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{4, 4, 4})) << "no jump to the target first";
+    world.Advance(0.6);
+    EXPECT_EQ(t->transform()->localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(UITweenTest, AnEndlessShowNeverCompletes) {
+    UITween* t = MakeScaleTween("spin");
+    t->showLoopTime = -1;
+    bool completed = false;
+    t->Show();
+    t->OverCallBack = [&] { completed = true; };
+    world.Advance(3.0);
+    EXPECT_TRUE(t->isTweening);
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(UITweenTest, ByNameStateTestSkipsOnlyComponentsAlreadyInTheAskedState) {
@@ -171,7 +199,7 @@ TEST_F(UITweenTest, AlphaAndFillTweenTheirPieceWhenItIsThere) {
     auto* alpha = go->AddComponent<UITween>();
     alpha->tweenType = Type::CanvasGroupAlpha;
     alpha->showTargetAlpha = 0.25f;
-    auto* image = go->AddComponent<testing::FakeGraphic>();
+    auto* image = go->AddComponent<engine::Image>();
     auto* fill = go->AddComponent<UITween>();
     fill->tweenType = Type::FillAmount;
     fill->startFillAmont = 1.0f;
@@ -180,10 +208,10 @@ TEST_F(UITweenTest, AlphaAndFillTweenTheirPieceWhenItIsThere) {
     alpha->Show();
     fill->Show();
     EXPECT_EQ(group->alpha, 0.0f);
-    EXPECT_EQ(image->fillAmount, 1.0f);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
     world.Advance(0.6);
     EXPECT_FLOAT_EQ(group->alpha, 0.25f);
-    EXPECT_FLOAT_EQ(image->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
 }
 
 TEST_F(UITweenTest, SnapKillsTheRunningTweenWithoutCompletingIt) {
@@ -267,7 +295,7 @@ TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndSharesEvents) {
 
 TEST_F(UITweenTest, GradientKindFollowsItsGradientAndDiesWithItsComponent) {
     engine::GameObject* go = world.Create("glow");
-    auto* graphic = go->AddComponent<testing::FakeGraphic>();
+    auto* graphic = go->AddComponent<engine::Image>();
     auto* t = go->AddComponent<UITween>();
     t->tweenType = Type::uiColorGradient;
     t->colorGradient.SetKeys({{engine::Color(1, 0, 0), 0.0f}, {engine::Color(0, 0, 1), 1.0f}}, {{1.0f, 0.0f}});
