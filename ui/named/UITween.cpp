@@ -1,9 +1,10 @@
 #include "ui/named/UITween.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UiGraphicAccess.h"
 
 namespace game {
 
@@ -155,12 +156,12 @@ engine::RectTransform* UITween::GetRectTrandform() {
     return rectTransform.get();
 }
 
-engine::Component* UITween::GetImage() {
-    if (!image) image = UiGraphicAccess::FindGraphic(gameObject());
+engine::Graphic* UITween::GetImage() {
+    if (!image) image = gameObject()->GetComponent<engine::Graphic>();
     return image.get();
 }
 
-engine::Component* UITween::GetSpriteRender() { return UiGraphicAccess::FindSpriteRenderer(gameObject()); }
+engine::SpriteRenderer* UITween::GetSpriteRender() { return gameObject()->GetComponent<engine::SpriteRenderer>(); }
 
 UITweenPropertyBinding UITween::Binding() {
     UITweenPropertyBinding::Parts parts;
@@ -179,7 +180,8 @@ UITweenPropertyBinding UITween::Binding() {
             break;
         case UITweenType::uiColor:
             property = Property::Color;
-            parts.graphic = isSprite ? GetSpriteRender() : GetImage();
+            if (isSprite) parts.sprite = GetSpriteRender();
+            else parts.graphic = GetImage();
             parts.owner = this;
             break;
     }

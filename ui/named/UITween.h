@@ -14,8 +14,10 @@
 #include "ui/UITweenPropertyBinding.h"
 
 namespace engine {
+class Graphic;
 class RectTransform;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -67,7 +69,7 @@ public:
     engine::Vector2 showStartSize, showTargetSize, hideSize;
     engine::Color showStartColor, showTargetColor, hideColor;
     engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Component> image;  // the UI graphic
+    engine::Ref<engine::Graphic> image;
 
     // By name over the loaded scenes (active objects only), or over `list`, where
     // `ignoreName` acts on every element whatever its name. None looks at the current state.
@@ -96,8 +98,9 @@ public:
     void HideUIByName();
 
     engine::RectTransform* GetRectTrandform();
-    engine::Component* GetImage();
-    engine::Component* GetSpriteRender();
+    engine::Graphic* GetImage();
+    // Looked up on every call, never cached.
+    engine::SpriteRenderer* GetSpriteRender();
 
     // Completion of a show or hide tween (the last loop); plays the chained name if asked.
     void TweenOver();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "DialogWorld.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/named/UITween.h"
 
@@ -169,6 +171,33 @@ TEST_F(NamedTweens, SnapsStopTheRunningTweenWithoutCompletingIt) {
     world.Advance(0.6);
     EXPECT_EQ(rect->sizeDelta(), (Vector2{300, 40})) << "the killed show no longer writes";
     EXPECT_FALSE(other->isShow) << "and never completes into its chain";
+}
+
+TEST_F(NamedTweens, ColourGoesToTheUiGraphicOrToTheSpriteRenderer) {
+    auto* image = Rect("Icon", 50, 50)->gameObject()->AddComponent<engine::Image>();
+    engine::GameObject* sign = world.Create("Sign");
+    auto* sprite = sign->AddComponent<engine::SpriteRenderer>();
+    for (engine::GameObject* go : {image->gameObject(), sign}) {
+        auto* t = go->AddComponent<UITween>();
+        t->tweenType = Type::uiColor;
+        t->tweenName = "Blink";
+        t->isSprite = go == sign;
+        t->showStartColor = engine::Color::clear();
+        t->showTargetColor = engine::Color::red();
+        t->hideColor = engine::Color::blue();
+    }
+    UITween::ShowTween("Blink");
+    world.Advance(0.6);
+    EXPECT_FLOAT_EQ(image->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(sprite->color.r, 1.0f);
+
+    UITween::HideTween("Blink");
+    world.Advance(0.2);
+    UITween::SetTweenHide("Blink");
+    world.Advance(0.5);
+    EXPECT_FLOAT_EQ(image->color.b, 1.0f);
+    EXPECT_FLOAT_EQ(image->color.r, 0.0f) << "the snap stopped the hide";
+    EXPECT_FLOAT_EQ(sprite->color.b, 1.0f);
 }
 
 }  // namespace
