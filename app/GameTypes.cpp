@@ -11,6 +11,7 @@
 #include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/GameUiTypes.h"
+#include "ui/dialogs/DialogTypes.h"
 #include "shell/data/ShellDataTypes.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
     RegisterGameUiTypes(registry);
+    RegisterGameDialogTypes(registry);
 }
 
 }  // namespace game
