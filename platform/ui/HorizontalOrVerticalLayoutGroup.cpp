@@ -70,7 +70,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             GetChildSizes(i, axis, controlSize, forceExpand, mn, pr, fl);
             const float scale = useScale ? child->localScale()[axis] : 1.0f;
             const float required = Mathf::Clamp(innerSize, mn, fl > 0.0f ? size : pr);
-            const float start = GetStartOffset(axis, required * scale);
+            const float start = GetStartOffset(axis, required * scale, size);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required, scale);
             } else {
@@ -87,7 +87,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float totalFlexible = GetTotalFlexibleSize(axis);
     const float surplus = size - totalPreferred;
     if (surplus > 0.0f) {
-        if (totalFlexible == 0.0f) pos = GetStartOffset(axis, totalPreferred - combinedPadding);
+        if (totalFlexible == 0.0f) pos = GetStartOffset(axis, totalPreferred - combinedPadding, size);
         else flexibleMultiplier = surplus / totalFlexible;
     }
     float minMaxLerp = 0.0f;

@@ -80,8 +80,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    const Rect r = rectTransform()->rect();
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, axis == 0 ? r.width : r.height);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    const float available = axis == 0 ? rectTransform()->rect().width : rectTransform()->rect().height;
     const float surplus = available - (requiredSpaceWithoutPadding + pad);
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }

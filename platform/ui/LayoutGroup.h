@@ -47,6 +47,8 @@ protected:
     float GetTotalFlexibleSize(int axis) const { return Total(axis, 2); }
     // Where content of that size starts on an axis, after padding and alignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same for a group whose size on that axis is already at hand.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
     float GetAlignmentOnAxis(int axis) const;
     // Places a child on an axis at `pos` from the start edge, keeping (or setting) its size.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor = 1.0f);
