@@ -33,8 +33,9 @@ bool LayoutUtility::CollectSources(const GameObject* go, std::vector<Source>& ou
         auto* e = dynamic_cast<const ILayoutElement*>(c.get());
         if (!e) continue;
         auto* b = dynamic_cast<const Behaviour*>(c.get());
-        out.push_back({e, b});
-        if (e->ignoreLayout() && (!b || b->isActiveAndEnabled())) ignore = true;
+        const bool enabled = !b || b->isActiveAndEnabled();
+        out.push_back({e, enabled});
+        if (enabled && e->ignoreLayout()) ignore = true;
     }
     return !ignore;
 }
@@ -52,7 +53,7 @@ void LayoutUtility::GetSizes(const Source* begin, const Source* end, int axis, f
                              float& flexible) {
     Pick pMin{0.0f}, pPref{0.0f}, pFlex{0.0f};
     for (const Source* s = begin; s != end; ++s) {
-        if (s->behaviour && !s->behaviour->isActiveAndEnabled()) continue;
+        if (!s->enabled) continue;
         const ILayoutElement* e = s->element;
         const int p = e->layoutPriority();
         if (axis == 0) {

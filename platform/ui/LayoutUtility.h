@@ -32,7 +32,7 @@ public:
     // looking through the object's components again.
     struct Source {
         const ILayoutElement* element;
-        const Behaviour* behaviour;  // nothing for an element that is not a behaviour
+        bool enabled;  // as it was when found: a pass does not see elements switch on or off
     };
     // Appends the object's layout elements; false when one of them asks to ignore layout.
     static bool CollectSources(const GameObject* go, std::vector<Source>& out);
