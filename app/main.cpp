@@ -1,26 +1,29 @@
 // The game's executable. Headless: it steps a fixed 1/60 s frame.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "app/GameHost.h"
 #include "platform/core/Debug.h"
-#include "platform/runtime/Engine.h"
 
 namespace {
 
 struct Options {
     long frames = -1;
     double seconds = -1.0;
+    game::GameHost::Options host;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: carpark [--frames N] [--seconds S]\n"
-        "  --frames N   run N frames, then quit\n"
-        "  --seconds S  run S seconds of game time (1/60 s frames), then quit\n"
-        "With neither, runs 600 frames (10 s).");
+        "usage: carpark [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
+        "  --frames N       run N frames, then quit\n"
+        "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
+        "  --scene NAME     start in that scene instead of the first of the build list\n"
+        "  --script FILE    drive the game with scripted input (timed keys, axes, taps)\n"
+        "  --data-dir DIR   keep saved progress and settings in DIR\n"
+        "With neither --frames nor --seconds, runs 600 frames (10 s).");
 }
 
 template <class T>
@@ -34,17 +37,25 @@ int ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return 2;
-        if ((arg == "--frames" || arg == "--seconds") && i + 1 < argc) {
-            std::string_view value = argv[++i];
-            bool ok = arg == "--frames" ? ParseValue(value, options.frames) : ParseValue(value, options.seconds);
-            if (!ok) {
-                std::fprintf(stderr, "carpark: %s needs a number of at least 0, got \"%s\"\n", argv[i - 1], argv[i]);
-                return 1;
-            }
-            continue;
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "carpark: unknown option or missing value \"%s\"\n", argv[i]);
+            return 1;
         }
-        std::fprintf(stderr, "carpark: unknown option \"%s\"\n", argv[i]);
-        return 1;
+        std::string_view value = argv[++i];
+        bool ok = true;
+        if (arg == "--frames") ok = ParseValue(value, options.frames);
+        else if (arg == "--seconds") ok = ParseValue(value, options.seconds);
+        else if (arg == "--scene") options.host.startScene = value;
+        else if (arg == "--script") options.host.scriptFile = value;
+        else if (arg == "--data-dir") options.host.dataDir = value;
+        else {
+            std::fprintf(stderr, "carpark: unknown option \"%s\"\n", argv[i - 1]);
+            return 1;
+        }
+        if (!ok || value.empty()) {
+            std::fprintf(stderr, "carpark: %s needs a value, got \"%s\"\n", argv[i - 1], argv[i]);
+            return 1;
+        }
     }
     return 0;
 }
@@ -63,11 +74,11 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) frames = options.frames;
     else if (options.seconds >= 0.0) frames = static_cast<long>(options.seconds / kFrameTime + 0.5);
 
-    engine::Engine engine;
+    game::GameHost host(options.host);
+    if (!host.ok()) return 1;
     engine::Debug::Log("carpark: running " + std::to_string(frames) + " frames");
-    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(kFrameTime);
-    engine.SendApplicationQuit();
-    engine::Debug::Log("carpark: ran " + std::to_string(engine.time().frameCount) + " frames, " +
-                       std::to_string(engine.time().time) + " s of game time");
+    long ran = host.Run(frames, kFrameTime);
+    engine::Debug::Log("carpark: ran " + std::to_string(ran) + " frames, " +
+                       std::to_string(host.engine().time().time) + " s of game time");
     return 0;
 }

@@ -5,8 +5,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Color.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector4.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/Vector3.h"
 
 namespace engine {
 
@@ -40,6 +46,30 @@ template <> struct FieldTraits<double> {
 template <> struct FieldTraits<std::string> {
     static constexpr FieldKind kind = FieldKind::String;
     static constexpr const char* builtinName = "System.String";
+};
+template <> struct FieldTraits<Vector3> {
+    static constexpr FieldKind kind = FieldKind::Vector3;
+    static constexpr const char* builtinName = "Vector3";
+};
+template <> struct FieldTraits<Quaternion> {
+    static constexpr FieldKind kind = FieldKind::Quaternion;
+    static constexpr const char* builtinName = "Quaternion";
+};
+template <> struct FieldTraits<Vector2> {
+    static constexpr FieldKind kind = FieldKind::Vector2;
+    static constexpr const char* builtinName = "Vector2";
+};
+template <> struct FieldTraits<Vector4> {
+    static constexpr FieldKind kind = FieldKind::Vector4;
+    static constexpr const char* builtinName = "Vector4";
+};
+template <> struct FieldTraits<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+    static constexpr const char* builtinName = "Color";
+};
+template <> struct FieldTraits<Rect> {
+    static constexpr FieldKind kind = FieldKind::Rect;
+    static constexpr const char* builtinName = "Rect";
 };
 template <class U>
 struct FieldTraits<Ref<U>> {

@@ -479,6 +479,7 @@ void SceneGraph::FlushDestroys() {
             if (!obj) continue;
             if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectNow(*go);
             else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(*c);
+            else obj->MarkDestroyed();  // an asset: its owner frees it, every reference reads empty now
         }
     }
     ReleaseGraveyard();

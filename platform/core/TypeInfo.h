@@ -18,7 +18,9 @@ class Value;
 // The shapes of serialised fields that content loading, Instantiate and text setters handle.
 enum class FieldKind {
     Bool, Int, Int64, Float, Double, String, Enum, ObjectRef,
-    Vector2, Vector3, Vector4, Quaternion, Color, Rect, List, Other
+    Vector2, Vector3, Vector4, Quaternion, Color, Rect, List,
+    Record,  // a plain registered struct (TypeRegistry::Record), its fields nested
+    Other
 };
 
 struct EnumInfo {
@@ -31,6 +33,8 @@ struct EnumInfo {
     std::string NameOf(int64_t value) const;
 };
 
+struct TypeInfo;
+
 struct FieldInfo {
     std::string name;
     std::string typeText;  // the type as the game names it, e.g. "System.Single"
@@ -39,8 +43,24 @@ struct FieldInfo {
     const EnumInfo* enumInfo = nullptr;         // for enums (and lists of them)
     std::type_index refType = typeid(void);     // for object references (and lists of them)
     std::type_index cppType = typeid(void);
-    // Address of the field inside an object of the declaring type.
+    const TypeInfo* recordType = nullptr;       // for records (and lists of them)
+    // Address of the field inside an object of the declaring type (empty for record fields).
     std::function<void*(Object&)> address;
+    // Address of the field inside the declaring type given a pointer to that type: how the
+    // fields of a record are reached.
+    std::function<void*(void* owner)> addressIn;
+    // Copies the field from another object of the declaring type (Instantiate of a live object).
+    std::function<void(Object& to, Object& from)> copy;
+    // Object references (the field, or one element of a list of them) at `slot`: the field's
+    // address or a list element's. writeRef refuses (false) a target of another type; nothing
+    // clears the reference.
+    std::function<Object*(const void* slot)> readRef;
+    std::function<bool(void* slot, Object* target)> writeRef;
+    // Lists, given the list's address: element count, resize (new elements value-initialised)
+    // and the address of one element. listElement is empty for lists of bool.
+    std::function<size_t(const void* list)> listSize;
+    std::function<void(void* list, size_t count)> listResize;
+    std::function<void*(void* list, size_t index)> listElement;
 
     // Sets a bool, number, string or enum field from its text ("True", "2.5", a name).
     // False with an error line when the text does not fit the field.
@@ -61,8 +81,11 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::type_index cppType = typeid(void);
+    bool isRecord = false;  // a plain struct nested in fields, not an object
     uint32_t phases = 0;
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
+    // For other engine objects (data assets): a new instance; empty for components.
+    std::function<std::unique_ptr<Object>()> objectFactory;
     std::vector<FieldInfo> fields;                        // declaration order, own fields only
     std::vector<MethodInfo> methods;
 

@@ -36,6 +36,9 @@ public:
 
     template <class T>
     TypeBuilder<T> Type(std::string name);
+    // A plain struct used as a field (a row of a data table): fields only, no object.
+    template <class T>
+    TypeBuilder<T> Record(std::string name);
 
     template <class E>
     const EnumInfo& Enum(std::string name, std::vector<std::pair<std::string, int64_t>> values) {
@@ -111,7 +114,39 @@ public:
         if constexpr (FieldTraits<F>::kind == FieldKind::ObjectRef)
             f.refType = std::type_index(typeid(typename FieldTraits<F>::Target));
         f.typeText = typeText.empty() ? TypeText<F>() : std::move(typeText);
-        f.address = [member](Object& o) -> void* { return &(static_cast<T&>(o).*member); };
+        if constexpr (std::is_class_v<F> && FieldTraits<F>::kind == FieldKind::Other) {
+            if (const TypeInfo* r = registry_.Find(std::type_index(typeid(F))); r && r->isRecord) {
+                f.kind = FieldKind::Record;
+                f.recordType = r;
+            }
+        }
+        if constexpr (FieldTraits<F>::kind == FieldKind::List) {
+            using E = typename FieldTraits<F>::Element;
+            if constexpr (std::is_class_v<E> && FieldTraits<E>::kind == FieldKind::Other) {
+                if (const TypeInfo* r = registry_.Find(std::type_index(typeid(E))); r && r->isRecord) {
+                    f.elementKind = FieldKind::Record;
+                    f.recordType = r;
+                }
+            }
+        }
+        f.addressIn = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        if constexpr (std::is_base_of_v<Object, T>) {
+            f.address = [member](Object& o) -> void* { return &(static_cast<T&>(o).*member); };
+            if constexpr (std::is_copy_assignable_v<F>)
+                f.copy = [member](Object& to, Object& from) {
+                    static_cast<T&>(to).*member = static_cast<T&>(from).*member;
+                };
+        }
+        if constexpr (FieldTraits<F>::kind == FieldKind::ObjectRef) {
+            AddRefAccess<F>(f);
+        } else if constexpr (FieldTraits<F>::kind == FieldKind::List) {
+            using E = typename FieldTraits<F>::Element;
+            if constexpr (FieldTraits<E>::kind == FieldKind::ObjectRef) AddRefAccess<E>(f);
+            f.listSize = [](const void* l) { return static_cast<const F*>(l)->size(); };
+            f.listResize = [](void* l, size_t n) { static_cast<F*>(l)->resize(n); };
+            if constexpr (!std::is_same_v<E, bool>)
+                f.listElement = [](void* l, size_t i) -> void* { return &(*static_cast<F*>(l))[i]; };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -134,6 +169,25 @@ public:
     }
 
 private:
+    template <class R>
+    static void AddRefAccess(FieldInfo& f) {
+        using U = typename FieldTraits<R>::Target;
+        f.readRef = [](const void* slot) -> Object* {
+            U* target = static_cast<const R*>(slot)->get();
+            if constexpr (std::is_base_of_v<Object, U>) return target;
+            else return dynamic_cast<Object*>(target);
+        };
+        f.writeRef = [](void* slot, Object* target) {
+            U* typed = nullptr;
+            if (target) {
+                typed = dynamic_cast<U*>(target);
+                if (!typed) return false;
+            }
+            static_cast<R*>(slot)->Reset(typed);
+            return true;
+        };
+    }
+
     template <class Call>
     TypeBuilder& AddMethod0(std::string name, Call call) {
         MethodInfo m;
@@ -182,6 +236,14 @@ private:
 };
 
 template <class T>
+TypeBuilder<T> TypeRegistry::Record(std::string name) {
+    static_assert(!std::is_base_of_v<Object, T>, "records are plain structs; objects use Type");
+    TypeInfo& info = AddType(std::type_index(typeid(T)), std::move(name));
+    info.isRecord = true;
+    return TypeBuilder<T>(*this, info);
+}
+
+template <class T>
 TypeBuilder<T> TypeRegistry::Type(std::string name) {
     TypeInfo& info = AddType(std::type_index(typeid(T)), std::move(name));
     info.phases = PhasesOf<T>();
@@ -191,6 +253,10 @@ TypeBuilder<T> TypeRegistry::Type(std::string name) {
             static_cast<Component&>(*c).phases_ = PhasesOf<T>();
             return std::unique_ptr<Component>(std::move(c));
         };
+    }
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>) {
+        info.objectFactory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }
     return TypeBuilder<T>(*this, info);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/render/AssetPtr.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector4.h"
 #include "platform/render/Texture.h"

@@ -1,11 +1,104 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneGraph.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Time.h"
 
 namespace engine {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    for (const Ref<T>& r : list)
+        if (r.get() == &item) return;
+    list.emplace_back(&item);
+}
+
+template <class T>
+void Remove(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&](const Ref<T>& r) { return !r || r.get() == &item; });
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (const Ref<T>& r : list)
+        if (r) out.push_back(r.get());
+    return out;
+}
+
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < 32 && (static_cast<uint32_t>(mask) >> static_cast<uint32_t>(layer) & 1u) != 0;
+}
+
+bool SeenBy(const Camera& camera, const Frustum& frustum, const Renderer& renderer) {
+    const GameObject* go = renderer.gameObject();
+    if (!InMask(camera.cullingMask, go->layer())) return false;
+    const Bounds b = renderer.bounds();
+    const float cull = camera.layerCullDistances[static_cast<size_t>(go->layer())];
+    if (cull > 0 && Vector3::Distance(camera.transform()->position(), b.center()) > cull) return false;
+    return frustum.Intersects(b);
+}
+
+}  // namespace
 
 RenderSystem& RenderSystem::Current() { return Engine::Current().AddSystem<RenderSystem>(); }
 
-void RenderSystem::OnRender() {}
+std::vector<Camera*> RenderSystem::cameras() const { return Live(cameras_); }
+void RenderSystem::AddCamera(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderSystem::RemoveCamera(Camera& camera) { Remove(cameras_, camera); }
+void RenderSystem::AddRenderer(Renderer& renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::RemoveRenderer(Renderer& renderer) { Remove(renderers_, renderer); }
+void RenderSystem::AddParticleSystem(ParticleSystem& system) { AddOnce(particles_, system); }
+void RenderSystem::RemoveParticleSystem(ParticleSystem& system) { Remove(particles_, system); }
+
+void RenderSystem::OnRender() {
+    surface_.screen().Fill(Color32(0, 0, 0, 255));
+    RenderCameras();
+    const float dt = Time::deltaTime();
+    for (ParticleSystem* p : Live(particles_)) p->Advance(dt);
+    UpdateVisibility();
+}
+
+void RenderSystem::RenderCameras() {
+    std::vector<Camera*> order = Live(cameras_);
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : order) c->Render();
+}
+
+void RenderSystem::UpdateVisibility() {
+    Camera* main = Camera::main();
+    std::optional<Frustum> frustum;
+    if (main) frustum.emplace(*main);
+    // Snapshot: the callbacks may add, remove or destroy renderers.
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* r : Live(renderers_)) {
+        const bool visible = main && r->enabled() && SeenBy(*main, *frustum, *r);
+        if (visible == r->visible_) continue;
+        r->visible_ = visible;
+        changed.emplace_back(r);
+    }
+    for (const Ref<Renderer>& r : changed) {
+        if (!r) continue;
+        const bool visible = r->visible_;
+        for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) {
+            if (!IsAlive(b)) continue;
+            if (visible) SceneGraph::Guard(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
+            else SceneGraph::Guard(b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
+        }
+    }
+}
 
 }  // namespace engine

@@ -233,3 +233,23 @@ TEST(Lookups, ByTagTypeAndInactiveFlag) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Assets, DeferredDestroyOfAnAssetTakesEffectAtFrameEnd) {
+    testing::World world;
+    struct Texture : Object {
+        Texture() : Object("tex") {}
+    };
+    auto tex = std::make_shared<Texture>();
+    Ref<Object> ref(tex.get());
+    Object::Destroy(tex.get());
+    EXPECT_TRUE(ref);
+    world.Step(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(IsAlive(tex.get()));
+}
+
+}  // namespace
+}  // namespace engine

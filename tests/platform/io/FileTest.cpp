@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/core/Debug.h"
 #include "platform/io/Clock.h"
 #include "platform/io/Directory.h"
@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using testing_support::TempFolder;
+using testing::TempFolder;
 
 class FileTest : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -8,12 +8,12 @@
 
 namespace engine::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it when
-// the object goes away.
+// A fresh folder under the system's temporary folder for one test, removed with everything
+// in it afterwards. mkdtemp makes it unique, so parallel test processes never share one.
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "carpark-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
@@ -24,6 +24,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;

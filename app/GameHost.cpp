@@ -1,0 +1,70 @@
+#include "app/GameHost.h"
+
+#include "app/GameTypes.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Debug.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/runtime/BuildList.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/ui/Canvas.h"
+
+namespace game {
+
+GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
+    using namespace engine;
+    RegisterGameTypes(engine_->types());
+
+    // One content folder for scenes, resources and settings.
+    if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
+    Application::SetDataPath(Content::Root());
+    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    RenderSurface::Current().SetSize(Screen::width(), Screen::height());
+    Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
+
+    prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
+    previousPrefs_ = &Prefs::Current();
+    Prefs::SetCurrent(prefs_.get());
+
+    const std::string settings = Content::Root() + "/settings/";
+    AdMediationSdk::Current().Configure(AdSdkSettings::Load(settings + "ads.json"));
+    AnalyticsSdk::Current().Configure(AnalyticsSettings::Load(settings + "analytics.json"));
+    AnalyticsSdk::Current().SetEventsFile(Application::persistentDataPath() + "/analytics/events.jsonl");
+    AndroidBridge::Current().Configure(AndroidSettings::Load(settings + "android.json"));
+    PhysicsSettings::Load(settings + "physics.json").Apply();
+
+    if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile)) ok_ = false;
+
+    if (!options.startScene.empty()) {
+        auto list = BuildList::Read(Content::BuildListPath());
+        if (!list || list->IndexOf(options.startScene) < 0) ok_ = false;  // the load below says why
+        SceneManager::LoadScene(options.startScene);
+    } else if (SceneManager::sceneCountInBuildSettings() > 0) {
+        SceneManager::LoadScene(0);
+    } else {
+        Debug::LogError("The build list names no scene to start with: " + Content::BuildListPath());
+        ok_ = false;
+    }
+}
+
+GameHost::~GameHost() {
+    engine_->SendApplicationQuit();
+    engine_.reset();
+    engine::Prefs::SetCurrent(previousPrefs_);
+}
+
+long GameHost::Run(long frames, double frameTime) {
+    long ran = 0;
+    for (; ran < frames && !engine_->quitRequested(); ++ran) engine_->Frame(frameTime);
+    return ran;
+}
+
+}  // namespace game

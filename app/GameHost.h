@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/prefs/PrefStore.h"
+#include "platform/runtime/Engine.h"
+
+namespace game {
+
+// Everything the executable sets up before the first frame: the engine with every type
+// registered, the content and data folders, the preference store, the SDK settings, the
+// input script and the first scene. Tests start the game through it as the executable does.
+class GameHost {
+public:
+    struct Options {
+        std::string contentDir;  // empty: found as the engine finds it
+        std::string dataDir;     // empty: the user's data folder
+        std::string scriptFile;  // empty: no scripted input
+        std::string startScene;  // empty: scene 0 of the build list
+    };
+
+    explicit GameHost(const Options& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // False when start-up failed (an error line says why); the host can still run frames.
+    bool ok() const { return ok_; }
+    engine::Engine& engine() { return *engine_; }
+    // Runs `frames` frames of `frameTime` seconds, fewer when the game asks to quit.
+    long Run(long frames, double frameTime);
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PrefStore> prefs_;
+    engine::PrefStore* previousPrefs_ = nullptr;
+    bool ok_ = true;
+};
+
+}  // namespace game

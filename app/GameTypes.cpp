@@ -1,0 +1,32 @@
+#include "app/GameTypes.h"
+
+#include "platform/anim/AnimTypes.h"
+#include "platform/app/AppTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/input/InputTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runtime/RuntimeTypes.h"
+#include "platform/tween/TweenTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "shell/ShellTypes.h"
+#include "shell/data/ShellDataTypes.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    // Engine libraries first: game types name them as bases and field types.
+    engine::RegisterRuntimeTypes(registry);
+    engine::RegisterAppTypes(registry);
+    engine::RegisterInputTypes(registry);
+    engine::RegisterTweenTypes(registry);
+    engine::RegisterRenderTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    engine::RegisterAnimTypes(registry);
+    RegisterShellTypes(registry);
+    RegisterShellDataTypes(registry);
+}
+
+}  // namespace game

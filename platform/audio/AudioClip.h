@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/core/Object.h"
+
+namespace engine {
+
+// A sound asset. Headless: only what the game reads (name, length, format) is kept.
+class AudioClip : public Object {
+public:
+    static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int channels = 2,
+                                             int frequency = 44100);
+    // Reads the format and length of a RIFF/WAVE file; nothing (and an error line) when the
+    // bytes are not a PCM wave file.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const uint8_t> bytes);
+
+    float length() const { return length_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
+
+    AudioClip(std::string name, float length, int channels, int frequency)
+        : Object(std::move(name)), length_(length), channels_(channels), frequency_(frequency) {}
+
+private:
+    float length_;
+    int channels_;
+    int frequency_;
+};
+
+}  // namespace engine

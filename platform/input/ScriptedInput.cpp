@@ -1,0 +1,173 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+#include "platform/input/InputSystem.h"
+#include "platform/io/File.h"
+
+namespace engine {
+namespace {
+
+// Rounding of frame times must not push an event a frame late.
+constexpr double kTimeSlack = 1e-6;
+
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string_view> Split(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+float Number(std::string_view word, const char* what) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw LineError(std::string(what) + " \"" + std::string(word) + "\" is not a number");
+    return static_cast<float>(value);
+}
+
+void Expect(const std::vector<std::string_view>& words, size_t count, const char* form) {
+    if (words.size() != count) throw LineError(std::string("expected \"TIME ") + form + "\"");
+}
+
+ScriptedInput::Event ParseLine(std::string_view line) {
+    std::vector<std::string_view> words = Split(line);
+    if (words.size() < 2) throw LineError("expected \"TIME EVENT ...\"");
+    ScriptedInput::Event e;
+    e.time = Number(words[0], "time");
+    if (e.time < 0.0) throw LineError("the time must not be negative");
+    std::string_view kind = words[1];
+    if (kind == "key") {
+        Expect(words, 4, "key KEY down|up|press");
+        std::optional<KeyCode> key = ParseKeyCode(words[2]);
+        if (!key || *key == KeyCode::None) throw LineError("\"" + std::string(words[2]) + "\" names no key");
+        e.key = *key;
+        if (words[3] == "down") e.kind = ScriptedInput::Kind::KeyDown;
+        else if (words[3] == "up") e.kind = ScriptedInput::Kind::KeyUp;
+        else if (words[3] == "press") e.kind = ScriptedInput::Kind::KeyPress;
+        else throw LineError("a key goes down, up or press, not \"" + std::string(words[3]) + "\"");
+    } else if (kind == "axis") {
+        // Axis names may hold spaces ("Mouse X"): the value is the last word.
+        if (words.size() < 4) throw LineError("expected \"TIME axis NAME VALUE\"");
+        e.kind = ScriptedInput::Kind::Axis;
+        size_t nameStart = words[2].data() - line.data();
+        size_t nameEnd = words[words.size() - 2].data() + words[words.size() - 2].size() - line.data();
+        e.text = std::string(line.substr(nameStart, nameEnd - nameStart));
+        e.value.x = Number(words.back(), "axis value");
+    } else if (kind == "tap") {
+        Expect(words, 4, "tap X Y");
+        e.kind = ScriptedInput::Kind::Tap;
+        e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), 0.0f);
+    } else if (kind == "tapobject") {
+        if (words.size() < 3) throw LineError("expected \"TIME tapobject PATH\"");
+        e.kind = ScriptedInput::Kind::TapObject;
+        // Object names may hold spaces: the path is the rest of the line.
+        size_t start = words[2].data() - line.data();
+        size_t end = words.back().data() + words.back().size() - line.data();
+        e.text = std::string(line.substr(start, end - start));
+    } else if (kind == "accel") {
+        Expect(words, 5, "accel X Y Z");
+        e.kind = ScriptedInput::Kind::Accel;
+        e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), Number(words[4], "z"));
+    } else {
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject or accel)");
+    }
+    return e;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string sourceName, bool* ok) {
+    auto script = std::make_unique<ScriptedInput>();
+    script->source_ = std::move(sourceName);
+    bool good = true;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::vector<std::string_view> words = Split(line);
+        if (words.empty() || words[0].front() == '#') continue;
+        try {
+            Event e = ParseLine(line);
+            e.line = lineNumber;
+            script->events_.push_back(std::move(e));
+        } catch (const LineError& error) {
+            good = false;
+            Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) + ": " +
+                            error.what() + ": " + std::string(line));
+        }
+    }
+    // Lines need not be in time order; events of one time keep their line order.
+    std::stable_sort(script->events_.begin(), script->events_.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    if (ok) *ok = good;
+    return script;
+}
+
+bool ScriptedInput::Load(const std::string& path) {
+    if (!File::Exists(path)) {
+        Debug::LogError("Input script: no file at " + path);
+        return false;
+    }
+    std::optional<std::string> text = File::ReadAllText(path);
+    if (!text) return false;
+    bool ok = true;
+    InputSystem::Current().SetScript(Parse(*text, path, &ok));
+    return ok;
+}
+
+void ScriptedInput::SetObjectTapHandler(std::function<bool(std::string_view)> handler) {
+    InputSystem::Current().SetObjectTapHandler(std::move(handler));
+}
+
+void ScriptedInput::FireDue(double now, InputSystem& input) {
+    while (next_ < events_.size() && events_[next_].time <= now + kTimeSlack) Fire(events_[next_++], input);
+}
+
+std::string ScriptedInput::Where(const Event& e) const {
+    return "Input script " + source_ + ": line " + std::to_string(e.line) + ": ";
+}
+
+void ScriptedInput::Fire(const Event& e, InputSystem& input) {
+    switch (e.kind) {
+        case Kind::KeyDown: input.PressKey(e.key); break;
+        case Kind::KeyUp: input.ReleaseKey(e.key); break;
+        case Kind::KeyPress:
+            input.TapKey(e.key);
+            break;
+        case Kind::Axis:
+            if (input.HasAxis(e.text)) input.SetAxisValue(e.text, e.value.x);
+            else Debug::LogError(Where(e) + "axis \"" + e.text + "\" is not set up in the input settings");
+            break;
+        case Kind::Tap: input.Tap(e.value); break;
+        case Kind::Accel: input.SetAcceleration(e.value); break;
+        case Kind::TapObject: {
+            const auto& handler = input.objectTapHandler();
+            std::string where = Where(e);
+            if (!handler) Debug::LogError(where + "nothing resolves taps on UI objects yet; \"" + e.text + "\" not tapped");
+            else if (!handler(e.text)) Debug::LogError(where + "no UI object \"" + e.text + "\" to tap");
+            break;
+        }
+    }
+}
+
+}  // namespace engine

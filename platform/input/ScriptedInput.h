@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+#include "platform/input/KeyCode.h"
+
+namespace engine {
+
+class InputSystem;
+
+// Timed input for headless runs and end-to-end tests: plain text, one event per line,
+// "TIME EVENT ARGS", TIME in seconds of unscaled game time (so a paused game still gets
+// its taps). An event fires at the input phase of the first frame whose time reaches it.
+//
+//   0.5 key Escape down        key down, up, or press (down now, up on the next frame)
+//   1.0 axis Horizontal -1     an analog value (-1..1) for an axis of the input settings
+//   2.0 tap 640 360            a finger down and, on the next frame, up at a screen point
+//   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
+//   3.0 accel 0.5 0 -1         the accelerometer reading, in g
+//
+// Blank lines and lines starting with "#" are skipped. A bad line is an error line naming the
+// file and its line number; it is left out and the rest still run.
+class ScriptedInput {
+public:
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel };
+    struct Event {
+        double time = 0.0;
+        int line = 0;
+        Kind kind = Kind::KeyDown;
+        KeyCode key = KeyCode::None;
+        std::string text;  // axis name or object path
+        Vector3 value;     // axis value in x, a point, or a reading
+    };
+
+    // Reads the file and installs its events in the current engine's input (replacing any
+    // earlier script). False when the file is unreadable or has a bad line.
+    static bool Load(const std::string& path);
+    // Parses script text; `ok` (when given) says whether every line was good.
+    static std::unique_ptr<ScriptedInput> Parse(std::string_view text, std::string sourceName, bool* ok = nullptr);
+    // How "tapobject" lines reach the UI: the handler taps the object at that path and says
+    // whether there was one. Installed in the current engine's input.
+    static void SetObjectTapHandler(std::function<bool(std::string_view path)> handler);
+
+    // Feeds every event due by `now` (seconds) to `input`.
+    void FireDue(double now, InputSystem& input);
+    bool finished() const { return next_ >= events_.size(); }
+    const std::vector<Event>& events() const { return events_; }
+
+private:
+    void Fire(const Event& e, InputSystem& input);
+    std::string Where(const Event& e) const;
+
+    std::string source_;
+    std::vector<Event> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    if (!IsAlive(sharedMesh)) return Renderer::bounds();
+    return ToWorld(*transform(), sharedMesh->bounds());
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameHost.h"
+#include "platform/core/Debug.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/testing/TempFolder.h"
+
+namespace game {
+namespace {
+
+class Host : public ::testing::Test {
+protected:
+    GameHost::Options Options() {
+        GameHost::Options o;
+        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
+        o.dataDir = data.path().string();
+        return o;
+    }
+    ~Host() override { engine::Content::SetRoot({}); }
+    engine::testing::TempFolder data;
+    engine::LogCapture log;
+};
+
+TEST_F(Host, StartsInTheFirstSceneAndKeepsProgressInTheDataFolder) {
+    {
+        GameHost host(Options());
+        ASSERT_TRUE(host.ok());
+        host.Run(2, 1.0 / 60.0);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0);
+        engine::Prefs::SetInt("coins", 7);
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs" / "prefs.db"));
+    GameHost again(Options());
+    EXPECT_EQ(engine::Prefs::GetInt("coins"), 7);
+}
+
+TEST_F(Host, AChosenSceneAndAScriptDriveTheRun) {
+    std::string script = data / "run.txt";
+    std::ofstream(script) << "0.05 key Space down\n0.1 key Space up\n";
+    GameHost::Options o = Options();
+    o.startScene = "Cover";
+    o.scriptFile = script;
+    GameHost host(o);
+    ASSERT_TRUE(host.ok());
+    bool sawSpace = false;
+    for (int i = 0; i < 12; ++i) {
+        host.Run(1, 1.0 / 60.0);
+        sawSpace |= engine::Input::GetKey(engine::KeyCode::Space);
+    }
+    EXPECT_TRUE(sawSpace);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
+    EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
+}
+
+TEST_F(Host, AnUnknownSceneOrABadScriptFailsStartUp) {
+    GameHost::Options o = Options();
+    o.startScene = "Nowhere";
+    EXPECT_FALSE(GameHost(o).ok());
+    o = Options();
+    o.scriptFile = data / "missing.txt";
+    EXPECT_FALSE(GameHost(o).ok());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/testing/World.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWalker = R"({
+  "parameters": [{"name": "speed", "type": "Float"}, {"name": "Walk", "type": "Trigger"},
+                 {"name": "iswalk", "type": "Bool"}],
+  "layers": [{"name": "Base", "ikPass": true, "defaultState": "Idle",
+    "states": [{"name": "Idle", "length": 2}, {"name": "Walk", "length": 1},
+               {"name": "Wave", "length": 1, "loop": false}],
+    "transitions": [
+      {"from": "Idle", "to": "Walk", "duration": 0.25, "conditions": [{"parameter": "Walk", "mode": "If"}]},
+      {"from": "Walk", "to": "Idle", "duration": 0, "conditions": [{"parameter": "iswalk", "mode": "IfNot"}]},
+      {"from": "Wave", "to": "Idle", "duration": 0, "hasExitTime": true, "exitTime": 1}]}]
+})";
+
+class Animators : public ::testing::Test {
+protected:
+    void SetUp() override {
+        controller = AnimatorController::FromJson("walker", kWalker);
+        ASSERT_TRUE(controller);
+        animator = world.Create("man")->AddComponent<Animator>();
+        animator->set_runtimeAnimatorController(controller);
+    }
+    testing::World world;
+    std::shared_ptr<AnimatorController> controller;
+    Animator* animator = nullptr;
+};
+
+TEST_F(Animators, ATriggerIsConsumedByTheTransitionItFires) {
+    animator->SetBool("iswalk", true);
+    animator->SetTrigger("Walk");
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Walk"));
+    animator->Step(0.6f);  // a quarter of Idle's 2 s has passed: the blend is over
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));  // the trigger did not stay set
+    animator->SetBool("iswalk", false);
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(Animators, CrossFadeToThePlayingStateKeepsItAndPlayStartsAtAGivenTime) {
+    animator->Step(0.5f);
+    animator->CrossFade("Idle", 0.2f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    animator->Play("Wave", 0, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    animator->Step(0.6f);  // Wave ends and leaves by its exit time
+    animator->Step(0.01f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    animator->Play("Fly");
+    EXPECT_TRUE(world.log().Contains("no state \"Fly\"", LogType::Warning));
+}
+
+TEST_F(Animators, DampedFloatsApproachTheirTargetAndIKCallbacksRun) {
+    float last = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        animator->SetFloat("speed", 1.0f, 0.1f, 1.0f / 60.0f);
+        float now = animator->GetFloat("speed");
+        EXPECT_GE(now, last);
+        last = now;
+    }
+    EXPECT_GT(last, 0.9f);
+    EXPECT_LE(last, 1.0f);
+
+    struct Hands : Behaviour {
+        int calls = 0;
+        void OnAnimatorIK(int) override {
+            ++calls;
+            auto* a = GetComponent<Animator>();
+            a->SetIKPosition(AvatarIKGoal::LeftHand, {1, 2, 3});
+            a->SetIKPositionWeight(AvatarIKGoal::LeftHand, 2.0f);
+        }
+    };
+    auto* hands = animator->gameObject()->AddComponent<Hands>();
+    world.Step(2);
+    EXPECT_EQ(hands->calls, 2);
+    EXPECT_EQ(animator->GetIKPosition(AvatarIKGoal::LeftHand), Vector3(1, 2, 3));
+    EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 1.0f);
+}
+
+TEST(AnimatorControllers, BadAssetsNameThePlace) {
+    testing::World world;
+    EXPECT_FALSE(AnimatorController::FromJson("broken", R"({"layers": [{"states": [{"name": "A"}],
+        "transitions": [{"from": "A", "to": "B"}]}]})"));
+    EXPECT_TRUE(world.log().Contains("layers[0].transitions[0] goes to no state \"B\"", LogType::Error));
+}
+
+TEST(LegacyAnimation, ClipsPlayByNameStopAtTheirEndAndCrossFade) {
+    testing::World world;
+    auto* anim = world.Create("door")->AddComponent<Animation>();
+    anim->AddClip(std::make_shared<AnimationClip>("open", 1.0f));
+    anim->AddClip(std::make_shared<AnimationClip>("idle", 2.0f, WrapMode::Loop));
+    EXPECT_TRUE(anim->Play("open"));
+    anim->Step(0.5f);
+    EXPECT_TRUE(anim->IsPlaying("open"));
+    anim->Step(0.6f);
+    EXPECT_FALSE(anim->isPlaying());
+    anim->Play("idle");
+    anim->CrossFade("open", 0.5f);
+    anim->Step(0.25f);
+    EXPECT_TRUE(anim->IsPlaying("idle") && anim->IsPlaying("open"));
+    anim->Step(0.3f);
+    EXPECT_FALSE(anim->IsPlaying("idle"));
+    EXPECT_EQ(anim->playingClipName(), "open");
+    EXPECT_FALSE(anim->Play("missing"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/testing/TempFolder.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/io/File.h"
+#include "platform/runtime/Time.h"
+#include "platform/testing/World.h"
+
+namespace engine {
+namespace {
+
+class ScriptedInputTest : public ::testing::Test {
+protected:
+    bool LoadScript(const std::string& text) {
+        std::string path = folder / "run.txt";
+        File::WriteAllText(path, text);
+        return ScriptedInput::Load(path);
+    }
+    testing::World world;
+    testing::TempFolder folder;
+};
+
+TEST_F(ScriptedInputTest, EventsFireOnTheFrameTheirTimeIsReached) {
+    ASSERT_TRUE(LoadScript(
+        "# back key, then steer left\n"
+        "0.5 key Escape down\n"
+        "\n"
+        "0.55 key Escape up\n"
+        "1.0 axis Horizontal -1\n"
+        "1.5 key Space press\n"));
+    // 1/60 s frames: 0.5 s is frame 30, 0.55 s frame 33, 1.0 s frame 60.
+    world.Step(29);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    world.Step();
+    EXPECT_EQ(Time::frameCount(), 30);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    world.Step(2);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+
+    world.Step(26);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    world.Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+
+    world.Step(30);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_TRUE(InputSystem::Current().script()->finished());
+    EXPECT_EQ(world.log().Count(LogType::Error), 0u);
+}
+
+TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
+    EXPECT_FALSE(LoadScript(
+        "0.1 key Space down\n"
+        "0.2 key Spacebar down\n"
+        "soon tap 1 2\n"
+        "0.3 wiggle\n"
+        "0.4 tap 10\n"));
+    auto errors = world.log().Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_NE(errors[0].find("line 2"), std::string::npos);
+    EXPECT_NE(errors[1].find("line 3"), std::string::npos);
+    EXPECT_NE(errors[2].find("line 4"), std::string::npos);
+    EXPECT_NE(errors[3].find("line 5"), std::string::npos);
+    world.Advance(0.2);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+
+    world.log().Clear();
+    EXPECT_FALSE(ScriptedInput::Load(folder / "missing.txt"));
+    EXPECT_TRUE(world.log().Contains("missing.txt", LogType::Error));
+}
+
+TEST_F(ScriptedInputTest, TapsReachTheScreenAndNamedObjectsGoToTheUI) {
+    std::vector<std::string> tapped;
+    ASSERT_TRUE(LoadScript(
+        "0.1 tap 640 360\n"
+        "0.2 tapobject Canvas/Main Menu/Play\n"
+        "0.3 tapobject Canvas/Nothing\n"));
+    ScriptedInput::SetObjectTapHandler([&](std::string_view path) {
+        tapped.emplace_back(path);
+        return path != "Canvas/Nothing";
+    });
+    world.Step(6);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(640, 360));
+    world.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+
+    world.Advance(0.3);
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Canvas/Main Menu/Play", "Canvas/Nothing"}));
+    auto errors = world.log().Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/CarInput.h"
+#include "platform/physics/CarController.h"
+#include "platform/physics/SkidMarks.h"
+#include "platform/physics/TruckTrailer.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace engine {
+namespace {
+
+class Car : public PhysicsTest {
+public:
+    Car() {
+        world.set_frameTime(0.02);
+        Ground();
+    }
+
+    // A 1.2 t car, 4 m long, on four wheels, facing +z.
+    CarController* MakeCar(Vector3 position = {0, 0.2f, 0}) {
+        GameObject* car = world.Create("Car");
+        car->transform()->set_position(position);
+        auto* box = car->AddComponent<BoxCollider>();
+        box->set_center({0, 0.8f, 0});
+        box->set_size({1.8f, 0.8f, 4.0f});
+        auto* rb = car->AddComponent<Rigidbody>();
+        rb->set_mass(1200.0f);
+        rb->set_centerOfMass({0, 0.3f, 0});
+        for (float x : {-0.8f, 0.8f})
+            for (float z : {-1.3f, 1.3f}) {
+                GameObject* w = world.Create(z > 0 ? "FrontWheel" : "RearWheel");
+                w->transform()->SetParent(car->transform(), false);
+                w->transform()->set_localPosition({x, 0.6f, z});
+                auto* wheel = w->AddComponent<WheelCollider>();
+                wheel->radius = 0.35f;
+                wheel->suspensionDistance = 0.25f;
+            }
+        auto* controller = car->AddComponent<CarController>();
+        controller->useCarInput = false;
+        return controller;
+    }
+
+    // Drives with `input` for `seconds`, returning the highest speed seen.
+    float Drive(CarController* car, DriverInput input, double seconds) {
+        car->input = input;
+        float top = 0.0f;
+        int frames = static_cast<int>(std::lround(seconds / 0.02));
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1);
+            top = std::max(top, car->speed());
+        }
+        return top;
+    }
+    static bool Upright(CarController* car) { return car->transform()->up().y > 0.95f; }
+};
+
+TEST_F(Car, SettlesOnItsWheelsAndStaysPut) {
+    CarController* car = MakeCar();
+    Drive(car, {}, 2.0);
+    EXPECT_TRUE(Upright(car));
+    EXPECT_LT(car->speed(), 0.1f);
+    for (auto& w : car->frontWheels) EXPECT_TRUE(w->isGrounded());
+    ASSERT_EQ(car->rearWheels.size(), 2u);
+    WheelHit hit;
+    ASSERT_TRUE(car->rearWheels[0]->GetGroundHit(hit));
+    EXPECT_NEAR(hit.force, 1200.0f * 9.81f / 4.0f, 300.0f) << "each wheel carries a quarter of the car";
+    Vector3 pose;
+    Quaternion rot;
+    car->rearWheels[0]->GetWorldPose(pose, rot);
+    EXPECT_NEAR(pose.y, 0.35f, 0.03f) << "the wheel stands on the ground";
+}
+
+TEST_F(Car, WheelsInTheAirHangAtFullTravelAndSpinFreely) {
+    CarController* car = MakeCar({0, 20, 0});
+    WheelCollider* wheel = car->rearWheels.at(0).get();
+    wheel->motorTorque = 100.0f;
+    car->set_enabled(false);  // the controller would overwrite the torque
+    world.Step(5);
+    EXPECT_FALSE(wheel->isGrounded());
+    WheelHit hit;
+    EXPECT_FALSE(wheel->GetGroundHit(hit));
+    Vector3 pos;
+    Quaternion rot;
+    wheel->GetWorldPose(pos, rot);
+    Vector3 top = wheel->transform()->position();
+    EXPECT_NEAR(top.y - pos.y, wheel->suspensionDistance, 1e-3f);
+    EXPECT_GT(wheel->rpm(), 10.0f);
+}
+
+TEST_F(Car, FullThrottleThenFullBrake) {
+    CarController* car = MakeCar();
+    Drive(car, {}, 0.5);
+    float startZ = car->transform()->position().z;
+    Drive(car, {1, 0, 0}, 3.0);
+    EXPECT_GT(car->forwardSpeed(), 5.0f);
+    EXPECT_GT(car->transform()->position().z - startZ, 5.0f);
+    EXPECT_LT(std::fabs(car->transform()->position().x), 0.3f) << "drives straight";
+    EXPECT_TRUE(Upright(car));
+    EXPECT_GT(car->rearWheels[0]->rpm(), 100.0f);
+    // Held on, the pedal reverses once the car stands; the car must stand within 3 s.
+    car->input = {-1, 0, 0};
+    int frames = 0;
+    while (car->forwardSpeed() > 0.3f && frames < 200) {
+        world.Step(1);
+        ++frames;
+    }
+    EXPECT_LE(frames * 0.02, 3.0);
+    EXPECT_TRUE(Upright(car));
+}
+
+TEST_F(Car, SteeringLeftTurnsLeft) {
+    CarController* car = MakeCar();
+    Drive(car, {}, 0.5);
+    Drive(car, {0.6f, -1, 0}, 3.0);
+    EXPECT_LT(car->transform()->position().x, -1.0f);
+    EXPECT_LT(car->transform()->forward().x, -0.3f);
+    EXPECT_TRUE(Upright(car));
+}
+
+TEST_F(Car, DrivesFromTheCarInputAxesAndAnnouncesItsEngineSound) {
+    std::vector<AudioSource*> announced;
+    Connection c = CarController::audioSourceCreated().AddListener([&](AudioSource* s) { announced.push_back(s); });
+    CarController* car = MakeCar();
+    c.Disconnect();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], car->engineAudio());
+    EXPECT_TRUE(announced[0]->loop);
+
+    car->useCarInput = true;
+    world.Advance(0.5);
+    CarInput::SetAxis("Vertical", 1.0f);
+    CarInput::SetAxis("Horizontal", -1.0f);
+    world.Advance(2.0);
+    EXPECT_GT(car->forwardSpeed(), 3.0f);
+    EXPECT_LT(car->transform()->position().x, 0.0f);
+    EXPECT_GT(car->engineAudio()->pitch, car->idlePitch);
+}
+
+TEST_F(Car, CannotPassAWall) {
+    StaticBox("Wall", {0, 1.5f, 15}, {20, 3, 1});
+    CarController* car = MakeCar();
+    Drive(car, {1, 0, 0}, 6.0);
+    EXPECT_LT(car->transform()->position().z + 2.0f, 14.5f + 0.1f) << "the nose stops at the wall";
+}
+
+TEST_F(Car, NeverExceedsItsTopSpeed) {
+    CarController* car = MakeCar();
+    car->topSpeed = 6.0f;
+    float top = Drive(car, {1, 0, 0}, 6.0);
+    EXPECT_LE(top, 6.0f + 0.05f);
+    EXPECT_GT(car->speed(), 5.0f);
+}
+
+TEST_F(Car, WithoutControlTheCarIgnoresItsDriver) {
+    CarController* car = MakeCar();
+    car->canControl = false;
+    Drive(car, {1, 1, 0}, 2.0);
+    EXPECT_LT(car->speed(), 0.1f);
+    EXPECT_LT(std::fabs(car->transform()->position().z), 0.1f);
+}
+
+TEST_F(Car, SameInputsGiveTheSameMotion) {
+    auto run = [this](float x) {
+        CarController* car = MakeCar({x, 0.2f, 0});
+        Drive(car, {}, 0.3);
+        Drive(car, {1, 0.4f, 0}, 2.0);
+        Vector3 p = car->transform()->position() - Vector3(x, 0, 0);
+        Object::DestroyImmediate(car->gameObject());
+        return p;
+    };
+    Vector3 a = run(0.0f);
+    Vector3 b = run(0.0f);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(Car, TowsItsTrailerUntilDetached) {
+    CarController* car = MakeCar();
+    GameObject* t = world.Create("Trailer");
+    t->transform()->SetParent(car->transform(), false);
+    t->transform()->set_localPosition({0, 0.3f, -4.5f});
+    auto* body = t->AddComponent<BoxCollider>();
+    body->set_center({0, 0.6f, 0});
+    body->set_size({1.8f, 0.8f, 3.0f});
+    t->AddComponent<Rigidbody>()->set_mass(300.0f);
+    GameObject* axle = world.Create("TrailerWheel");
+    axle->transform()->SetParent(t->transform(), false);
+    auto* ball = axle->AddComponent<SphereCollider>();
+    ball->set_radius(0.4f);
+    ball->set_center({0, 0.1f, -0.8f});
+    auto* trailer = t->AddComponent<TruckTrailer>();
+    trailer->hitch = {0, 0.6f, 2.0f};
+    world.Step(1);
+    ASSERT_TRUE(trailer->isAttached());
+    Drive(car, {1, 0, 0}, 3.0);
+    float gap = Vector3::Distance(car->transform()->position(), t->transform()->position());
+    EXPECT_NEAR(gap, 4.5f, 0.3f) << "the trailer follows on its hitch";
+    EXPECT_GT(t->transform()->position().z, 3.0f);
+    trailer->Detach();
+    Drive(car, {1, 0, 0}, 2.0);
+    EXPECT_GT(Vector3::Distance(car->transform()->position(), t->transform()->position()), gap + 3.0f);
+}
+
+TEST(SkidMarkStrip, PointsContinueIntoQuadsAndOldMarksGiveWay) {
+    testing::World world;
+    auto* marks = world.Create("Marks")->AddComponent<SkidMarks>();
+    marks->maxMarks = 3;
+    int a = marks->AddSkidMark({0, 0, 0}, {0, 1, 0}, 1.0f, -1);
+    EXPECT_TRUE(marks->triangles().empty()) << "one point is no strip yet";
+    int b = marks->AddSkidMark({0, 0, 1}, {0, 1, 0}, 0.5f, a);
+    ASSERT_EQ(marks->vertices().size(), 4u);
+    EXPECT_NEAR(Vector3::Distance(marks->vertices()[2], marks->vertices()[3]), marks->markWidth, 1e-4f);
+    EXPECT_NEAR(marks->vertices()[2].y, marks->groundOffset, 1e-5f);
+    int c = marks->AddSkidMark({0, 0, 2}, {0, 1, 0}, 0.5f, b);
+    int d = marks->AddSkidMark({0, 0, 3}, {0, 1, 0}, 0.5f, c);
+    EXPECT_EQ(d, a) << "the ring reuses the oldest point";
+    EXPECT_EQ(marks->markCount(), 3);
+    EXPECT_EQ(marks->triangles().size(), 2u * 6u) << "b-c and c-d remain; a-b went with a";
+    EXPECT_EQ(marks->AddSkidMark({NAN, 0, 0}, {0, 1, 0}, 1.0f, d), -1);
+    EXPECT_EQ(world.log().Count(LogType::Error), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "platform/runtime/DataAsset.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/Resources.h"
+
+namespace engine::content_tests {
+namespace {
+
+// A row of a panel table: a plain struct, set from content through its registered fields.
+struct PanelRow {
+    std::string id;
+    bool isDialog = false;
+    Vector2 size;
+    Ref<ObjectTemplate> panel;
+};
+
+struct PanelTable : DataAsset {
+    std::vector<PanelRow> rows;
+    PanelRow fallback;
+};
+
+struct Badge : Behaviour {
+    Color tint;
+    Color flash;
+    Vector2 pivot;
+    Vector4 margins;
+    Rect area;
+};
+
+class ContentRecords : public ContentTest {
+protected:
+    ContentRecords() {
+        TypeRegistry& reg = world.engine().types();
+        reg.Record<PanelRow>("PanelRow")
+            .Field("id", &PanelRow::id)
+            .Field("isDialog", &PanelRow::isDialog)
+            .Field("size", &PanelRow::size)
+            .Field("panel", &PanelRow::panel);
+        reg.Type<PanelTable>("PanelTable").Base<DataAsset>().Field("rows", &PanelTable::rows).Field("fallback", &PanelTable::fallback);
+        reg.Type<Badge>("Badge")
+            .Base<Behaviour>()
+            .Field("tint", &Badge::tint)
+            .Field("flash", &Badge::flash)
+            .Field("pivot", &Badge::pivot)
+            .Field("margins", &Badge::margins)
+            .Field("area", &Badge::area);
+    }
+};
+
+TEST_F(ContentRecords, DataAssetsHoldListsOfRecordsWithReferences) {
+    content.Write("resources/Panels/Shop.json", R"({"$template": {"name": "Shop"}})");
+    content.Write("resources/Panels.json", R"({"$data": {"type": "PanelTable", "fields": {
+        "rows": [{"id": "ShopPanle", "isDialog": false, "size": [800, 600], "panel": {"resource": "Panels/Shop"}},
+                 {"id": "MessageBox", "isDialog": true}],
+        "fallback": {"id": "None"}}}})");
+    auto* table = Resources::Load<PanelTable>("Panels");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_EQ(table->rows.size(), 2u);
+    EXPECT_EQ(table->rows[0].id, "ShopPanle");
+    EXPECT_EQ(table->rows[0].size, Vector2(800, 600));
+    ASSERT_TRUE(table->rows[0].panel);
+    EXPECT_EQ(table->rows[0].panel->rootName(), "Shop");
+    EXPECT_TRUE(table->rows[1].isDialog);
+    EXPECT_FALSE(table->rows[1].panel);
+    EXPECT_EQ(table->fallback.id, "None");
+}
+
+TEST_F(ContentRecords, UnknownRecordMembersAreNamedAndTheRestLoads) {
+    content.Write("resources/Bad.json", R"({"$data": {"type": "PanelTable", "fields": {
+        "rows": [{"id": "A", "colour": 3}, {"id": "B"}]}}})");
+    auto* table = Resources::Load<PanelTable>("Bad");
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().front().find("/rows/0/colour"), std::string::npos) << Errors().front();
+    EXPECT_NE(Errors().front().find("PanelRow has no field colour"), std::string::npos) << Errors().front();
+}
+
+TEST_F(ContentRecords, ColourAndPlaneFieldsReadFromArrays) {
+    content.Write("resources/Badge.json", R"({"$template": {"name": "Badge", "components": [{"type": "Badge",
+        "fields": {"tint": [1, 0.5, 0], "flash": [0, 0, 1, 0.25], "pivot": [0.5, 1],
+                   "margins": [1, 2, 3, 4], "area": [10, 20, 30, 40]}}]}})");
+    GameObject* go = Instantiate(Resources::Load<ObjectTemplate>("Badge"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* b = go->GetComponent<Badge>();
+    EXPECT_EQ(b->tint, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(b->flash, Color(0, 0, 1, 0.25f));
+    EXPECT_EQ(b->pivot, Vector2(0.5f, 1));
+    EXPECT_EQ(b->margins, Vector4(1, 2, 3, 4));
+    EXPECT_EQ(b->area, Rect(10, 20, 30, 40));
+
+    GameObject* copy = Instantiate(go);
+    EXPECT_EQ(copy->GetComponent<Badge>()->area, Rect(10, 20, 30, 40));
+}
+
+}  // namespace
+}  // namespace engine::content_tests
