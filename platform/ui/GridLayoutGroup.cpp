@@ -127,7 +127,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
     const Vector2 required(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
-    const Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
+    const Rect own = rectTransform()->rect();
+    const Vector2 start(GetStartOffset(0, required.x, own.width), GetStartOffset(1, required.y, own.height));
     for (int i = 0; i < n; ++i) {
         int x, y;
         if (startAxis == Axis::Horizontal) {

@@ -8,13 +8,13 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
-        min = preferred = child->sizeDelta()[axis];
+        min = preferred = rectChildren()[index]->sizeDelta()[axis];
         flexible = 0.0f;
     } else {
-        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
+        GetChildLayoutSizes(index, axis, min, preferred, flexible);
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
@@ -28,9 +28,10 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
     const bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = rectChildren();
-    for (RectTransform* child : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
         float mn, pr, fl;
-        GetChildSizes(child, axis, controlSize, forceExpand, mn, pr, fl);
+        GetChildSizes(i, axis, controlSize, forceExpand, mn, pr, fl);
         const float scale = useScale ? child->localScale()[axis] : 1.0f;
         if (alongOtherAxis) {
             totalMin = std::max(mn * scale + combinedPadding, totalMin);
@@ -63,12 +64,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
-        for (RectTransform* child : children) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
             float mn, pr, fl;
-            GetChildSizes(child, axis, controlSize, forceExpand, mn, pr, fl);
+            GetChildSizes(i, axis, controlSize, forceExpand, mn, pr, fl);
             const float scale = useScale ? child->localScale()[axis] : 1.0f;
             const float required = Mathf::Clamp(innerSize, mn, fl > 0.0f ? size : pr);
-            const float start = GetStartOffset(axis, required * scale);
+            const float start = GetStartOffset(axis, required * scale, size);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required, scale);
             } else {
@@ -85,16 +87,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float totalFlexible = GetTotalFlexibleSize(axis);
     const float surplus = size - totalPreferred;
     if (surplus > 0.0f) {
-        if (totalFlexible == 0.0f) pos = GetStartOffset(axis, totalPreferred - combinedPadding);
+        if (totalFlexible == 0.0f) pos = GetStartOffset(axis, totalPreferred - combinedPadding, size);
         else flexibleMultiplier = surplus / totalFlexible;
     }
     float minMaxLerp = 0.0f;
     if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
 
     for (int k = 0; k < count; ++k) {
-        RectTransform* child = children[reverseArrangement ? count - 1 - k : k];
+        const size_t index = static_cast<size_t>(reverseArrangement ? count - 1 - k : k);
+        RectTransform* child = children[index];
         float mn, pr, fl;
-        GetChildSizes(child, axis, controlSize, forceExpand, mn, pr, fl);
+        GetChildSizes(index, axis, controlSize, forceExpand, mn, pr, fl);
         const float scale = useScale ? child->localScale()[axis] : 1.0f;
         float childSize = mn + (pr - mn) * minMaxLerp;
         childSize += fl * flexibleMultiplier;

@@ -27,7 +27,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
+    void GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                        float& flexible) const;
 };
 

@@ -15,6 +15,8 @@ public:
     virtual float preferredHeight() const = 0;
     virtual float flexibleHeight() const = 0;
     virtual int layoutPriority() const = 0;
+    // True takes the object out of its parent's layout altogether.
+    virtual bool ignoreLayout() const { return false; }
 };
 
 }  // namespace engine

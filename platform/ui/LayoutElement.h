@@ -12,7 +12,7 @@ class TypeRegistry;
 // layout altogether.
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
-    bool ignoreLayout() const { return ignoreLayout_; }
+    bool ignoreLayout() const override { return ignoreLayout_; }
     void set_ignoreLayout(bool v) { ignoreLayout_ = v; }
     float minWidth() const override { return minWidth_; }
     void set_minWidth(float v) { minWidth_ = v; }

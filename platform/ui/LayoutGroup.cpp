@@ -18,15 +18,34 @@ void LayoutGroup::OnEnable() {
 void LayoutGroup::OnDisable() { UiSystem::Current().RemoveLayoutController(this); }
 
 void LayoutGroup::EnsureChildren() const {
-    const unsigned s = LayoutRebuilder::stamp();
-    if (childrenStamp_ == s) return;
-    childrenStamp_ = s;
+    const unsigned p = LayoutRebuilder::pass();
+    if (childrenPass_ == p) return;
+    childrenPass_ = p;
     rectChildren_.clear();
+    sources_.clear();
+    sourceStart_.assign(1, 0);
     for (Transform* t : transform()->children()) {
+        if (!t->gameObject()->activeInHierarchy()) continue;
         auto* rt = dynamic_cast<RectTransform*>(t);
-        if (!rt || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt->gameObject())) continue;
+        if (!rt) continue;
+        const size_t mark = sources_.size();
+        if (!LayoutUtility::CollectSources(rt->gameObject(), sources_)) {
+            sources_.resize(mark);
+            continue;
+        }
         rectChildren_.push_back(rt);
+        sourceStart_.push_back(sources_.size());
     }
+}
+
+void LayoutGroup::GetChildLayoutSizes(size_t index, int axis, float& min, float& preferred, float& flexible) const {
+    EnsureChildren();
+    if (index + 1 >= sourceStart_.size()) {
+        min = preferred = flexible = 0.0f;
+        return;
+    }
+    const LayoutUtility::Source* base = sources_.data();
+    LayoutUtility::GetSizes(base + sourceStart_[index], base + sourceStart_[index + 1], axis, min, preferred, flexible);
 }
 
 const std::vector<RectTransform*>& LayoutGroup::rectChildren() const {
@@ -61,8 +80,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    const Rect r = rectTransform()->rect();
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, axis == 0 ? r.width : r.height);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    const float available = axis == 0 ? rectTransform()->rect().width : rectTransform()->rect().height;
     const float surplus = available - (requiredSpaceWithoutPadding + pad);
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }

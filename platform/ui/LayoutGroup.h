@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -46,17 +47,23 @@ protected:
     float GetTotalFlexibleSize(int axis) const { return Total(axis, 2); }
     // Where content of that size starts on an axis, after padding and alignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same for a group whose size on that axis is already at hand.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
     float GetAlignmentOnAxis(int axis) const;
     // Places a child on an axis at `pos` from the start edge, keeping (or setting) its size.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor = 1.0f);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor);
+    // The layout sizes of rectChildren()[index], from the elements found when the children were.
+    void GetChildLayoutSizes(size_t index, int axis, float& min, float& preferred, float& flexible) const;
 
 private:
     float Total(int axis, int which) const;
     void EnsureChildren() const;
 
     mutable std::vector<RectTransform*> rectChildren_;
-    mutable unsigned childrenStamp_ = 0;
+    mutable std::vector<LayoutUtility::Source> sources_;
+    mutable std::vector<size_t> sourceStart_;  // child i's elements: [start[i], start[i + 1])
+    mutable unsigned childrenPass_ = 0;
     mutable unsigned inputStamp_[2] = {0, 0};
     float totals_[2][3] = {};
 };

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 unsigned g_stamp = 1;
+unsigned g_pass = 1;
 int g_scopeDepth = 0;
 
 struct Entry {
@@ -25,9 +26,13 @@ struct Entry {
 }  // namespace
 
 unsigned LayoutRebuilder::stamp() { return g_stamp; }
+unsigned LayoutRebuilder::pass() { return g_pass; }
 
 LayoutRebuilder::Scope::Scope() : opened_(g_scopeDepth == 0) {
-    if (opened_) ++g_stamp;
+    if (opened_) {
+        ++g_stamp;
+        ++g_pass;
+    }
     ++g_scopeDepth;
 }
 
@@ -50,6 +55,7 @@ void LayoutRebuilder::Run(std::vector<ILayoutController*> controllers) {
         return a.controller->isSelfController() && !b.controller->isSelfController();
     });
     ++g_scopeDepth;  // one stamp per axis step: heights are measured after all widths are set
+    ++g_pass;
     ++g_stamp;
     for (Entry& e : entries) SceneGraph::Guard(e.component, "layout", [&] { e.controller->SetLayoutHorizontal(); });
     ++g_stamp;

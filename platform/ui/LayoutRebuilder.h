@@ -20,8 +20,11 @@ public:
     // Lays out every enabled controller of the current engine (the UI system's per-frame pass).
     static void RebuildAll();
 
-    // The stamp under which reported sizes may be cached.
+    // The stamp under which reported sizes may be cached (one per axis step).
     static unsigned stamp();
+    // Changes once per pass (or measuring scope): what may be cached across both axes, such
+    // as which children take part.
+    static unsigned pass();
 
     // Opens a measuring scope when none is open, so sizes asked for outside a pass are
     // computed afresh once and then shared by the nested queries of the same call.

@@ -25,21 +25,36 @@ struct Pick {
     }
 };
 
-bool Enabled(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
-}
-
 }  // namespace
+
+bool LayoutUtility::CollectSources(const GameObject* go, std::vector<Source>& out) {
+    bool ignore = false;
+    for (const auto& c : go->components()) {
+        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        if (!e) continue;
+        auto* b = dynamic_cast<const Behaviour*>(c.get());
+        const bool enabled = !b || b->isActiveAndEnabled();
+        out.push_back({e, enabled});
+        if (enabled && e->ignoreLayout()) ignore = true;
+    }
+    return !ignore;
+}
 
 void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
     min = preferred = flexible = 0.0f;
     if (!IsAlive(rect)) return;
     LayoutRebuilder::Scope scope;
+    std::vector<Source> sources;
+    CollectSources(rect->gameObject(), sources);
+    GetSizes(sources.data(), sources.data() + sources.size(), axis, min, preferred, flexible);
+}
+
+void LayoutUtility::GetSizes(const Source* begin, const Source* end, int axis, float& min, float& preferred,
+                             float& flexible) {
     Pick pMin{0.0f}, pPref{0.0f}, pFlex{0.0f};
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !Enabled(c.get())) continue;
+    for (const Source* s = begin; s != end; ++s) {
+        if (!s->enabled) continue;
+        const ILayoutElement* e = s->element;
         const int p = e->layoutPriority();
         if (axis == 0) {
             pMin.Offer(e->minWidth(), p);
@@ -75,10 +90,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (auto* le = dynamic_cast<const LayoutElement*>(c.get()); le && le->isActiveAndEnabled() && le->ignoreLayout())
-            return true;
-    return false;
+    std::vector<Source> sources;
+    return !CollectSources(go, sources);
 }
 
 }  // namespace engine

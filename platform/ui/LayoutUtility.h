@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
+class Behaviour;
 class GameObject;
+class ILayoutElement;
 class RectTransform;
 
 // The sizes a layout sees for a rect: for each value, the highest-priority enabled layout
@@ -23,6 +27,17 @@ public:
 
     // All three at once, with one look at the object's components.
     static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
+
+    // The layout elements of one object, found once so that a layout pass asks them without
+    // looking through the object's components again.
+    struct Source {
+        const ILayoutElement* element;
+        bool enabled;  // as it was when found: a pass does not see elements switch on or off
+    };
+    // Appends the object's layout elements; false when one of them asks to ignore layout.
+    static bool CollectSources(const GameObject* go, std::vector<Source>& out);
+    static void GetSizes(const Source* begin, const Source* end, int axis, float& min, float& preferred,
+                         float& flexible);
     // An enabled layout element of the object asks to be left out of its parent's layout.
     static bool IgnoresLayout(const GameObject* go);
 };

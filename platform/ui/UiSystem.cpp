@@ -2,21 +2,41 @@
 
 #include <algorithm>
 
+#include "platform/input/InputSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UiTestInput.h"
 
 namespace engine {
 
+namespace {
+
+// Scripted input taps UI objects by name through the input system.
+void InstallTapHandler(InputSystem* input) {
+    if (input && !input->objectTapHandler())
+        input->SetObjectTapHandler([](std::string_view path) { return UiTestInput::TapNamed(path); });
+}
+
+}  // namespace
+
 UiSystem& UiSystem::Current() { return Engine::Current().AddSystem<UiSystem>(); }
+
+UiSystem::UiSystem() { InstallTapHandler(Engine::Current().GetSystem<InputSystem>()); }
 
 EventSystem* UiSystem::eventSystem() const { return eventSystem_.get(); }
 void UiSystem::set_eventSystem(EventSystem* system) { eventSystem_ = system; }
 
 void UiSystem::OnInput() {
-    if (EventSystem* es = eventSystem()) es->Process();
+    // The input system is never made here: made without settings it reports them missing.
+    InputSystem* input = Engine::Current().GetSystem<InputSystem>();
+    InstallTapHandler(input);
+    EventSystem* es = eventSystem();
+    if (!es) return;
+    if (input) inputBridge_.Feed(*input, *es);
+    es->Process();
 }
 
 void UiSystem::OnAfterUpdate() { LayoutRebuilder::RebuildAll(); }

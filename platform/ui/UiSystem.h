@@ -7,6 +7,7 @@
 #include "platform/runtime/EngineSystem.h"
 #include "platform/ui/GUISkin.h"
 #include "platform/ui/GuiDrawList.h"
+#include "platform/ui/UiInputBridge.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class Canvas;
 class EventSystem;
 class ILayoutController;
 
-// The UI toolkit's part of the frame: pointer events at the input phase, the layout pass
+// The UI toolkit's part of the frame: pointer events at the input phase (the input system's
+// touches and mouse, and whatever was submitted to the event system), the layout pass
 // after Update (so LateUpdate code such as scroll views sees settled sizes) and again before
 // rendering (to settle what LateUpdate changed), then a fresh immediate-mode draw list for
 // the OnGUI pass that follows. It also keeps the enabled canvases, layout controllers and
@@ -23,6 +25,7 @@ class UiSystem final : public EngineSystem {
 public:
     // The current engine's UI system, added on first use.
     static UiSystem& Current();
+    UiSystem();
 
     void OnInput() override;
     void OnAfterUpdate() override;
@@ -50,6 +53,7 @@ private:
     std::vector<Ref<ILayoutController>> layoutControllers_;
     Ref<EventSystem> eventSystem_;
     GuiDrawList guiDrawList_;
+    UiInputBridge inputBridge_;
 };
 
 }  // namespace engine

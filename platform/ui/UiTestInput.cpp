@@ -24,6 +24,15 @@ bool UiTestInput::TapAt(Vector2 p, int pointerId) {
     return true;
 }
 
+bool UiTestInput::TapNamed(std::string_view nameOrPath, int pointerId) {
+    GameObject* target = GameObject::Find(nameOrPath);
+    if (!target) {
+        Debug::LogError("UI tap: no active object named " + std::string(nameOrPath));
+        return false;
+    }
+    return Tap(target, pointerId);
+}
+
 bool UiTestInput::Tap(GameObject* target, int pointerId) {
     if (!IsAlive(target) || !dynamic_cast<RectTransform*>(target->transform())) {
         Debug::LogError("UI tap: the target is not a live UI object");

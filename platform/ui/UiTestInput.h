@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Vector2.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ public:
     // topmost there. False (and an error line) without an event system or a UI object.
     static bool Tap(GameObject* target, int pointerId = 0);
     static bool TapAt(Vector2 screenPosition, int pointerId = 0);
+    // Taps the active object found by name or path ("Canvas/Panel/Play"); false (and an error
+    // line) when there is none. The shape the scripted input's tap handler takes.
+    static bool TapNamed(std::string_view nameOrPath, int pointerId = 0);
     // The centre of the object's world rect (screen pixels on an overlay canvas).
     static Vector2 CenterOf(const GameObject* target);
 };

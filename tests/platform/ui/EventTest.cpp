@@ -56,7 +56,9 @@ TEST(Events, TapHitsOnlyTheTopmostTargetAndBubblesFromChildren) {
     ui.world.Step();
     UiTestInput::Tap(label->gameObject());  // the label has no handler: its button takes it
     ui.world.Step();
-    EXPECT_EQ(clicks.log, (std::vector<std::string>{"over", "under", "over"}));
+    EXPECT_TRUE(UiTestInput::TapNamed("Canvas/over/label"));
+    ui.world.Step();
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"over", "under", "over", "over"}));
 
     // A canvas with a higher sorting order is above, whatever the creation order.
     GameObject* topGo = ui.world.Create("top canvas");
@@ -68,7 +70,7 @@ TEST(Events, TapHitsOnlyTheTopmostTargetAndBubblesFromChildren) {
     UiTestInput::Tap(over->gameObject());
     ui.world.Step();
     EXPECT_EQ(clicks.log.back(), "cover");
-    EXPECT_EQ(clicks.log.size(), 4u);
+    EXPECT_EQ(clicks.log.size(), 5u);
 
     cover->GetComponent<Image>()->raycastTarget = false;
     UiTestInput::Tap(over->gameObject());  // now `under` is the later sibling
@@ -180,7 +182,8 @@ TEST(Events, TapWithoutAnEventSystemIsAnError) {
     ui.eventSystem->set_enabled(false);
     EXPECT_FALSE(UiTestInput::Tap(image->gameObject()));
     EXPECT_FALSE(UiTestInput::Tap(nullptr));
-    EXPECT_EQ(ui.world.log().Count(LogType::Error), 2u);
+    EXPECT_FALSE(UiTestInput::TapNamed("nowhere"));
+    EXPECT_EQ(ui.world.log().Count(LogType::Error), 3u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -12,10 +13,12 @@
 namespace engine::uitest {
 
 // A fresh world with an overlay canvas over a 1280 x 720 screen and an event system, and a
-// helper that places rects in screen pixels (lower-left corner and size).
+// helper that places rects in screen pixels (lower-left corner and size). With `withInput` the
+// engine's input system comes first, as in the game, so the UI reads it in the same frame.
 class UiScene {
 public:
-    UiScene() {
+    explicit UiScene(bool withInput = false) {
+        if (withInput) InputSystem::Current().SetAxes({});
         RegisterUiTypes(world.engine().types());
         GameObject* go = world.Create("Canvas");
         canvas = go->AddComponent<Canvas>();
