@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
@@ -27,6 +28,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
+    InputSystem::Current();
     RenderSurface::Current().SetSize(Screen::width(), Screen::height());
     Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
 

@@ -49,6 +49,14 @@ void GameObject::SetActive(bool value) {
 bool GameObject::keptAcrossLoads() const { return sceneHandle_ == SceneGraph::Current().keptScene(); }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    // An object has one transform: adding a kind of transform replaces it (a plain one by a
+    // UI object's rect transform) or, for the kind it already has, gives the one it has.
+    if (auto* t = dynamic_cast<Transform*>(component.get())) {
+        if (typeid(*t) == typeid(Transform) || typeid(*transform_) == typeid(*t)) return transform_;
+        component.release();
+        ReplaceTransform(std::unique_ptr<Transform>(t));
+        return transform_;
+    }
     return SceneGraph::Current().Attach(*this, std::move(component));
 }
 

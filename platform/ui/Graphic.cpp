@@ -11,6 +11,10 @@ namespace engine {
 namespace {
 
 bool Inside(const RectTransform* rt, Vector2 screenPoint) {
+    // A rect scaled to nothing on the screen plane covers no point (mapping back through a
+    // zero scale would put every point at its pivot).
+    Vector3 s = rt->lossyScale();
+    if (s.x == 0.0f || s.y == 0.0f) return false;
     Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     return rt->rect().Contains(Vector2(local.x, local.y));
 }

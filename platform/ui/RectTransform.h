@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // The transform of a UI object: a rectangle placed by anchors (fractions of the parent's
 // rectangle), a pivot and a size delta. The anchored position is the pivot's offset from the
 // anchor reference point; it is kept when the parent's rectangle changes, so children follow
@@ -57,6 +59,10 @@ public:
     Rect ParentRect() const;
 
 private:
+    // Content and copies write the stored values directly; the local position already holds
+    // the placement they describe.
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     static Vector2 AnchorReference(const Rect& parentRect, Vector2 aMin, Vector2 aMax, Vector2 pivot);
     Rect RectIn(const Rect& parentRect) const;
     template <class Mutate>

@@ -28,7 +28,12 @@ namespace engine {
 
 // One body, so that the classes can let it register their private fields as friends.
 void RegisterUiTypes(TypeRegistry& reg) {
-    reg.Type<RectTransform>("RectTransform").Base<Transform>();
+    reg.Type<RectTransform>("RectTransform")
+        .Base<Transform>()
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_);
     reg.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     reg.Type<Canvas>("Canvas")
         .Base<Behaviour>()

@@ -176,6 +176,19 @@ TEST(Events, MaskedPartsOfAChildMissAndTheTapFallsThrough) {
     EXPECT_EQ(clicks.log, (std::vector<std::string>{"item", "back"}));
 }
 
+TEST(Events, ARectScaledToNothingTakesNoTap) {
+    UiScene ui;
+    Clicks clicks;
+    Button* hidden = MakeButton(ui, "hidden", 600, 300, 100, 100);
+    clicks.Watch(hidden);
+    hidden->transform()->set_localScale({0, 0, 1});
+    UiTestInput::TapAt({10, 10});  // far away: mapped back through a zero scale it would hit
+    ui.world.Step();
+    UiTestInput::TapAt({650, 350});
+    ui.world.Step();
+    EXPECT_TRUE(clicks.log.empty());
+}
+
 TEST(Events, TapWithoutAnEventSystemIsAnError) {
     UiScene ui;
     auto* image = ui.Add<Image>("image", 0, 0, 10, 10);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/TypeRegistry.h"
+#include "platform/runtime/Instantiate.h"
 #include "platform/testing/World.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -72,6 +75,30 @@ TEST_F(RectLayout, OffsetsAndSizeSetters) {
     bar->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 4, 30);
     EXPECT_EQ(bar->offsetMin().x, 4);
     EXPECT_FLOAT_EQ(bar->rect().width, 30);
+}
+
+TEST_F(RectLayout, AddingARectTransformByNameReplacesTheTransformAndCopiesKeepTheRect) {
+    RegisterUiTypes(world.engine().types());
+    RectTransform* panel = Make("panel");
+    panel->set_sizeDelta({400, 300});
+    GameObject* go = world.Create("bar");
+    go->transform()->SetParent(panel, false);
+    Component* added = go->AddComponent("RectTransform");
+    ASSERT_EQ(added, go->transform());
+    auto* bar = dynamic_cast<RectTransform*>(added);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(go->AddComponent("RectTransform"), added);  // one transform per object
+    EXPECT_EQ(go->components().size(), 1u);
+    bar->set_anchorMin({0, 0});
+    bar->set_anchorMax({1, 0});
+    bar->set_sizeDelta({-20, 40});
+    bar->set_anchoredPosition({0, 30});
+
+    GameObject* copy = Instantiate(panel->gameObject());
+    auto* copiedBar = dynamic_cast<RectTransform*>(copy->transform()->GetChild(0));
+    ASSERT_NE(copiedBar, nullptr);
+    EXPECT_EQ(copiedBar->rect().size(), Vector2(380, 40));
+    EXPECT_EQ(copiedBar->anchoredPosition(), Vector2(0, 30));
 }
 
 TEST(CanvasScaling, MatchWidthOrHeightBlendsInLogSpace) {
