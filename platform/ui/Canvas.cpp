@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,12 @@ void Canvas::Awake() {
     UpdateRootRect();
 }
 
-void Canvas::OnEnable() { UpdateRootRect(); }
+void Canvas::OnEnable() {
+    UpdateRootRect();
+    UiSystem::Current().AddCanvas(this);
+}
+
+void Canvas::OnDisable() { UiSystem::Current().RemoveCanvas(this); }
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;

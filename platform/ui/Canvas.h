@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     // Places the rect transform of a root screen-space canvas over the screen.
     void UpdateRootRect();

@@ -155,6 +155,26 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     set_anchoredPosition(a);
 }
 
+// The parent's rect is worked out once here (it walks up the hierarchy), since layout calls
+// this for every child on every pass.
+void RectTransform::SetAxisPlacement(int axis, float anchor, float size, float position) {
+    const int a = axis == 0 ? 0 : 1;
+    const Rect pr = ParentRect();
+    const Vector3 lp = localPosition();
+    const Vector2 ref = AnchorReference(pr, anchorMin_, anchorMax_, pivot_);
+    Vector2 kept(lp.x - ref.x, lp.y - ref.y);
+    if (anchorMin_[a] == anchor && anchorMax_[a] == anchor && sizeDelta_[a] == size && kept[a] == position) return;
+    const Rect old = RectIn(pr);
+    anchorMin_[a] = anchorMax_[a] = anchor;
+    sizeDelta_[a] = size;
+    kept[a] = position;
+    const Vector2 newRef = AnchorReference(pr, anchorMin_, anchorMax_, pivot_);
+    set_localPosition({newRef.x + kept.x, newRef.y + kept.y, lp.z});
+    if (RectIn(pr) == old) return;
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(old);
+}
+
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
     return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),

@@ -43,6 +43,9 @@ public:
     Rect rect() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Places one axis in a single step (point anchor, size, anchored position): what layout
+    // controllers do to every child, without reshaping the children once per value.
+    void SetAxisPlacement(int axis, float anchor, float size, float anchoredPosition);
     // Corners in local or world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;

@@ -1,0 +1,81 @@
+#include "platform/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneGraph.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/ILayoutController.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+unsigned g_stamp = 1;
+unsigned g_pass = 1;
+int g_scopeDepth = 0;
+
+struct Entry {
+    ILayoutController* controller;
+    Component* component;
+    int depth;
+};
+
+}  // namespace
+
+unsigned LayoutRebuilder::stamp() { return g_stamp; }
+unsigned LayoutRebuilder::pass() { return g_pass; }
+
+LayoutRebuilder::Scope::Scope() : opened_(g_scopeDepth == 0) {
+    if (opened_) {
+        ++g_stamp;
+        ++g_pass;
+    }
+    ++g_scopeDepth;
+}
+
+LayoutRebuilder::Scope::~Scope() { --g_scopeDepth; }
+
+void LayoutRebuilder::Run(std::vector<ILayoutController*> controllers) {
+    std::vector<Entry> entries;
+    entries.reserve(controllers.size());
+    for (ILayoutController* c : controllers) {
+        auto* comp = dynamic_cast<Component*>(c);
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!comp || (b && !b->isActiveAndEnabled())) continue;
+        int depth = 0;
+        for (Transform* t = comp->transform()->parent(); t; t = t->parent()) ++depth;
+        entries.push_back({c, comp, depth});
+    }
+    if (entries.empty()) return;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.controller->isSelfController() && !b.controller->isSelfController();
+    });
+    ++g_scopeDepth;  // one stamp per axis step: heights are measured after all widths are set
+    ++g_pass;
+    ++g_stamp;
+    for (Entry& e : entries) SceneGraph::Guard(e.component, "layout", [&] { e.controller->SetLayoutHorizontal(); });
+    ++g_stamp;
+    for (Entry& e : entries) SceneGraph::Guard(e.component, "layout", [&] { e.controller->SetLayoutVertical(); });
+    --g_scopeDepth;
+}
+
+void LayoutRebuilder::RebuildAll() { Run(UiSystem::Current().layoutControllers()); }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!IsAlive(root)) {
+        Debug::LogError("ForceRebuildLayoutImmediate: no layout root given");
+        return;
+    }
+    std::vector<ILayoutController*> inside;
+    for (ILayoutController* c : UiSystem::Current().layoutControllers()) {
+        auto* comp = dynamic_cast<Component*>(c);
+        if (comp && (comp->transform() == root || comp->transform()->IsChildOf(root))) inside.push_back(c);
+    }
+    Run(std::move(inside));
+}
+
+}  // namespace engine

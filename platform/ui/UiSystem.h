@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+#include "platform/runtime/EngineSystem.h"
+#include "platform/ui/GUISkin.h"
+#include "platform/ui/GuiDrawList.h"
+
+namespace engine {
+
+class Canvas;
+class EventSystem;
+class ILayoutController;
+
+// The UI toolkit's part of the frame: pointer events at the input phase, the layout pass
+// after Update (so LateUpdate code such as scroll views sees settled sizes) and again before
+// rendering (to settle what LateUpdate changed), then a fresh immediate-mode draw list for
+// the OnGUI pass that follows. It also keeps the enabled canvases, layout controllers and
+// the current event system of its engine.
+class UiSystem final : public EngineSystem {
+public:
+    // The current engine's UI system, added on first use.
+    static UiSystem& Current();
+
+    void OnInput() override;
+    void OnAfterUpdate() override;
+    void OnRender() override;
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    // Enabled canvases of active objects, in the order they were enabled.
+    std::vector<Canvas*> canvases() const;
+
+    void AddLayoutController(ILayoutController* controller);
+    void RemoveLayoutController(ILayoutController* controller);
+    std::vector<ILayoutController*> layoutControllers() const;
+
+    EventSystem* eventSystem() const;
+    void set_eventSystem(EventSystem* system);
+
+    GuiDrawList& guiDrawList() { return guiDrawList_; }
+    Color guiColor = Color::white();
+    int guiDepth = 0;
+    GUISkin guiSkin;
+
+private:
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<ILayoutController>> layoutControllers_;
+    Ref<EventSystem> eventSystem_;
+    GuiDrawList guiDrawList_;
+};
+
+}  // namespace engine
