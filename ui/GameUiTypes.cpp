@@ -1,0 +1,173 @@
+#include "ui/GameUiTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenTypes.h"
+#include "ui/UITween.h"
+#include "ui/Widget.h"
+#include "ui/WidgetDatabase.h"
+#include "ui/WidgetManager.h"
+#include "ui/WidgetName.h"
+
+namespace game {
+
+namespace {
+
+using namespace Tessaly::Widget;
+
+void RegisterEnums(engine::TypeRegistry& registry) {
+    registry.Enum<UITween::UITweenType>("Tessaly.Widget.UITween.UITweenType",
+                                        {{"uiPosition", 0},
+                                         {"uiScale", 1},
+                                         {"uiRotate", 2},
+                                         {"uiRectTransfrom", 3},
+                                         {"uiColor", 4},
+                                         {"CanvasGroupAlpha", 5},
+                                         {"FillAmount", 6},
+                                         {"uiColorGradient", 7}});
+    registry.Enum<WidgetName>("Tessaly.Widget.WidgetName", {{"TopBar", 0},
+                                                           {"ShopPanle", 1},
+                                                           {"SettingPanel", 2},
+                                                           {"DailyPanel", 3},
+                                                           {"LevelPanel", 4},
+                                                           {"None", 7}});
+}
+
+void RegisterUITween(engine::TypeRegistry& registry) {
+    using T = UITween;
+    registry.Type<T>("Tessaly.Widget.UITween")
+        .Base<engine::Behaviour>()
+        .Field("tweenType", &T::tweenType)
+        .Field("tweenName", &T::tweenName)
+        .Field("showTime", &T::showTime)
+        .Field("hideTime", &T::hideTime)
+        .Field("showDelayTime", &T::showDelayTime)
+        .Field("hideDelayTime", &T::hideDelayTime)
+        .Field("showEase", &T::showEase)
+        .Field("useShowAnmation", &T::useShowAnmation)
+        .Field("useHideAnmation", &T::useHideAnmation)
+        .Field("showAnimationCurve", &T::showAnimationCurve)
+        .Field("hideAnimationgCurve", &T::hideAnimationgCurve)
+        .Field("hideEase", &T::hideEase)
+        .Field("ignoreTimeScale", &T::ignoreTimeScale)
+        .Field("showLoopTime", &T::showLoopTime)
+        .Field("showLoopType", &T::showLoopType)
+        .Field("hideLoopTime", &T::hideLoopTime)
+        .Field("hideLoopType", &T::hideLoopType)
+        .Field("autoPlay", &T::autoPlay)
+        .Field("autoPlayThisID", &T::autoPlayThisID)
+        .Field("isTweening", &T::isTweening)
+        .Field("isRelated", &T::isRelated)
+        .Field("isHideFromTarget", &T::isHideFromTarget)
+        .Field("isTransfromPosition", &T::isTransfromPosition)
+        .Field("isSprite", &T::isSprite)
+        .Field("isShow", &T::isShow)
+        .Field("isHide", &T::isHide)
+        .Field("useTweenOverCall", &T::useTweenOverCall)
+        .Field("ShowOverNextIDToPlayer", &T::ShowOverNextIDToPlayer)
+        .Field("HideOverNextIDToPlayer", &T::HideOverNextIDToPlayer)
+        .Field("ShowOverNextIDToPlayerDelay", &T::ShowOverNextIDToPlayerDelay)
+        .Field("HideOverNextIDToPlayerDelay", &T::HideOverNextIDToPlayerDelay)
+        .Field("showOverIsUseShow", &T::showOverIsUseShow)
+        .Field("HideOverIsUseShow", &T::HideOverIsUseShow)
+        .Field("showStartPosition", &T::showStartPosition)
+        .Field("showTargetPosition", &T::showTargetPosition)
+        .Field("hidePosition", &T::hidePosition)
+        .Field("showStartAngle", &T::showStartAngle)
+        .Field("showTargetAngle", &T::showTargetAngle)
+        .Field("hideAngle", &T::hideAngle)
+        .Field("showStartScale", &T::showStartScale)
+        .Field("showTargetScale", &T::showTargetScale)
+        .Field("hideScale", &T::hideScale)
+        .Field("showStartSize", &T::showStartSize)
+        .Field("showTargetSize", &T::showTargetSize)
+        .Field("hideSize", &T::hideSize)
+        .Field("showStartColor", &T::showStartColor)
+        .Field("showTargetColor", &T::showTargetColor)
+        .Field("hideColor", &T::hideColor)
+        .Field("startAlpha", &T::startAlpha)
+        .Field("showTargetAlpha", &T::showTargetAlpha)
+        .Field("hideAlpha", &T::hideAlpha)
+        .Field("startFillAmont", &T::startFillAmont)
+        .Field("showTargetFillAmont", &T::showTargetFillAmont)
+        .Field("hideFillAmont", &T::hideFillAmont)
+        .Field("colorGradient", &T::colorGradient)
+        .Field("currentGradient", &T::currentGradient)
+        .Field("showStartColorGradient", &T::showStartColorGradient)
+        .Field("showTargetColorGradient", &T::showTargetColorGradient)
+        .Field("hideColorGradient", &T::hideColorGradient)
+        .Field("hideActive", &T::hideActive)
+        .Field("showActive", &T::showActive)
+        .Field("rootTarget", &T::rootTarget)
+        .Field("m_handler", &T::m_handler)
+        .Method("Show", &T::Show)
+        .Method("Hide", &T::Hide)
+        .Method("SetShow", &T::SetShow)
+        .Method("SetTarget", &T::SetTarget)
+        .Method("SetHide", &T::SetHide)
+        .Method("ShowAllThisName", &T::ShowAllThisName)
+        .Method("HideAllThisName", &T::HideAllThisName)
+        .Method("ShowUIByName", &T::ShowUIByName)
+        .Method("HideUIByName", &T::HideUIByName)
+        .Method("SetUIShowByName", &T::SetUIShowByName)
+        .Method("SetUITargetByName", &T::SetUITargetByName)
+        .Method("SetUIHideByName", &T::SetUIHideByName)
+        .Method("TweenOver", &T::TweenOver)
+        .Method("ShowOverPlayNextTween", &T::ShowOverPlayNextTween)
+        .Method("HideOverPlayNextTween", &T::HideOverPlayNextTween)
+        .Method("CheckAndAddCanvasGroup", &T::CheckAndAddCanvasGroup)
+        .Method("UpdateCurrentGradientColorValue", static_cast<void (T::*)()>(&T::UpdateCurrentGradientColorValue))
+        .Method("UpdateShowStartValue", static_cast<void (T::*)()>(&T::UpdateShowStartValue))
+        .Method("UpdateTargetValue", static_cast<void (T::*)()>(&T::UpdateTargetValue))
+        .Method("UpdateHideValue", static_cast<void (T::*)()>(&T::UpdateHideValue));
+}
+
+void RegisterWidgets(engine::TypeRegistry& registry) {
+    registry.Type<Widget>("Tessaly.Widget.Widget")
+        .Base<engine::Behaviour>()
+        .Field("m_id", &Widget::m_id)
+        .Field("m_isActive", &Widget::m_isActive)
+        .Field("m_isPool", &Widget::m_isPool)
+        .Field("m_isDialog", &Widget::m_isDialog)
+        .Field("m_tween", &Widget::m_tween)
+        .Field("uiTweenList", &Widget::uiTweenList)
+        .Field("m_canvasGroup", &Widget::m_canvasGroup)
+        .Field("isHiding", &Widget::isHiding)
+        .Method("Show", &Widget::Show)
+        .Method("Hide", &Widget::Hide)
+        .Method("SetShow", &Widget::SetShow)
+        .Method("SetHide", &Widget::SetHide)
+        .Method("Init", &Widget::Init)
+        .Method("UpdateWidget", &Widget::UpdateWidget)
+        .Method("DestroyWidget", &Widget::DestroyWidget);
+
+    using M = WidgetManager;
+    registry.Type<M>("Tessaly.Widget.WidgetManager")
+        .Base<engine::Behaviour>()
+        .Field("debugLog", &M::debugLog)
+        .Field("m_parent", &M::m_parent)
+        .Field("additionParent", &M::additionParent)
+        .Field("m_stack", &M::m_stack)
+        .Field("m_pooledWidgets", &M::m_pooledWidgets)
+        .Field("_UITween", &M::_UITween)
+        .Method("Pop", static_cast<void (M::*)(bool)>(&M::Pop))
+        .Method("HideLastOne", &M::HideLastOne)
+        .Method("PopAllWidgets", &M::PopAllWidgets)
+        .Method("PushLastOne", &M::PushLastOne)
+        .Method("UnWindStack", &M::UnWindStack)
+        .Method("ClearNullItems", &M::ClearNullItems);
+
+    registry.Type<WidgetDatabase>("Tessaly.Widget.WidgetDatabase").Field("database", &WidgetDatabase::database);
+}
+
+}  // namespace
+
+void RegisterGameUiTypes(engine::TypeRegistry& registry) {
+    // The tween settings are fields of the tween component, so their enums come first.
+    if (!registry.EnumOf<engine::Ease>()) engine::RegisterTweenTypes(registry);
+    RegisterEnums(registry);
+    RegisterUITween(registry);
+    RegisterWidgets(registry);
+}
+
+}  // namespace game
