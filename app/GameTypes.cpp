@@ -10,6 +10,7 @@
 #include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
+#include "shell/scenes/ShellSceneTypes.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterAnimTypes(registry);
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
+    RegisterShellSceneTypes(registry);
 }
 
 }  // namespace game
