@@ -10,9 +10,11 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
+#include "shell/data/ShellDataTypes.h"
+#include "shell/scenes/ShellSceneTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
-#include "shell/data/ShellDataTypes.h"
+#include "ui/scenes/UiSceneTypes.h"
 
 namespace game {
 
@@ -29,8 +31,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterAnimTypes(registry);
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
+    RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
+    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
 }
 
 }  // namespace game
