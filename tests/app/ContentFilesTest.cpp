@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "shell/scenes/Loading.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/ObjectTemplate.h"
 #include "platform/testing/World.h"
@@ -42,6 +43,8 @@ TEST_F(GameContent, EveryBuildSceneLoads) {
     EXPECT_EQ(list->NameAt(1), "Cover");
     for (int i = 0; i < list->count(); ++i) {
         SCOPED_TRACE(list->NameAt(i));
+        // The loading scene is entered with a target, as the game always enters it.
+        if (list->NameAt(i) == "Loading") game::Loading::loadName = "Garage";
         SceneManager::LoadScene(i);
         world.Step(1);
         EXPECT_EQ(SceneManager::GetActiveScene().name(), list->NameAt(i));
