@@ -17,6 +17,7 @@
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
+    UiSystem::Current();  // lets scripted input tap UI objects by name
     RenderSurface::Current().SetSize(Screen::width(), Screen::height());
     Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
 

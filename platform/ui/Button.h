@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
 
@@ -10,7 +10,7 @@ namespace engine {
 // interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    Event<> onClick;
+    SceneEvent onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
 };

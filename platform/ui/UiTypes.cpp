@@ -113,7 +113,7 @@ void RegisterUiTypes(TypeRegistry& reg) {
         .Field("colors", &Selectable::colors)
         .Field("spriteState", &Selectable::spriteState)
         .Field("targetGraphic", &Selectable::targetGraphic);
-    reg.Type<Button>("Button").Base<Selectable>();
+    reg.Type<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
     reg.Enum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", 0}, {"Fade", 1}});
     reg.Type<Toggle>("Toggle")
         .Base<Selectable>()

@@ -98,3 +98,47 @@ TEST_F(ContentRecords, ColourAndPlaneFieldsReadFromArrays) {
 
 }  // namespace
 }  // namespace engine::content_tests
+
+#include "platform/core/SceneEvent.h"
+
+namespace engine::content_tests {
+namespace {
+
+struct Lamp : Behaviour {
+    SceneEvent onSwitch;
+    int level = 0;
+    std::string label;
+    void Brighten() { ++level; }
+    void SetLabel(const std::string& s) { label = s; }
+};
+
+TEST_F(ContentRecords, EventsBoundInContentCallTheirMethodsThenCodeListeners) {
+    world.engine().types().Type<Lamp>("Lamp")
+        .Base<Behaviour>()
+        .Field("onSwitch", &Lamp::onSwitch)
+        .Method("Brighten", &Lamp::Brighten)
+        .Method("SetLabel", &Lamp::SetLabel);
+    content.Write("resources/Lamp.json", R"({"$template": {"name": "Lamp", "components": [
+        {"type": "Lamp", "id": "lamp", "fields": {"onSwitch": {"calls": [
+            {"target": {"ref": "lamp"}, "method": "Brighten"},
+            {"target": {"ref": "lamp"}, "method": "SetLabel", "argument": "String", "stringArgument": "on"},
+            {"target": {"ref": "lamp"}, "method": "Explode"}]}}}]}})");
+    GameObject* go = Instantiate(Resources::Load<ObjectTemplate>("Lamp"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    auto* lamp = go->GetComponent<Lamp>();
+    std::vector<std::string> order;
+    lamp->onSwitch.AddListener([&] { order.push_back("code saw level " + std::to_string(lamp->level)); });
+    lamp->onSwitch.Invoke();
+    EXPECT_EQ(lamp->level, 1);
+    EXPECT_EQ(lamp->label, "on");
+    EXPECT_EQ(order, (std::vector<std::string>{"code saw level 1"}));
+    EXPECT_TRUE(world.log().Contains("has no method Explode", LogType::Error));
+
+    GameObject* copy = Instantiate(go);  // a copy keeps the bound calls, not code's listeners
+    EXPECT_EQ(copy->GetComponent<Lamp>()->onSwitch.calls.size(), 3u);
+    EXPECT_EQ(copy->GetComponent<Lamp>()->onSwitch.listenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::content_tests
