@@ -1,8 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +13,7 @@
 #include "platform/runtime/ObjectTemplate.h"
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/runtime/TextAsset.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
 
 namespace engine::content_tests {
@@ -83,21 +81,12 @@ inline void RegisterTestTypes(TypeRegistry& reg) {
 // A content folder of its own for one test, made the content root while it lives.
 class TempContent {
 public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        root_ = (std::filesystem::temp_directory_path() /
-                 ("engine_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
-                    .string();
-        std::filesystem::remove_all(root_);
+    TempContent() : root_(folder_.path().string()) {
         std::filesystem::create_directories(root_ + "/scenes");
         std::filesystem::create_directories(root_ + "/resources");
         Content::SetRoot(root_);
     }
-    ~TempContent() {
-        Content::SetRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~TempContent() { Content::SetRoot({}); }
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
 
@@ -125,6 +114,7 @@ public:
     }
 
 private:
+    testing::TempFolder folder_;
     std::string root_;
 };
 
