@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,6 +78,20 @@ struct FieldTraits<Ref<U>> {
     static constexpr FieldKind kind = FieldKind::ObjectRef;
     static constexpr const char* builtinName = nullptr;
 };
+// Assets held with shared ownership (textures, sprites, materials) are references too: content
+// names them by resource path.
+template <class U>
+struct FieldTraits<std::shared_ptr<U>> {
+    using Target = U;
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static constexpr const char* builtinName = nullptr;
+};
+
+template <class F>
+struct IsSharedAsset : std::false_type {};
+template <class U>
+struct IsSharedAsset<std::shared_ptr<U>> : std::true_type {};
+
 template <class E>
 struct FieldTraits<std::vector<E>> {
     using Element = E;

@@ -56,6 +56,9 @@ struct FieldInfo {
     // clears the reference.
     std::function<Object*(const void* slot)> readRef;
     std::function<bool(void* slot, Object* target)> writeRef;
+    // Set for shared-asset references (std::shared_ptr fields): takes a share of the asset;
+    // false for an asset of another type. writeRef then only clears.
+    std::function<bool(void* slot, std::shared_ptr<Object> asset)> writeShared;
     // Lists, given the list's address: element count, resize (new elements value-initialised)
     // and the address of one element. listElement is empty for lists of bool.
     std::function<size_t(const void* list)> listSize;

@@ -177,15 +177,29 @@ private:
             if constexpr (std::is_base_of_v<Object, U>) return target;
             else return dynamic_cast<Object*>(target);
         };
-        f.writeRef = [](void* slot, Object* target) {
-            U* typed = nullptr;
-            if (target) {
-                typed = dynamic_cast<U*>(target);
-                if (!typed) return false;
-            }
-            static_cast<R*>(slot)->Reset(typed);
-            return true;
-        };
+        if constexpr (IsSharedAsset<R>::value) {
+            f.writeRef = [](void* slot, Object* target) {
+                if (target) return false;  // a share comes only through writeShared
+                static_cast<R*>(slot)->reset();
+                return true;
+            };
+            f.writeShared = [](void* slot, std::shared_ptr<Object> asset) {
+                auto typed = std::dynamic_pointer_cast<U>(asset);
+                if (asset && !typed) return false;
+                *static_cast<R*>(slot) = std::move(typed);
+                return true;
+            };
+        } else {
+            f.writeRef = [](void* slot, Object* target) {
+                U* typed = nullptr;
+                if (target) {
+                    typed = dynamic_cast<U*>(target);
+                    if (!typed) return false;
+                }
+                static_cast<R*>(slot)->Reset(typed);
+                return true;
+            };
+        }
     }
 
     template <class Call>

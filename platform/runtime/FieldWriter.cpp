@@ -1,5 +1,7 @@
 #include "platform/runtime/FieldWriter.h"
 
+#include "platform/runtime/ResourceCache.h"
+
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
@@ -52,6 +54,20 @@ void FieldWriter::WriteSlot(const FieldInfo& field, FieldKind kind, void* slot, 
             *static_cast<Quaternion*>(slot) = Quaternion(value.floats[0], value.floats[1], value.floats[2], value.floats[3]);
             break;
         case FieldKind::ObjectRef: {
+            if (field.writeShared) {  // a shared asset: only resources (or nothing) fit
+                std::shared_ptr<Object> asset;
+                if (value.kind == FieldValue::Kind::Resource)
+                    asset = ResourceCache::Current().LoadShared(value.text, field.refType);
+                else if (value.kind == FieldValue::Kind::LocalRef)
+                    Debug::LogError(source_ + ": " + where.where + ": field " + field.name + " (" + field.typeText +
+                                    ") takes a resource, not an object of the file");
+                if (!field.writeShared(slot, asset)) {
+                    field.writeShared(slot, nullptr);
+                    Debug::LogError(source_ + ": " + where.where + ": field " + field.name + " (" + field.typeText +
+                                    ") cannot hold \"" + value.text + "\"");
+                }
+                break;
+            }
             Object* target = Resolve(value, where);
             if (!AssignRef(field, slot, target)) {
                 field.writeRef(slot, nullptr);

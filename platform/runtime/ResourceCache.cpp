@@ -63,6 +63,33 @@ Object* ResourceCache::Load(std::string_view requested) {
     return raw;
 }
 
+namespace {
+std::map<std::type_index, ResourceCache::Converter>& Converters() {
+    static std::map<std::type_index, ResourceCache::Converter> converters;
+    return converters;
+}
+}  // namespace
+
+void ResourceCache::SetConverter(std::type_index type, Converter converter) { Converters()[type] = std::move(converter); }
+
+std::shared_ptr<Object> ResourceCache::LoadShared(std::string_view requested, std::type_index type) {
+    Object* loaded = Load(requested);
+    if (!loaded) return nullptr;
+    const std::string path = *Normalise(requested);
+    auto conv = Converters().find(type);
+    if (conv == Converters().end() || std::type_index(typeid(*loaded)) == type) return assets_[path];
+    auto key = std::make_pair(path, type);
+    if (auto it = converted_.find(key); it != converted_.end() && it->second->alive()) return it->second;
+    std::shared_ptr<Object> made = conv->second(*loaded);
+    if (!made) {
+        Debug::LogError("Resources.Load: \"" + path + "\" cannot be made into a " +
+                        TypeRegistry::Current().NameOf(type));
+        return nullptr;
+    }
+    converted_[key] = made;
+    return made;
+}
+
 TextAsset* ResourceCache::LoadText(std::string_view requested) {
     auto path = Normalise(requested);
     if (!path) {
@@ -83,7 +110,7 @@ TextAsset* ResourceCache::LoadText(std::string_view requested) {
     }
     auto text = File::ReadAllText(file);
     if (!text) return nullptr;
-    auto asset = std::make_unique<TextAsset>(Path::GetFileNameWithoutExtension(*path), std::move(*text));
+    auto asset = std::make_shared<TextAsset>(Path::GetFileNameWithoutExtension(*path), std::move(*text));
     TextAsset* raw = asset.get();
     texts_.emplace(*path, std::move(asset));
     return raw;

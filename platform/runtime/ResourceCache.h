@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +28,14 @@ public:
 
     // Nothing, and an error line, when no file has that path or it cannot be read.
     Object* Load(std::string_view path);
+    // A share of the resource as `type`: the loaded asset itself, or what the converter for
+    // `type` makes of it (a texture or a sprite from a decoded image), made once per path.
+    std::shared_ptr<Object> LoadShared(std::string_view path, std::type_index type);
+
+    // How a loaded asset becomes an asset of another type; libraries that own such types
+    // (render: textures and sprites) install theirs.
+    using Converter = std::function<std::shared_ptr<Object>(Object& loaded)>;
+    static void SetConverter(std::type_index type, Converter converter);
     // Any file as its text (a template's JSON, a data table).
     TextAsset* LoadText(std::string_view path);
     size_t loadedCount() const { return assets_.size() + texts_.size(); }
@@ -33,8 +45,9 @@ private:
     std::unique_ptr<Object> Read(const std::string& path, const std::string& file) const;
     std::unique_ptr<Object> ReadJson(const std::string& name, const std::string& file, const std::string& text) const;
 
-    std::unordered_map<std::string, std::unique_ptr<Object>> assets_;
-    std::unordered_map<std::string, std::unique_ptr<TextAsset>> texts_;
+    std::unordered_map<std::string, std::shared_ptr<Object>> assets_;
+    std::unordered_map<std::string, std::shared_ptr<TextAsset>> texts_;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>> converted_;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "platform/ui/UiTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
