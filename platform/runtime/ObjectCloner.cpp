@@ -17,20 +17,36 @@ struct CopyPair {
     const TypeInfo* type;
 };
 
-void RemapRefs(const FieldInfo& field, Object& copy, const std::unordered_map<const Object*, Object*>& map) {
-    auto remap = [&](void* slot) {
-        Object* target = field.readRef(slot);
-        if (!target) return;
-        auto it = map.find(target);
-        if (it != map.end()) field.writeRef(slot, it->second);
-    };
-    void* address = field.address(copy);
-    if (field.kind == FieldKind::ObjectRef) {
-        remap(address);
-    } else if (field.kind == FieldKind::List && field.elementKind == FieldKind::ObjectRef && field.listElement) {
-        size_t n = field.listSize(address);
-        for (size_t i = 0; i < n; ++i) remap(field.listElement(address, i));
+// Points references at `slot` (a field's value, of `kind`) that lead into the copied tree at
+// the copies; records are walked member by member, lists element by element.
+void RemapSlot(const FieldInfo& field, FieldKind kind, void* slot,
+               const std::unordered_map<const Object*, Object*>& map) {
+    switch (kind) {
+        case FieldKind::ObjectRef: {
+            if (!field.readRef || field.writeShared) return;  // shared assets are never in the tree
+            Object* target = field.readRef(slot);
+            if (!target) return;
+            auto it = map.find(target);
+            if (it != map.end()) field.writeRef(slot, it->second);
+            return;
+        }
+        case FieldKind::List: {
+            if (!field.listElement || field.elementKind == FieldKind::List) return;
+            size_t n = field.listSize(slot);
+            for (size_t i = 0; i < n; ++i) RemapSlot(field, field.elementKind, field.listElement(slot, i), map);
+            return;
+        }
+        case FieldKind::Record:
+            if (!field.recordType) return;
+            for (const FieldInfo* member : field.recordType->AllFields())
+                RemapSlot(*member, member->kind, member->addressIn(slot), map);
+            return;
+        default: return;
     }
+}
+
+void RemapRefs(const FieldInfo& field, Object& copy, const std::unordered_map<const Object*, Object*>& map) {
+    RemapSlot(field, field.kind, field.address(copy), map);
 }
 
 }  // namespace
@@ -131,7 +147,7 @@ GameObject* ObjectCloner::CloneTree(GameObject& source, const Placement& placeme
         if (added) it->second = pair.type->AllFields();
         for (const FieldInfo* field : it->second) {
             if (field->copy) field->copy(*pair.to, *pair.from);
-            if (field->readRef) RemapRefs(*field, *pair.to, map);
+            RemapRefs(*field, *pair.to, map);
         }
     }
 

@@ -138,6 +138,11 @@ TEST_F(ContentRecords, EventsBoundInContentCallTheirMethodsThenCodeListeners) {
     GameObject* copy = Instantiate(go);  // a copy keeps the bound calls, not code's listeners
     EXPECT_EQ(copy->GetComponent<Lamp>()->onSwitch.calls.size(), 3u);
     EXPECT_EQ(copy->GetComponent<Lamp>()->onSwitch.listenerCount(), 0u);
+    // Bound calls that pointed inside the copied tree point at the copy.
+    EXPECT_EQ(copy->GetComponent<Lamp>()->onSwitch.calls[0].target.get(), copy->GetComponent<Lamp>());
+    copy->GetComponent<Lamp>()->onSwitch.Invoke();
+    EXPECT_EQ(copy->GetComponent<Lamp>()->level, 1);  // the copy brightened, not the original
+    EXPECT_EQ(lamp->level, 1);
 }
 
 }  // namespace
