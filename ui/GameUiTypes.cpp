@@ -1,6 +1,7 @@
 #include "ui/GameUiTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "ui/UITweenFields.h"
 #include "platform/tween/Ease.h"
 #include "platform/runtime/DataAsset.h"
 #include "platform/runtime/RuntimeTypes.h"
@@ -37,57 +38,12 @@ void RegisterEnums(engine::TypeRegistry& registry) {
 
 void RegisterUITween(engine::TypeRegistry& registry) {
     using T = UITween;
-    registry.Type<T>("Tessaly.Widget.UITween")
-        .Base<engine::Behaviour>()
-        .Field("tweenType", &T::tweenType)
-        .Field("tweenName", &T::tweenName)
-        .Field("showTime", &T::showTime)
-        .Field("hideTime", &T::hideTime)
-        .Field("showDelayTime", &T::showDelayTime)
-        .Field("hideDelayTime", &T::hideDelayTime)
-        .Field("showEase", &T::showEase)
-        .Field("useShowAnmation", &T::useShowAnmation)
-        .Field("useHideAnmation", &T::useHideAnmation)
-        .Field("showAnimationCurve", &T::showAnimationCurve)
-        .Field("hideAnimationgCurve", &T::hideAnimationgCurve)
-        .Field("hideEase", &T::hideEase)
-        .Field("ignoreTimeScale", &T::ignoreTimeScale)
-        .Field("showLoopTime", &T::showLoopTime)
-        .Field("showLoopType", &T::showLoopType)
-        .Field("hideLoopTime", &T::hideLoopTime)
-        .Field("hideLoopType", &T::hideLoopType)
-        .Field("autoPlay", &T::autoPlay)
-        .Field("autoPlayThisID", &T::autoPlayThisID)
-        .Field("isTweening", &T::isTweening)
-        .Field("isRelated", &T::isRelated)
-        .Field("isHideFromTarget", &T::isHideFromTarget)
-        .Field("isTransfromPosition", &T::isTransfromPosition)
-        .Field("isSprite", &T::isSprite)
-        .Field("isShow", &T::isShow)
-        .Field("isHide", &T::isHide)
-        .Field("useTweenOverCall", &T::useTweenOverCall)
-        .Field("ShowOverNextIDToPlayer", &T::ShowOverNextIDToPlayer)
-        .Field("HideOverNextIDToPlayer", &T::HideOverNextIDToPlayer)
-        .Field("ShowOverNextIDToPlayerDelay", &T::ShowOverNextIDToPlayerDelay)
-        .Field("HideOverNextIDToPlayerDelay", &T::HideOverNextIDToPlayerDelay)
-        .Field("showOverIsUseShow", &T::showOverIsUseShow)
-        .Field("HideOverIsUseShow", &T::HideOverIsUseShow)
-        .Field("showStartPosition", &T::showStartPosition)
-        .Field("showTargetPosition", &T::showTargetPosition)
-        .Field("hidePosition", &T::hidePosition)
-        .Field("showStartAngle", &T::showStartAngle)
-        .Field("showTargetAngle", &T::showTargetAngle)
-        .Field("hideAngle", &T::hideAngle)
-        .Field("showStartScale", &T::showStartScale)
-        .Field("showTargetScale", &T::showTargetScale)
-        .Field("hideScale", &T::hideScale)
-        .Field("showStartSize", &T::showStartSize)
-        .Field("showTargetSize", &T::showTargetSize)
-        .Field("hideSize", &T::hideSize)
-        .Field("showStartColor", &T::showStartColor)
-        .Field("showTargetColor", &T::showTargetColor)
-        .Field("hideColor", &T::hideColor)
-        .Field("startAlpha", &T::startAlpha)
+    auto tween = registry.Type<T>("Tessaly.Widget.UITween")
+        .Base<engine::Behaviour>();
+    RegisterTweenTimingFields(tween);
+    tween.Field("isHideFromTarget", &T::isHideFromTarget);
+    RegisterTweenTargetFields(tween);
+    tween.Field("startAlpha", &T::startAlpha)
         .Field("showTargetAlpha", &T::showTargetAlpha)
         .Field("hideAlpha", &T::hideAlpha)
         .Field("startFillAmont", &T::startFillAmont)

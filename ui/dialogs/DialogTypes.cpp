@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "ui/UITweenFields.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -26,56 +27,11 @@ void RegisterUITween(engine::TypeRegistry& reg) {
                                                      {"uiRotate", 2},
                                                      {"uiRectTransfrom", 3},
                                                      {"uiColor", 4}});
-    reg.Type<T>("UITween")
-        .Base<engine::Behaviour>()
-        .Field("tweenType", &T::tweenType)
-        .Field("tweenName", &T::tweenName)
-        .Field("showTime", &T::showTime)
-        .Field("hideTime", &T::hideTime)
-        .Field("showDelayTime", &T::showDelayTime)
-        .Field("hideDelayTime", &T::hideDelayTime)
-        .Field("showEase", &T::showEase)
-        .Field("useShowAnmation", &T::useShowAnmation)
-        .Field("useHideAnmation", &T::useHideAnmation)
-        .Field("showAnimationCurve", &T::showAnimationCurve)
-        .Field("hideAnimationgCurve", &T::hideAnimationgCurve)
-        .Field("hideEase", &T::hideEase)
-        .Field("ignoreTimeScale", &T::ignoreTimeScale)
-        .Field("showLoopTime", &T::showLoopTime)
-        .Field("showLoopType", &T::showLoopType)
-        .Field("hideLoopTime", &T::hideLoopTime)
-        .Field("hideLoopType", &T::hideLoopType)
-        .Field("autoPlay", &T::autoPlay)
-        .Field("autoPlayThisID", &T::autoPlayThisID)
-        .Field("isTweening", &T::isTweening)
-        .Field("isRelated", &T::isRelated)
-        .Field("isTransfromPosition", &T::isTransfromPosition)
-        .Field("isSprite", &T::isSprite)
-        .Field("isShow", &T::isShow)
-        .Field("isHide", &T::isHide)
-        .Field("useTweenOverCall", &T::useTweenOverCall)
-        .Field("ShowOverNextIDToPlayer", &T::ShowOverNextIDToPlayer)
-        .Field("HideOverNextIDToPlayer", &T::HideOverNextIDToPlayer)
-        .Field("ShowOverNextIDToPlayerDelay", &T::ShowOverNextIDToPlayerDelay)
-        .Field("HideOverNextIDToPlayerDelay", &T::HideOverNextIDToPlayerDelay)
-        .Field("showOverIsUseShow", &T::showOverIsUseShow)
-        .Field("HideOverIsUseShow", &T::HideOverIsUseShow)
-        .Field("showStartPosition", &T::showStartPosition)
-        .Field("showTargetPosition", &T::showTargetPosition)
-        .Field("hidePosition", &T::hidePosition)
-        .Field("showStartAngle", &T::showStartAngle)
-        .Field("showTargetAngle", &T::showTargetAngle)
-        .Field("hideAngle", &T::hideAngle)
-        .Field("showStartScale", &T::showStartScale)
-        .Field("showTargetScale", &T::showTargetScale)
-        .Field("hideScale", &T::hideScale)
-        .Field("showStartSize", &T::showStartSize)
-        .Field("showTargetSize", &T::showTargetSize)
-        .Field("hideSize", &T::hideSize)
-        .Field("showStartColor", &T::showStartColor)
-        .Field("showTargetColor", &T::showTargetColor)
-        .Field("hideColor", &T::hideColor)
-        .Field("rectTransform", &T::rectTransform)
+    auto tween = reg.Type<T>("UITween")
+        .Base<engine::Behaviour>();
+    RegisterTweenTimingFields(tween);
+    RegisterTweenTargetFields(tween);
+    tween.Field("rectTransform", &T::rectTransform)
         .Field("image", &T::image)
         .Method("Show", &T::Show)
         .Method("Hide", &T::Hide)
