@@ -44,6 +44,7 @@ void AudioManager::Awake() {
     player->transform()->SetParent(transform(), false);
     music_ = player->AddComponent<AudioSource>();
     music_->playOnAwake = false;
+    if (soundGroups) LoadSoundGroups(soundGroups->text());
 }
 
 void AudioManager::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundGroupVariation.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/runtime/TextAsset.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ enum class PlaylistState { Stopped, Playing, Paused };
 // [{"name", "length"}]}], "playlists": [{"name", "loop", "songs": [{"name", "length"}]}]}.
 class AudioManager : public Behaviour {
 public:
+    // The sound-groups asset read at wake-up (content names it by resource path).
+    Ref<TextAsset> soundGroups;
+
     // The live manager of the loaded scenes, or nothing.
     static AudioManager* Instance();
 

@@ -21,7 +21,7 @@ void RegisterAudioTypes(TypeRegistry& reg) {
         .Method("Stop", &AudioSource::Stop);
     reg.Type<AudioListener>("AudioListener").Base<Behaviour>();
     reg.Type<SoundGroupVariation>("SoundGroupVariation").Base<Behaviour>();
-    reg.Type<AudioManager>("AudioManager").Base<Behaviour>();
+    reg.Type<AudioManager>("AudioManager").Base<Behaviour>().Field("soundGroups", &AudioManager::soundGroups);
 }
 
 }  // namespace engine

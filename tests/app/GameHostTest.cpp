@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/GameHost.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -56,6 +57,21 @@ TEST_F(Host, AChosenSceneAndAScriptDriveTheRun) {
     EXPECT_TRUE(sawSpace);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
     EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
+}
+
+TEST_F(Host, TheMenuHasTheGamesSoundsAndMusic) {
+    GameHost::Options o = Options();
+    o.startScene = "Cover";
+    GameHost host(o);
+    host.Run(1, 1.0 / 60.0);
+    engine::AudioManager* audio = engine::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    for (const char* name : {"Menu_Click01", "Buy", "Paint", "WheelUpdate", "upgrade", "Ride", "Water_OceanLoop"})
+        EXPECT_TRUE(audio->HasSoundGroup(name)) << name;
+    engine::AudioManager::StartPlaylist("Cover");
+    EXPECT_EQ(engine::AudioManager::currentPlaylistName(), "Cover");
+    EXPECT_TRUE(engine::AudioManager::PlaySound("Buy").soundPlayed);
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
 }
 
 TEST_F(Host, AnUnknownSceneOrABadScriptFailsStartUp) {
