@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void PersistentCall::Call() const {
+void PersistentCall::Call(const Value& raised) const {
     Object* obj = target.get();
     if (!obj) {
         Debug::LogError("Event call " + method + ": its target is missing");
@@ -20,6 +20,7 @@ void PersistentCall::Call() const {
         case Argument::Float: arg = Value(floatArgument); break;
         case Argument::String: arg = Value(stringArgument); break;
         case Argument::Object: arg = Value(objectArgument.get()); break;
+        case Argument::Dynamic: arg = raised; break;
         case Argument::None: break;
     }
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -42,17 +43,10 @@ void PersistentCall::Call() const {
     });
 }
 
-void SceneEvent::Invoke() const {
-    // Copied first: a call may change the bindings of the event it belongs to.
-    auto bound = calls;
-    for (const auto& c : bound) c.Call();
-    listeners_.Invoke();
-}
-
 void RegisterSceneEventTypes(TypeRegistry& reg) {
     reg.Enum<PersistentCall::Argument>(
         "PersistentCall.Argument",
-        {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}});
+        {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}, {"Dynamic", 6}});
     reg.Record<PersistentCall>("PersistentCall")
         .Field("target", &PersistentCall::target)
         .Field("method", &PersistentCall::method)
@@ -63,6 +57,9 @@ void RegisterSceneEventTypes(TypeRegistry& reg) {
         .Field("stringArgument", &PersistentCall::stringArgument)
         .Field("objectArgument", &PersistentCall::objectArgument);
     reg.Record<SceneEvent>("SceneEvent").Field("calls", &SceneEvent::calls);
+    reg.Record<SceneEventOf<bool>>("SceneEvent<System.Boolean>").Field("calls", &SceneEventOf<bool>::calls);
+    reg.Record<SceneEventOf<float>>("SceneEvent<System.Single>").Field("calls", &SceneEventOf<float>::calls);
+    reg.Record<SceneEventOf<std::string>>("SceneEvent<System.String>").Field("calls", &SceneEventOf<std::string>::calls);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SceneEvent.h"
 #include <string>
 
 #include "platform/core/Event.h"
@@ -38,8 +39,8 @@ public:
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
     bool readOnly = false;
-    Event<std::string> onValueChanged;
-    Event<std::string> onEndEdit;
+    SceneEventOf<std::string> onValueChanged;
+    SceneEventOf<std::string> onEndEdit;
 
     const std::string& text() const { return text_; }
     void set_text(std::string value) { SetText(std::move(value), true); }

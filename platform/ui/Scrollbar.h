@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -26,7 +27,7 @@ public:
     Direction direction = Direction::LeftToRight;
     // More than 1: the value snaps to that many evenly spaced steps.
     int numberOfSteps = 0;
-    Event<float> onValueChanged;
+    SceneEventOf<float> onValueChanged;
 
     float value() const;
     void set_value(float v) { Set(v, true); }

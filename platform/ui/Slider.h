@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/IDragHandler.h"
@@ -24,7 +25,7 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
-    Event<float> onValueChanged;
+    SceneEventOf<float> onValueChanged;
 
     // Clamped to the range (and rounded with wholeNumbers) on every read and write.
     float value() const { return ClampValue(value_); }

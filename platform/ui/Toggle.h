@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +21,7 @@ public:
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     // The check mark; kept for content, its look is the game's.
     Ref<Graphic> graphic;
-    Event<bool> onValueChanged;
+    SceneEventOf<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void set_isOn(bool value) { Set(value, true); }

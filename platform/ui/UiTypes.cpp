@@ -120,6 +120,7 @@ void RegisterUiTypes(TypeRegistry& reg) {
     reg.Enum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", 0}, {"Fade", 1}});
     reg.Type<Toggle>("Toggle")
         .Base<Selectable>()
+        .Field("onValueChanged", &Toggle::onValueChanged)
         .Field("toggleTransition", &Toggle::toggleTransition)
         .Field("graphic", &Toggle::graphic)
         .Field("group", &Toggle::group_)
@@ -132,6 +133,7 @@ void RegisterUiTypes(TypeRegistry& reg) {
                                 {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     reg.Type<Slider>("Slider")
         .Base<Selectable>()
+        .Field("onValueChanged", &Slider::onValueChanged)
         .Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)
         .Field("direction", &Slider::direction)
@@ -143,6 +145,7 @@ void RegisterUiTypes(TypeRegistry& reg) {
                                    {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     reg.Type<Scrollbar>("Scrollbar")
         .Base<Selectable>()
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
         .Field("handleRect", &Scrollbar::handleRect)
         .Field("direction", &Scrollbar::direction)
         .Field("value", &Scrollbar::value_)
@@ -169,6 +172,8 @@ void RegisterUiTypes(TypeRegistry& reg) {
                                        {"Pin", 8}, {"Custom", 9}});
     reg.Type<InputField>("InputField")
         .Base<Selectable>()
+        .Field("onValueChanged", &InputField::onValueChanged)
+        .Field("onEndEdit", &InputField::onEndEdit)
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)
         .Field("characterLimit", &InputField::characterLimit)

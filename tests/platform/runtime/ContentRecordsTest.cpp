@@ -147,3 +147,38 @@ TEST_F(ContentRecords, EventsBoundInContentCallTheirMethodsThenCodeListeners) {
 
 }  // namespace
 }  // namespace engine::content_tests
+
+namespace engine::content_tests {
+namespace {
+
+struct Switch : Behaviour {
+    SceneEventOf<bool> onChanged;
+    std::vector<std::string> seen;
+    void OnSound(bool on) { seen.push_back(on ? "sound on" : "sound off"); }
+    void Fixed(bool on) { seen.push_back(on ? "fixed on" : "fixed off"); }
+};
+
+TEST_F(ContentRecords, EventsRaisedWithAValueHandItToDynamicCalls) {
+    world.engine().types().Type<Switch>("Switch")
+        .Base<Behaviour>()
+        .Field("onChanged", &Switch::onChanged)
+        .Method("OnSound", &Switch::OnSound)
+        .Method("Fixed", &Switch::Fixed);
+    EXPECT_EQ(world.engine().types().Of<Switch>()->FindField("onChanged")->typeText, "SceneEvent<System.Boolean>");
+    content.Write("resources/Switch.json", R"({"$template": {"name": "Switch", "components": [
+        {"type": "Switch", "id": "s", "fields": {"onChanged": {"calls": [
+            {"target": {"ref": "s"}, "method": "OnSound", "argument": "Dynamic"},
+            {"target": {"ref": "s"}, "method": "Fixed", "argument": "Bool", "boolArgument": true}]}}}]}})");
+    GameObject* go = Instantiate(Resources::Load<ObjectTemplate>("Switch"));
+    ASSERT_NE(go, nullptr);
+    auto* sw = go->GetComponent<Switch>();
+    bool heard = true;
+    sw->onChanged.AddListener([&](bool v) { heard = v; });
+    sw->onChanged.Invoke(false);
+    EXPECT_EQ(sw->seen, (std::vector<std::string>{"sound off", "fixed on"}));
+    EXPECT_FALSE(heard);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
+}  // namespace engine::content_tests
