@@ -1,0 +1,7 @@
+#include "levels/CarParkGameRule.h"
+
+namespace game {
+
+engine::Ref<CarParkGameRule> CarParkGameRule::single;
+
+}  // namespace game
