@@ -1,7 +1,27 @@
 #include "levels/LevelTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "levels/AnimatonChangeLoader.h"
+#include "levels/CameraSpcData.h"
+#include "levels/CarParkGameRule.h"
+#include "levels/CarParkTrigger.h"
+#include "levels/CarParkUICtrl.h"
+#include "levels/DeadZone.h"
+#include "levels/DinosaurCarContral.h"
+#include "levels/DinosaurCarParkNode.h"
 #include "levels/EasyPrefabNode.h"
+#include "levels/FreshCarColliders.h"
+#include "levels/LightButton.h"
+#include "levels/LoaderCar.h"
+#include "levels/SetCarPositionNode.h"
+#include "platform/physics/CarController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TruckTrailer.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/ui/Toggle.h"
+#include "ui/TwoStateButton.h"
+#include "vehicles/PartyBus.h"
+#include "vehicles/SmoothFollow.h"
 #include "levels/EndTriger.h"
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
@@ -115,11 +135,153 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("arrowMat", &MissionArrow::arrowMat);
 }
 
+void RegisterCarNodes(engine::TypeRegistry& registry) {
+    registry.Type<LoaderCar>("LoaderCar")
+        .Base<MissionNode>()
+        .Field("car", &LoaderCar::car)
+        .Field("dire", &LoaderCar::dire)
+        .Field("upInitOffset", &LoaderCar::upInitOffset)
+        .Field("isLoadDinosaur", &LoaderCar::isLoadDinosaur);
+    registry.Type<SetCarPositionNode>("SetCarPositionNode")
+        .Base<MissionNode>()
+        .Field("view", &SetCarPositionNode::view)
+        .Method("SetCarPosition", &SetCarPositionNode::SetCarPosition);
+    registry.Type<AnimatonChangeLoader>("AnimatonChangeLoader").Base<MissionNode>();
+    registry.Type<FreshCarColliders>("FreshCarColliders")
+        .Base<engine::Behaviour>()
+        .Field("trainCage", &FreshCarColliders::trainCage)
+        .Field("wheelColliders", &FreshCarColliders::wheelColliders);
+    registry.Type<DinosaurCarContral>("DinosaurCarContral")
+        .Base<engine::Behaviour>()
+        .Field("ladder", &DinosaurCarContral::ladder)
+        .Field("food", &DinosaurCarContral::food)
+        .Field("playerFood", &DinosaurCarContral::playerFood)
+        .Field("man", &DinosaurCarContral::man)
+        .Method("showMan", &DinosaurCarContral::showMan)
+        .Method("hideMan", &DinosaurCarContral::hideMan);
+    registry.Type<DinosaurCarParkNode>("DinosaurCarParkNode")
+        .Base<MissionNode>()
+        .Method("completeLevel", &DinosaurCarParkNode::completeLevel);
+    registry.Type<CarParkTrigger>("CarParkTrigger").Base<engine::Behaviour>().Field("dcp", &CarParkTrigger::dcp);
+    registry.Type<DeadZone>("DeadZone").Base<engine::Behaviour>().Field("color", &DeadZone::color);
+}
+
+void RegisterHud(engine::TypeRegistry& registry) {
+    using U = CarParkUICtrl;
+    registry.Type<U>("CarParkUICtrl")
+        .Base<engine::Behaviour>()
+        .Field("gameRule", &U::gameRule)
+        .Field("gameTimeText", &U::gameTimeText)
+        .Field("goodText", &U::goodText)
+        .Field("infoText", &U::infoText)
+        .Field("pause", &U::pause)
+        .Field("win", &U::win)
+        .Field("fail", &U::fail)
+        .Field("starBonue", &U::starBonue)
+        .Field("timeBonus", &U::timeBonus)
+        .Field("otherBonus", &U::otherBonus)
+        .Field("totalBonus", &U::totalBonus)
+        .Field("starInfo", &U::starInfo)
+        .Field("timeInfo", &U::timeInfo)
+        .Field("otherInfo", &U::otherInfo)
+        .Field("moneybar", &U::moneybar)
+        .Field("nowGetMoneytxt", &U::nowGetMoneytxt)
+        .Field("moneyEffectIamges", &U::moneyEffectIamges)
+        .Field("effextMovetarget", &U::effextMovetarget)
+        .Field("blackmask", &U::blackmask)
+        .Field("isShowFail", &U::isShowFail)
+        .Field("ctrls", &U::ctrls)
+        .Field("bestTime", &U::bestTime)
+        .Field("ploughPessentImage", &U::ploughPessentImage)
+        .Field("ploughText", &U::ploughText)
+        .Method("FreashCtrl", &U::FreashCtrl)
+        .Method("openDinosaurContral", &U::openDinosaurContral)
+        .Method("closeDinosaurContral", &U::closeDinosaurContral)
+        .Method("openCarContral", &U::openCarContral)
+        .Method("closeCarContral", &U::closeCarContral)
+        .Method("OpenPause", &U::OpenPause)
+        .Method("ClosePause", &U::ClosePause)
+        .Method("OpenFail", &U::OpenFail)
+        .Method("OpenWin", &U::OpenWin)
+        .Method("ShowInfo", &U::ShowInfo)
+        .Method("FreashGoodData", &U::FreashGoodData);
+    registry.Type<LightButton>("LightButton")
+        .Base<engine::Behaviour>()
+        .Field("freash", &LightButton::freash)
+        .Field("isOpen", &LightButton::isOpen)
+        .Field("light", &LightButton::light)
+        .Method("Init", &LightButton::Init)
+        .Method("Click", &LightButton::Click);
+}
+
+void RegisterRule(engine::TypeRegistry& registry) {
+    using R = CarParkGameRule;
+    registry.Type<R>("CarParkGameRule")
+        .Base<engine::Behaviour>()
+        .Field("userCar", &R::userCar)
+        .Field("userTruckTrailer", &R::userTruckTrailer)
+        .Field("partyBus", &R::partyBus)
+        .Field("followCamera", &R::followCamera)
+        .Field("cameraList", &R::cameraList)
+        .Field("nowCameraIndex", &R::nowCameraIndex)
+        .Field("uiCtrl", &R::uiCtrl)
+        .Field("ingameMission", &R::ingameMission)
+        .Field("arrow", &R::arrow)
+        .Field("arrowLookOther", &R::arrowLookOther)
+        .Field("time", &R::time)
+        .Field("level", &R::level)
+        .Field("s1Time", &R::s1Time)
+        .Field("s2Time", &R::s2Time)
+        .Field("s3Time", &R::s3Time)
+        .Field("isWin", &R::isWin)
+        .Field("isFail", &R::isFail)
+        .Field("startDecreaseTime", &R::startDecreaseTime)
+        .Field("EditorLevel", &R::EditorLevel)
+        .Field("nowMoney", &R::nowMoney)
+        .Field("timeBonusRate", &R::timeBonusRate)
+        .Field("star1", &R::star1)
+        .Field("star2", &R::star2)
+        .Field("star3", &R::star3)
+        .Field("leveobj", &R::leveobj)
+        .Field("ploughButton", &R::ploughButton)
+        .Field("plougToggle", &R::plougToggle)
+        .Field("MapObj", &R::MapObj)
+        .Field("PloughObj", &R::PloughObj)
+        .Field("dinosaur", &R::dinosaur)
+        .Field("isDinosaurState", &R::isDinosaurState)
+        .Field("light", &R::light)
+        // Timers by name and the HUD's buttons.
+        .Method("PlayMusic", &R::PlayMusic)
+        .Method("MissionComplete", &R::MissionComplete)
+        .Method("setCarIsKinematic", &R::setCarIsKinematic)
+        .Method("FreashLookTarget", &R::FreashLookTarget)
+        .Method("ChangeToLookMain", &R::ChangeToLookMain)
+        .Method("ChangeToLookOther", &R::ChangeToLookOther)
+        .Method("ChangeToPloughPesent", &R::ChangeToPloughPesent)
+        .Method("ChangeToMap", &R::ChangeToMap)
+        .Method("showCompleteTip", &R::showCompleteTip)
+        .Method("hideCompleteTip", &R::hideCompleteTip)
+        .Method("ShowPause", &R::ShowPause)
+        .Method("HidePause", &R::HidePause)
+        .Method("OnMenu", &R::OnMenu)
+        .Method("OnLevelSelect", &R::OnLevelSelect)
+        .Method("OnReset", &R::OnReset)
+        .Method("OnNextLevel", &R::OnNextLevel)
+        .Method("CameraNextChange", &R::CameraNextChange)
+        .Method("OnPolugh", &R::OnPolugh)
+        .Method("BackToNormal", &R::BackToNormal)
+        .Method("changeScene", &R::changeScene);
+    registry.Type<CameraSpcData>("CameraSpcData").Base<engine::Behaviour>().Field("list", &CameraSpcData::list);
+}
+
 }  // namespace
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterNodeTrees(registry);
     RegisterMissionNodes(registry);
+    RegisterCarNodes(registry);
+    RegisterHud(registry);
+    RegisterRule(registry);
 }
 
 }  // namespace game
