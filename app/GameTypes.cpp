@@ -16,6 +16,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
-    RegisterLevelTypes(registry);
+    RegisterVehiclesTypes(registry);
+    RegisterLevelTypes(registry);  // after the vehicles: the rule's fields name their types
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "levels/CarParkUICtrl.h"
 #include "levels/FreshCarColliders.h"
 #include "ui/dialogs/FadeEffect.h"
-#include "vehicles/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollow.h"
 
 namespace game {
 

@@ -20,8 +20,9 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/Toggle.h"
 #include "ui/TwoStateButton.h"
-#include "vehicles/PartyBus.h"
-#include "vehicles/SmoothFollow.h"
+#include "vehicles/LevelRuleQuery.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/look/PartyBus.h"
 #include "levels/EndTriger.h"
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
@@ -282,6 +283,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterCarNodes(registry);
     RegisterHud(registry);
     RegisterRule(registry);
+    // The vehicles ask the running rule about the dinosaur state through their own seam.
+    LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }
 
 }  // namespace game

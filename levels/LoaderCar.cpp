@@ -14,7 +14,7 @@
 #include "levels/CarParkGameRule.h"
 #include "levels/DinosaurCarContral.h"
 #include "levels/FreshCarColliders.h"
-#include "vehicles/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollow.h"
 
 namespace game {
 namespace {
