@@ -123,7 +123,7 @@ void CarParkGameRule::initcar(bool isLoadDinosaur) {
 
 void CarParkGameRule::ReleaseTrailer() {
     if (!userTruckTrailer) {
-        engine::Debug::LogError("The vehicle has no trailer to release", this);
+        engine::Debug::LogWarning("The vehicle has no trailer to release", this);
         return;
     }
     userTruckTrailer->transform()->SetParent(nullptr);
