@@ -91,7 +91,7 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
         // A callback set while the callback runs is cleared with it.
         t->OverCallBack = [&] { order.push_back("second callback"); };
     };
-    t->TweenOverEvent->AddListener([&] {
+    t->TweenOverEvent.AddListener([&] {
         order.push_back(std::string("event tweening=") + (t->isTweening ? "1" : "0") +
                         " root=" + (root->activeSelf() ? "1" : "0") + " chained=" + (next->isShow ? "1" : "0"));
     });
@@ -273,7 +273,7 @@ TEST_F(UITweenTest, GetIsTweeningLooksAtRegisteredComponentsOfTheName) {
     EXPECT_FALSE(UITween::GetIsTweening("busy")) << "an inactive component is out of the registry";
 }
 
-TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndSharesEvents) {
+TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndCarriesTheBoundEventCalls) {
     UITween* source = MakeScaleTween("tpl");
     source->rootTarget = source->gameObject();
     source->showTime = 2.0f;
@@ -285,7 +285,13 @@ TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndSharesEvents) {
     EXPECT_EQ(copy->tweenName, "tpl");
     EXPECT_EQ(copy->showTime, 2.0f);
     EXPECT_TRUE(copy->isHideFromTarget) << "not copied";
-    EXPECT_EQ(copy->TweenOverEvent, source->TweenOverEvent);
+    engine::PersistentCall call;
+    call.target = source;
+    call.method = "SetHide";
+    source->TweenOverEvent.calls.push_back(call);
+    UITween::ConfigureFromTemplateTween(copy, source);
+    ASSERT_EQ(copy->TweenOverEvent.calls.size(), 1u);
+    EXPECT_EQ(copy->TweenOverEvent.calls[0].method, "SetHide");
 
     engine::GameObject* elsewhere = world.Create("elsewhere");
     source->rootTarget = elsewhere;
