@@ -104,6 +104,29 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
     EXPECT_TRUE(next->isShow && next->isTweening) << "the chained name is shown at completion";
 }
 
+// The start event keeps real time even when the game is paused and the tween itself waits
+// on game time.
+TEST_F(UITweenTest, TheStartEventFollowsRealTimeWhileAScaledShowWaits) {
+    UITween* t = MakeScaleTween("pause");
+    t->showDelayTime = 1.0f;
+    t->ignoreTimeScale = false;
+    auto* counter = t->gameObject()->AddComponent<MessageCounter>();
+    int started = 0;
+    t->TweenStartEvent.AddListener([&] { ++started; });
+    engine::Time::set_timeScale(0.0f);
+
+    t->Show();
+    world.Advance(0.9);
+    EXPECT_EQ(started, 0);
+    world.Advance(0.2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(counter->shown, 0) << "the message waits on game time";
+    world.Advance(2.0);
+    EXPECT_EQ(t->transform()->localScale(), Vector3::zero()) << "and so does the tween";
+    EXPECT_TRUE(t->isTweening);
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(UITweenTest, RelativeAndNoJumpTweensStartFromWhereThePropertyIs) {
     UITween* t = MakeScaleTween("moved");
     t->transform()->set_localScale(Vector3{2, 2, 2});
