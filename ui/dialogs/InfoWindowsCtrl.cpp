@@ -5,7 +5,6 @@
 #include "platform/runtime/Instantiate.h"
 #include "platform/runtime/ObjectTemplate.h"
 #include "platform/runtime/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
