@@ -15,6 +15,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
+    RegisterVehiclesTypes(registry);
 }
 
 }  // namespace game
