@@ -35,7 +35,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
-    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterUiSceneTypes(registry);
     RegisterVehiclesTypes(registry);
 }
 
