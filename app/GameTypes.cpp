@@ -36,7 +36,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
-    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterUiSceneTypes(registry);
     RegisterVehiclesTypes(registry);
     RegisterLevelTypes(registry);  // after the vehicles: the rule's fields name their types
 }
