@@ -141,3 +141,27 @@ TEST_F(FollowCamera, ThePhysicsStepTypeMovesOnlyInThePhysicsStep) {
 
 }  // namespace
 }  // namespace game::vehicles_test
+
+namespace game::vehicles_test {
+namespace {
+
+TEST_F(FollowCamera, AFadedSwitchAppliesThePresetAtFullBlack) {
+    world.set_frameTime(0.05);
+    follow->cameraList = {Preset("Dinosaur", 15)};
+    follow->ChangeCameraByNameWithFade("Dinosaur", 0.5f, 0.2f);
+    world.Advance(0.3);
+    EXPECT_EQ(follow->distance, 10.0f) << "not before the screen is covered";
+    world.Advance(0.4);
+    EXPECT_EQ(follow->cameraName, "Dinosaur");
+    EXPECT_EQ(follow->distance, 15.0f);
+
+    world.Advance(2.0);
+    follow->ChangeCameraByNameWithFade("Nowhere", 0.5f, 0.0f);
+    world.Advance(1.0);
+    EXPECT_EQ(follow->cameraName, "Dinosaur");
+    EXPECT_TRUE(world.log().Contains("没有这个名字的摄像头.", engine::LogType::Log));
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+}  // namespace game::vehicles_test
