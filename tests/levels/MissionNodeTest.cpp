@@ -5,6 +5,7 @@
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
 #include "levels/NoUseNode.h"
+#include "levels/NodeCalculate.h"
 #include "levels/NodeStart.h"
 #include "levels/SuccessNode.h"
 #include "levels/TipNode.h"
@@ -251,6 +252,20 @@ TEST_F(Nodes, NearestTargetsAreFlatAndTiesKeepTheFirst) {
     EXPECT_EQ(mission->GetNearestTarget(car, false), high);  // height does not count; the tie keeps "high"
     mission->othertarget = {far};
     EXPECT_EQ(mission->GetNearestTarget(car, true), far);
+}
+
+TEST_F(Nodes, TheCounterIsFoundAgainAfterTheSceneIsRebuilt) {
+    auto* first = world.Create("counter")->AddComponent<NodeCalculate>();
+    first->showtext = world.Create("text")->AddComponent<engine::Text>();
+    ASSERT_EQ(NodeCalculate::GetInstance(), first);
+    NodeCalculate::GetInstance()->SumNode();
+    NodeCalculate::GetInstance()->SumNode();
+    NodeCalculate::GetInstance()->NodeChange();
+    EXPECT_EQ(first->showtext->text, "1/2");
+    engine::Object::Destroy(first->gameObject());
+    world.Step(1);
+    auto* second = world.Create("counter")->AddComponent<NodeCalculate>();
+    EXPECT_EQ(NodeCalculate::GetInstance(), second);
 }
 
 }  // namespace
