@@ -5,13 +5,13 @@
 
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/ui/RectTransform.h"
 #include "levels/CarParkGameRule.h"
 #include "ui/named/UITween.h"
+#include "vehicles/controls/CtrlChoose.h"
 
 namespace game {
 
@@ -37,10 +37,11 @@ void CarParkUICtrl::FreashCtrl() {
         SetCtrlActive(ctrls.size() - 1, true);
         return;
     }
-    int scheme = engine::Prefs::GetInt("CtrlType", 0);
+    int scheme = CtrlChoose::StoredCtrlType();
     // The dinosaur overlay is never a driving scheme.
-    if (scheme < 0 || scheme >= static_cast<int>(ctrls.size()) - 1) {
-        engine::Debug::LogError("Stored control scheme " + std::to_string(scheme) + " does not exist; scheme 0 is shown",
+    if (scheme >= static_cast<int>(ctrls.size()) - 1) {
+        engine::Debug::LogError("The HUD has no overlay for control scheme " + std::to_string(scheme) +
+                                    "; scheme 0 is shown",
                                 this);
         scheme = 0;
     }

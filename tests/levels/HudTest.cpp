@@ -41,7 +41,12 @@ TEST(Hud, OneControlOverlayShowsTheStoredSchemeOrTheDinosaur) {
     engine::Prefs::SetInt("CtrlType", 7);  // a stored value of no scheme
     s.hud->FreashCtrl();
     EXPECT_EQ(shown(), "1000");
-    EXPECT_TRUE(s.world.log().Contains("Stored control scheme 7 does not exist", engine::LogType::Error));
+    s.hud->ctrls.pop_back();
+    s.hud->ctrls.pop_back();  // a HUD with overlays for schemes 0 and 1 only
+    engine::Prefs::SetInt("CtrlType", 2);
+    s.hud->FreashCtrl();
+    EXPECT_EQ(shown(), "10");
+    EXPECT_TRUE(s.world.log().Contains("no overlay for control scheme 2", engine::LogType::Error));
 }
 
 TEST(Hud, TheFailPanelOpensOnceAndTheWinTextsAddUp) {
