@@ -52,14 +52,14 @@ TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
         ASSERT_NE(rule, nullptr);
         ASSERT_TRUE(rule->userCar) << "the level's car node spawns the chosen car";
         engine::Transform* car = rule->userCar->transform();
-        EXPECT_NEAR(car->position().z, 0.0f, 0.5f);
+        EXPECT_NEAR(car->position().z, -50.0f, 0.5f);
         auto* body = rule->userCar->gameObject()->GetComponent<engine::Rigidbody>();
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->isKinematic());
         for (int i = 0; i < 60 * 30 && !rule->isWin; ++i) host.Run(1, 1.0 / 60.0);
         ASSERT_TRUE(rule->isWin) << "car at " << car->position().x << ", " << car->position().y << ", "
                                  << car->position().z;
-        EXPECT_GT(car->position().z, 30.0f);
+        EXPECT_GT(car->position().z, 90.0f);
         EXPECT_FALSE(rule->isFail);
         timeLeft = static_cast<int>(rule->time);
         auto level = Main::Sington()->GetNowLevelData(1);
