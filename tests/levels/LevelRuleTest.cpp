@@ -112,6 +112,19 @@ TEST(LevelRule, TheClockStandsStillAtScaleZeroAndTimesOutOnce) {
     EXPECT_FALSE(s.hud->win->activeSelf());
 }
 
+TEST(LevelRule, LeavingInTheSecondAfterATimeOutFreezesNothing) {
+    RuleScene s;
+    Thresholds(20, 30, 40, 100, 0);
+    s.Begin();
+    s.rule->time = 0.01f;
+    s.world.Step(2);
+    ASSERT_TRUE(s.rule->isFail);
+    engine::Object::Destroy(s.rule->gameObject());  // the scene is left for a restart
+    s.world.Advance(1.5);
+    EXPECT_EQ(TimeManager::scale(), 1.0f);
+    EXPECT_FALSE(s.hud->fail->activeSelf());
+}
+
 TEST(LevelRule, StarMarksShowTheNextThresholdAsTheClockPassesThem) {
     RuleScene s;
     Thresholds(20, 30, 40, 100, 0);
