@@ -77,5 +77,23 @@ TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
     EXPECT_EQ(Main::Sington()->GetUserData()->money(), coinsBefore + level1->money() * stars + 10 * timeLeft);
 }
 
+// The HUD's buttons are bound in the scene file: pause stops the clock, resume runs it again.
+TEST_F(LevelPlay, ThePauseButtonStopsTheClockUntilResume) {
+    GameHost host(Options("1.0 tapobject HUD/SafeArea/TopRight/Buttons/Pause\n"
+                          "2.0 tapobject HUD/PausePanel/Box/Resume\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(75, 1.0 / 60.0);
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_NE(rule, nullptr);
+    EXPECT_TRUE(rule->uiCtrl->pause->activeSelf());
+    const float paused = rule->time;
+    host.Run(30, 1.0 / 60.0);
+    EXPECT_EQ(rule->time, paused);
+    host.Run(120, 1.0 / 60.0);
+    EXPECT_LT(rule->time, paused);
+    EXPECT_FALSE(rule->uiCtrl->pause->activeSelf());
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
 }  // namespace
 }  // namespace game
