@@ -32,6 +32,11 @@ namespace {
 
 using AdType = SDKManager::InterstitialAdsType;
 
+int Draw(int minInclusive, int maxExclusive) {
+    return SDKManager::randomRange ? SDKManager::randomRange(minInclusive, maxExclusive)
+                                   : engine::Random::Range(minInclusive, maxExclusive);
+}
+
 std::string Now() { return engine::ToText(engine::Time::time()); }
 
 // The promotion flag reply names the publisher's account page and this game's store page;
@@ -179,42 +184,40 @@ SDKManager::InterstitialAdsType SDKManager::DetectTargetAdType(InterstitialAdsTy
     const bool a = IsInterstitialAdReady();
     const bool b = IsInterstitialHouseAdReady();
     const bool c = IsFullScreenInterstitialHouseAdReady();
+    const AdType target = ChooseAdType(sourceAdType, a, b, c);
+    engine::Debug::Log(engine::Format("DetectTargetAdType: Ad State {0}, {1}, {2}, SourceType{3}, TargetType {4} -- -> Time : {5}",
+                                      a, b, c, InterstitialAdsTypeName(sourceAdType), InterstitialAdsTypeName(target),
+                                      engine::Time::time()));
+    return target;
+}
+
+SDKManager::InterstitialAdsType SDKManager::ChooseAdType(InterstitialAdsType source, bool mediationReady,
+                                                          bool houseReady, bool fullScreenReady) {
     struct Choice {
         bool ready;
         AdType type;
     };
-    Choice order[3];
-    switch (sourceAdType) {
-        case AdType::InterstitialHouseAd:
-            order[0] = {b, AdType::InterstitialHouseAd};
-            order[1] = {c, AdType::FullScreenInterstitialHouseAd};
-            order[2] = {a, AdType::InterstitialAd};
-            break;
-        case AdType::FullScreenInterstitialHouseAd:
-            order[0] = {c, AdType::FullScreenInterstitialHouseAd};
-            order[1] = {b, AdType::InterstitialHouseAd};
-            order[2] = {a, AdType::InterstitialAd};
-            break;
-        default:
-            order[0] = {a, AdType::InterstitialAd};
-            order[1] = {b, AdType::InterstitialHouseAd};
-            order[2] = {c, AdType::FullScreenInterstitialHouseAd};
-            break;
+    const Choice mediation{mediationReady, AdType::InterstitialAd};
+    const Choice house{houseReady, AdType::InterstitialHouseAd};
+    const Choice fullScreen{fullScreenReady, AdType::FullScreenInterstitialHouseAd};
+    Choice order[3] = {mediation, house, fullScreen};
+    if (source == AdType::InterstitialHouseAd) {
+        order[0] = house, order[1] = fullScreen, order[2] = mediation;
+    } else if (source == AdType::FullScreenInterstitialHouseAd) {
+        order[0] = fullScreen, order[1] = house, order[2] = mediation;
     }
-    AdType target = sourceAdType;
+    AdType target = source;
     for (const Choice& choice : order) {
         if (choice.ready) {
             target = choice.type;
             break;
         }
     }
-    if (target != AdType::InterstitialAd && engine::Random::Range(0, 100) <= 50) {
-        if (target == AdType::FullScreenInterstitialHouseAd && b) target = AdType::InterstitialHouseAd;
-        else if (target == AdType::InterstitialHouseAd && c) target = AdType::FullScreenInterstitialHouseAd;
+    // The two house kinds share the slot about evenly when both are ready.
+    if (target != AdType::InterstitialAd && Draw(0, 100) <= 50) {
+        if (target == AdType::FullScreenInterstitialHouseAd && houseReady) target = AdType::InterstitialHouseAd;
+        else if (target == AdType::InterstitialHouseAd && fullScreenReady) target = AdType::FullScreenInterstitialHouseAd;
     }
-    engine::Debug::Log(engine::Format("DetectTargetAdType: Ad State {0}, {1}, {2}, SourceType{3}, TargetType {4} -- -> Time : {5}",
-                                      a, b, c, InterstitialAdsTypeName(sourceAdType), InterstitialAdsTypeName(target),
-                                      engine::Time::time()));
     return target;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
 
     static engine::Ref<SDKManager> instance;
     static bool firstInit;
+    // Whole numbers in [min, max) for the house-kind swap; the engine's generator when empty.
+    static inline std::function<int(int, int)> randomRange;
 
     static SDKManager* Instance();
     static void ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, const std::string& menuAnalyticsName,
@@ -61,6 +64,9 @@ public:
     void ShowInterstitialAds(InterstitialAdsType adType);
     void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
     InterstitialAdsType DetectTargetAdType(InterstitialAdsType sourceAdType);
+    // The kind to show for `source` given what is ready; a house kind may swap to the other.
+    static InterstitialAdsType ChooseAdType(InterstitialAdsType source, bool mediationReady, bool houseReady,
+                                            bool fullScreenReady);
 
     void WatchRewardAd(SDKComponent* target);
     void WatchRewardAdComplete();
