@@ -36,10 +36,10 @@ TEST_F(Wrapper, CreationInitialisesTheSdkOnceAndFetches) {
     EXPECT_FALSE(CorvaneAdsManagers::IsWantShowShowBanner()) << "the first banner loads hidden";
     EXPECT_FALSE(Sdk().banner().visible());
 
-    engine::GameObject* copy = world.Create("copy");
+    engine::Ref<engine::GameObject> copy(world.Create("copy"));
     copy->AddComponent<CorvaneAdsManagers>();
     world.Step(1);
-    EXPECT_FALSE(engine::IsAlive(copy));
+    EXPECT_FALSE(copy);
     EXPECT_EQ(CorvaneAdsManagers::Instance(), w);
     EXPECT_FALSE(world.log().Contains("Init refused")) << "a copy never initialises the SDK again";
 }
