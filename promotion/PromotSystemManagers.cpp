@@ -63,13 +63,9 @@ bool PromotSystemManagers::IsPromotInterstitialReady() const { return false; }
 bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() const { return false; }
 bool PromotSystemManagers::IsPromotVideoReady() const { return false; }
 
-void PromotSystemManagers::ShowInterstitialAds() {
-    if (!IsPromotInterstitialReady() || !enablePromot()) return;
-}
-
-void PromotSystemManagers::ShowFullScreenInterstitialAds() {
-    if (!IsPromotFullScreenInterstitialReady() || !enablePromot()) return;
-}
+// Without a promoted list no house window can be ready, so a request is ignored.
+void PromotSystemManagers::ShowInterstitialAds() {}
+void PromotSystemManagers::ShowFullScreenInterstitialAds() {}
 
 bool PromotSystemManagers::bannerLoaded() {
     PromotSystemManagers* manager = _instance.get();
