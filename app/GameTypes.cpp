@@ -10,6 +10,8 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "levels/LevelTypes.h"
+#include "promotion/PromotionTypes.h"
+#include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
@@ -38,7 +40,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
     RegisterVehiclesTypes(registry);
-    RegisterLevelTypes(registry);  // after the vehicles: the rule's fields name their types
+    RegisterPromotionTypes(registry);
+    RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }
 
 }  // namespace game

@@ -17,11 +17,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Toggle.h"
-#if __has_include("services/SDKManager.h")  // TEMP until the ad hub lands
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
-#define LEVELS_HAVE_SERVICES 1
-#endif
 #include "shell/TimeManager.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/Loading.h"
@@ -42,11 +39,7 @@ engine::Ref<CarParkGameRule> CarParkGameRule::single;
 
 namespace {
 
-void RequestInterstitial() {
-#ifdef LEVELS_HAVE_SERVICES
-    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
-#endif
-}
+void RequestInterstitial() { SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true); }
 
 // Whole seconds of a clock value; a clock that is not a number counts as none left.
 int WholeSeconds(float seconds) { return std::isfinite(seconds) ? static_cast<int>(seconds) : 0; }
@@ -254,12 +247,10 @@ void CarParkGameRule::ShowWinUI() {
     const std::string levelId = std::to_string(main->GetUserData()->nowlevel());
     engine::Tweens::DelayedCall(d, [] { UITween::ShowTween("winOver"); }, true).SetLink(this);
     engine::Tweens::DelayedCall(d + 0.5f, [this, levelId] {
-#ifdef LEVELS_HAVE_SERVICES
-        RatemeLevelHandler::GetInstance()->CompleteLevel(levelId, [this] { showWinButtons(); });
-#else
-        (void)levelId;
-        showWinButtons();
-#endif
+        if (RatemeLevelHandler* rateme = RatemeLevelHandler::GetInstance())
+            rateme->CompleteLevel(levelId, [this] { showWinButtons(); });
+        else
+            showWinButtons();
     }, true).SetLink(this);
     TimeManager::set_scale(0.0f);
 }
