@@ -7,6 +7,7 @@
 #include "levels/CarParkGameRule.h"
 #include "levels/CarParkUICtrl.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CarController.h"
 #include "platform/physics/Rigidbody.h"
@@ -66,6 +67,10 @@ TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
         stars = (rule->time > level->g1st()) + (rule->time > level->g2st()) + (rule->time > level->g3st());
         host.Run(60 * 5, 1.0 / 60.0);
         EXPECT_TRUE(rule->uiCtrl->win->activeSelf());
+        // After the rate-me step the win panel's buttons are shown.
+        engine::GameObject* buttons = engine::GameObject::Find("HUD/WinPanel/Box/Buttons");
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_NEAR(buttons->transform()->localScale().x, 1.0f, 1e-3f);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ingame");
         for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
     }
