@@ -8,6 +8,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/BuildList.h"
 #include "platform/runtime/Content.h"
@@ -38,6 +39,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
     previousPrefs_ = &Prefs::Current();
     Prefs::SetCurrent(prefs_.get());
+    engine_->AddSystem<PrefsFrameCommit>(*prefs_);
 
     const std::string settings = Content::Root() + "/settings/";
     AdMediationSdk::Current().Configure(AdSdkSettings::Load(settings + "ads.json"));
@@ -62,6 +64,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 
 GameHost::~GameHost() {
     engine_->SendApplicationQuit();
+    // Quitting is a clean save: what the quit handlers wrote, flushed, with a fresh last good copy.
+    prefs_->Save();
     engine_.reset();
     engine::Prefs::SetCurrent(previousPrefs_);
 }

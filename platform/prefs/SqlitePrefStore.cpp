@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -9,6 +10,10 @@
 #include <cstdint>
 #include <ctime>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include <stdlib.h>
 
 #include "platform/core/Debug.h"
 
@@ -68,11 +73,27 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
+constexpr const char* kMemoryOnly =
+    "; preferences are kept in memory only and will be lost when the game closes";
+constexpr const char* kAsideMark = ".corrupt-";
+// Damaged files are kept for a look afterwards, but a store that keeps failing must not
+// fill the folder.
+constexpr size_t kAsideKept = 3;
+// How long opening and the last commit at close wait for another process's lock. Commits
+// during play never wait.
+constexpr int kOpenBusyMs = 200;
+constexpr int kCloseBusyMs = 1000;
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Renames a damaged file and its side files out of the way. A leftover -wal or -journal would
 // otherwise be replayed into the fresh database created at the same path.
 bool MoveAside(const fs::path& path, fs::path& aside, std::string& error) {
     std::error_code ec;
-    const std::string base = ".corrupt-" + UtcStamp();
+    const std::string base = kAsideMark + UtcStamp();
     aside = WithSuffix(path, base);
     for (int n = 2; fs::exists(aside, ec); ++n) aside = WithSuffix(path, base + "-" + std::to_string(n));
     fs::rename(path, aside, ec);
@@ -81,11 +102,110 @@ bool MoveAside(const fs::path& path, fs::path& aside, std::string& error) {
         return false;
     }
     for (const char* side : {"-wal", "-journal"}) {
-        if (fs::exists(WithSuffix(path, side), ec)) fs::rename(WithSuffix(path, side), WithSuffix(aside, side), ec);
+        const fs::path file = WithSuffix(path, side);
+        if (!fs::exists(file, ec)) continue;
+        if (fs::file_size(file, ec) == 0) fs::remove(file, ec);  // an empty log holds nothing to look at
+        else fs::rename(file, WithSuffix(aside, side), ec);
     }
     fs::remove(WithSuffix(path, "-shm"), ec);
     return true;
 }
+
+// Deletes all but the newest kAsideKept files set aside from `path`, with their side files.
+void PruneAside(const fs::path& path) {
+    std::error_code ec;
+    const std::string prefix = path.filename().string() + kAsideMark;
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-journal")) continue;
+        found.emplace_back(entry.last_write_time(ec), entry.path());
+    }
+    if (found.size() <= kAsideKept) return;
+    // Newest first; names carry the time too, and break ties within one second.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second.filename().string() > b.second.filename().string();
+    });
+    for (size_t i = kAsideKept; i < found.size(); ++i) {
+        fs::remove_all(found[i].second, ec);
+        for (const char* side : {"-wal", "-journal"}) fs::remove(WithSuffix(found[i].second, side), ec);
+    }
+}
+
+// Reads the rows of `db` in `order` ("ASC" or "DESC") into `out`, adding keys it lacks.
+// Returns SQLITE_DONE when every row was read, else the code that stopped the scan.
+int ReadRows(sqlite3* db, const char* order, PrefMap& out, int& skipped) {
+    const std::string sql = std::string("SELECT key, type, ivalue, svalue FROM prefs ORDER BY key ") + order;
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return code;
+    }
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::string key = Text(raw, 0);
+        if (out.contains(key)) continue;
+        const int type = sqlite3_column_int(raw, 1);
+        const bool hasNumber = sqlite3_column_type(raw, 2) == SQLITE_INTEGER;
+        const sqlite3_int64 number = sqlite3_column_int64(raw, 2);
+        if (type == kTypeInt && hasNumber && number >= INT_MIN && number <= INT_MAX) {
+            out.emplace(std::move(key), PrefValue(static_cast<int>(number)));
+        } else if (type == kTypeFloat && hasNumber && number >= 0 && number <= UINT32_MAX) {
+            out.emplace(std::move(key), PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number))));
+        } else if (type == kTypeString && sqlite3_column_type(raw, 3) == SQLITE_TEXT) {
+            out.emplace(std::move(key), PrefValue(Text(raw, 3)));
+        } else {
+            ++skipped;
+        }
+    }
+    sqlite3_finalize(raw);
+    return code;
+}
+
+// Reads every row that can still be read from a file that may be damaged, opened read-only
+// so that it stays exactly as it was found. A scan stops at the first bad page; a second
+// one from the other end gets the rows behind it, so one bad page loses only its own rows.
+// False when nothing could be read at all.
+bool SalvageRows(const fs::path& file, PrefMap& out) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        int skipped = 0;
+        if (ReadRows(db, "ASC", out, skipped) != SQLITE_DONE) ReadRows(db, "DESC", out, skipped);
+    }
+    sqlite3_close_v2(db);
+    return !out.empty();
+}
+
+// A private copy of `file` and its log, for reading a file that cannot be opened in place.
+class Snapshot {
+public:
+    explicit Snapshot(const fs::path& file) {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "prefs-snapshot-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        const fs::path copy = folder_ / file.filename();
+        if (!fs::copy_file(file, copy, ec)) return;
+        for (const char* side : {"-wal", "-journal"}) {
+            std::error_code sideEc;
+            if (fs::exists(WithSuffix(file, side), sideEc)) fs::copy_file(WithSuffix(file, side), WithSuffix(copy, side), sideEc);
+        }
+        copy_ = copy;
+    }
+    ~Snapshot() {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    // Empty when the copy could not be made.
+    const fs::path& file() const { return copy_; }
+
+private:
+    fs::path folder_;
+    fs::path copy_;
+};
 
 }  // namespace
 
@@ -95,7 +215,18 @@ void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) co
 }
 
 SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {}
-SqlitePrefStore::~SqlitePrefStore() = default;
+
+SqlitePrefStore::~SqlitePrefStore() {
+    if (db_ && HasPendingChanges()) {
+        sqlite3_busy_timeout(db_.get(), kCloseBusyMs);
+        CommitNow();
+        if (HasPendingChanges()) {
+            Debug::LogError("Prefs: " + path_.string() + " stayed locked; the last changes were not saved");
+        }
+    }
+}
+
+fs::path SqlitePrefStore::lastGoodPath() const { return WithSuffix(path_, ".last-good"); }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& persistentDataFolder) {
     return OpenFile(persistentDataFolder / "prefs" / "prefs.db");
@@ -103,46 +234,99 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& persisten
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const fs::path& file) {
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file));
-    const std::string memoryOnly = "; preferences are kept in memory only and will be lost when the game closes";
 
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         Debug::LogError("Prefs: cannot create the folder " + file.parent_path().string() + " (" + ec.message() +
-                        ")" + memoryOnly);
+                        ")" + kMemoryOnly);
         return store;
     }
 
     std::string reason;
-    OpenResult result = store->Connect(reason);
+    const OpenResult result = store->Connect(reason);
     if (result == OpenResult::Damaged) {
+        store->Recover(reason);
+    } else if (result == OpenResult::Failed) {
         store->Disconnect();
-        fs::path aside;
-        std::string moveError;
-        if (!MoveAside(file, aside, moveError)) {
-            Debug::LogError("Prefs: " + file.string() + " is unreadable (" + reason +
-                            ") and could not be moved aside (" + moveError + ")" + memoryOnly);
-            return store;
+        if (!(fs::is_regular_file(file, ec) && store->LoadReadOnly(reason))) {
+            Debug::LogError("Prefs: cannot open " + file.string() + " (" + reason + ")" + kMemoryOnly);
         }
-        Debug::LogError("Prefs: " + file.string() + " is unreadable (" + reason + "); moved it to " +
-                        aside.string() + " and starting with no preferences");
-        result = store->Connect(reason);
-    }
-    if (result != OpenResult::Ok) {
-        store->Disconnect();
-        Debug::LogError("Prefs: cannot open " + file.string() + " (" + reason + ")" + memoryOnly);
     }
     return store;
+}
+
+void SqlitePrefStore::Recover(const std::string& reason) {
+    // The checkpoint a closing connection makes would write into the damaged file.
+    if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Disconnect();
+
+    PrefMap rows;
+    std::string kept;
+    std::error_code ec;
+    if (fs::is_regular_file(path_, ec) && SalvageRows(path_, rows)) {
+        kept = "kept the " + std::to_string(rows.size()) + " entries that could still be read";
+    } else if (rows.clear(); fs::is_regular_file(lastGoodPath(), ec) && SalvageRows(lastGoodPath(), rows)) {
+        kept = "restored " + std::to_string(rows.size()) + " entries from the last good copy";
+    } else {
+        rows.clear();
+        kept = "starting with no preferences";
+    }
+
+    fs::path aside;
+    std::string moveError;
+    if (!MoveAside(path_, aside, moveError)) {
+        Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + ") and could not be moved aside (" +
+                        moveError + ")" + kMemoryOnly);
+        entries_ = std::move(rows);
+        return;
+    }
+    PruneAside(path_);
+
+    std::string error;
+    if (Connect(error) != OpenResult::Ok) {
+        Disconnect();
+        Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + "); moved it to " + aside.string() +
+                        " but cannot create a new file (" + error + ")" + kMemoryOnly);
+        entries_ = std::move(rows);
+        return;
+    }
+    for (const auto& [key, value] : rows) pending_.emplace(key, value);
+    entries_ = std::move(rows);
+    CommitNow();
+    Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + "); moved it to " + aside.string() +
+                    " and " + kept);
+}
+
+bool SqlitePrefStore::LoadReadOnly(const std::string& reason) {
+    // SQLite cannot read a file another process holds an exclusive lock on, nor a logged
+    // file in a folder where it cannot make the log's index; a private copy it can.
+    Snapshot snapshot(path_);
+    if (snapshot.file().empty()) return false;
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(snapshot.file().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    PrefMap rows;
+    int skipped = 0;
+    if (code == SQLITE_OK) code = ReadRows(db, "ASC", rows, skipped);
+    sqlite3_close_v2(db);
+    if (code != SQLITE_DONE) return false;
+    entries_ = std::move(rows);
+    readOnly_ = true;
+    Debug::LogError("Prefs: " + path_.string() + " cannot be written (" + reason + "); loaded its " +
+                    std::to_string(entries_.size()) + " entries read-only, and changes will not be kept");
+    return true;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::Failure(int code, std::string& reason) const {
     reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return OpenResult::Damaged;
-    // Something that exists at the path but cannot be opened as a file (a folder, say) is
-    // in the way just as much as a damaged file is.
+    // Something that exists at the path but is not a file (a folder, say) is in the way
+    // just as much as a damaged file is. A file SQLite cannot open is only out of reach.
     std::error_code ec;
-    if (primary == SQLITE_CANTOPEN && fs::exists(path_, ec)) return OpenResult::Damaged;
+    if (primary == SQLITE_CANTOPEN && fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+        return OpenResult::Damaged;
+    }
     return OpenResult::Failed;
 }
 
@@ -153,7 +337,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     db_.reset(db);  // a handle comes back even on failure, and must be closed
     if (code != SQLITE_OK) return Failure(code, reason);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_timeout(db, kOpenBusyMs);
 
     // The file is judged before anything is written to it, so that a file moved aside is
     // kept exactly as it was found.
@@ -163,9 +347,10 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     if (result == OpenResult::Ok) result = Configure(!hasTable, reason);
     if (result == OpenResult::Ok) result = Load(reason);
     if (result == OpenResult::Ok) result = Prepare(reason);
+    // A commit finding another process's lock keeps its changes for the next one instead.
+    if (result == OpenResult::Ok) sqlite3_busy_timeout(db, 0);
     return result;
 }
-
 SqlitePrefStore::OpenResult SqlitePrefStore::Configure(bool createTable, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
@@ -247,28 +432,13 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& hasTable, std::st
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_.get(), "SELECT key, type, ivalue, svalue FROM prefs", -1, &raw, nullptr);
-    Statement rows(raw);
-    if (code != SQLITE_OK) return Failure(code, reason);
     entries_.clear();
     int skipped = 0;
-    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const int type = sqlite3_column_int(rows.get(), 1);
-        const bool hasNumber = sqlite3_column_type(rows.get(), 2) == SQLITE_INTEGER;
-        const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
-        if (type == kTypeInt && hasNumber && number >= INT_MIN && number <= INT_MAX) {
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(static_cast<int>(number)));
-        } else if (type == kTypeFloat && hasNumber && number >= 0 && number <= UINT32_MAX) {
-            const float value = std::bit_cast<float>(static_cast<uint32_t>(number));
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(value));
-        } else if (type == kTypeString && sqlite3_column_type(rows.get(), 3) == SQLITE_TEXT) {
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(Text(rows.get(), 3)));
-        } else {
-            ++skipped;
-        }
+    const int code = ReadRows(db_.get(), "ASC", entries_, skipped);
+    if (code != SQLITE_DONE) {
+        entries_.clear();
+        return Failure(code, reason);
     }
-    if (code != SQLITE_DONE) return Failure(code, reason);
     if (skipped > 0) {
         Debug::LogWarning("Prefs: skipped " + std::to_string(skipped) + " unreadable entries in " + path_.string());
     }
@@ -296,17 +466,35 @@ void SqlitePrefStore::Disconnect() {
     deleteAll_.reset();
     db_.reset();
     entries_.clear();
+    pending_.clear();
+    clearPending_ = false;
 }
 
-void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string& error) {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
-        Debug::LogError("Prefs: could not " + std::string(action) + " \"" + std::string(key) + "\" in " +
-                        path_.string() + " (" + sqlite3_errmsg(db_.get()) +
-                        "); the change holds until the game closes");
-    }
+    const bool ok = code == SQLITE_DONE;
+    if (!ok) error = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return ok;
+}
+
+bool SqlitePrefStore::BindEntry(std::string_view key, const PrefValue& value) {
+    sqlite3_stmt* s = upsert_.get();
+    bool bound = BindText(s, 1, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 2, kTypeInt);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(s, 2, kTypeFloat);
+        sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_double(s, 4, *f);
+    } else {
+        sqlite3_bind_int(s, 2, kTypeString);
+        bound = bound && BindText(s, 5, std::get<std::string>(value));
+    }
+    if (!bound) sqlite3_clear_bindings(s);
+    return bound;
 }
 
 const PrefValue* SqlitePrefStore::Find(std::string_view key) const {
@@ -316,25 +504,9 @@ const PrefValue* SqlitePrefStore::Find(std::string_view key) const {
 
 void SqlitePrefStore::Store(std::string_view key, PrefValue value) {
     if (db_) {
-        sqlite3_stmt* s = upsert_.get();
-        bool bound = BindText(s, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s, 2, kTypeInt);
-            sqlite3_bind_int64(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(s, 2, kTypeFloat);
-            sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
-            sqlite3_bind_double(s, 4, *f);
-        } else {
-            sqlite3_bind_int(s, 2, kTypeString);
-            bound = bound && BindText(s, 5, std::get<std::string>(value));
-        }
-        if (bound) {
-            RunWrite(s, "save", key);
-        } else {
-            sqlite3_clear_bindings(s);
-            Debug::LogError("Prefs: an entry too large to save was kept in memory only");
-        }
+        auto pending = pending_.find(key);
+        if (pending != pending_.end()) pending->second = value;
+        else pending_.emplace(std::string(key), value);
     }
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -342,28 +514,121 @@ void SqlitePrefStore::Store(std::string_view key, PrefValue value) {
     } else {
         entries_.emplace(std::string(key), std::move(value));
     }
+    if (!frameCommits_) CommitNow();
 }
 
 void SqlitePrefStore::Remove(std::string_view key) {
     auto it = entries_.find(key);
-    // The map mirrors the file, so a key it lacks is not in the file either.
+    // The map mirrors the file plus what is pending, so a key it lacks is in neither.
     if (it == entries_.end()) return;
-    if (db_ && BindText(delete_.get(), 1, key)) RunWrite(delete_.get(), "delete", key);
     entries_.erase(it);
+    if (!db_) return;
+    auto pending = pending_.find(key);
+    if (pending != pending_.end()) pending->second.reset();
+    else pending_.emplace(std::string(key), std::nullopt);
+    if (!frameCommits_) CommitNow();
 }
 
 void SqlitePrefStore::RemoveAll() {
-    if (db_) RunWrite(deleteAll_.get(), "delete", "every entry");
     entries_.clear();
+    if (!db_) return;
+    pending_.clear();
+    clearPending_ = true;
+    if (!frameCommits_) CommitNow();
+}
+
+void SqlitePrefStore::SetFrameCommits(bool on) {
+    frameCommits_ = on;
+    if (!on) CommitNow();
+}
+
+void SqlitePrefStore::Commit() { CommitNow(); }
+
+void SqlitePrefStore::CommitNow() {
+    if (!db_ || !HasPendingChanges()) return;
+    sqlite3* db = db_.get();
+    std::string error;
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    bool ok = code == SQLITE_OK;
+    if (!ok) error = sqlite3_errmsg(db);
+    if (ok && clearPending_) ok = RunWrite(deleteAll_.get(), error);
+    for (auto it = pending_.begin(); ok && it != pending_.end();) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+        const bool bound = value ? BindEntry(key, *value) : BindText(statement, 1, key);
+        if (!bound) {
+            // Retrying cannot help an entry SQLite cannot take; it lives in memory only.
+            Debug::LogError("Prefs: an entry too large to save was kept in memory only");
+            sqlite3_clear_bindings(statement);
+            it = pending_.erase(it);
+            continue;
+        }
+        ok = RunWrite(statement, error);
+        ++it;
+    }
+    if (ok) {
+        code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ok = code == SQLITE_OK;
+        if (!ok) error = sqlite3_errmsg(db);
+    } else {
+        code = sqlite3_extended_errcode(db);
+    }
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    if (ok) {
+        pending_.clear();
+        clearPending_ = false;
+        commitTrouble_ = false;
+        return;
+    }
+    // The changes stay pending and the next commit retries them; say so once, not each frame.
+    if (commitTrouble_) return;
+    commitTrouble_ = true;
+    if (IsBusy(code)) {
+        Debug::LogWarning("Prefs: " + path_.string() +
+                          " is locked by another process; changes are kept and saved once it is free");
+    } else {
+        Debug::LogError("Prefs: could not save changes to " + path_.string() + " (" + error +
+                        "); they are kept and tried again");
+    }
 }
 
 void SqlitePrefStore::Save() {
-    if (!db_) return;
+    CommitNow();
+    if (!db_ || HasPendingChanges()) return;
     // With synchronous=NORMAL a checkpoint syncs the log before copying it into the database
     // and syncs the database after, which puts every completed set on storage.
     const int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) {
         Debug::LogError("Prefs: could not flush " + path_.string() + " (" + sqlite3_errmsg(db_.get()) + ")");
+        return;
+    }
+    MakeLastGoodCopy();
+}
+
+void SqlitePrefStore::MakeLastGoodCopy() {
+    // Written beside and renamed over, so that a kill during the copy leaves the old copy.
+    const fs::path target = lastGoodPath();
+    const fs::path partial = WithSuffix(target, ".partial");
+    std::error_code ec;
+    fs::remove(partial, ec);
+    fs::remove(WithSuffix(partial, "-journal"), ec);
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_.get(), "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup) sqlite3_backup_finish(backup);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    const std::string error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
+    sqlite3_close_v2(copy);
+    if (code == SQLITE_OK) fs::rename(partial, target, ec);
+    if (code != SQLITE_OK || ec) {
+        Debug::LogWarning("Prefs: could not refresh the last good copy " + target.string() + " (" +
+                          (ec ? ec.message() : error) + ")");
+        fs::remove(partial, ec);
     }
 }
 
