@@ -188,19 +188,24 @@ TEST(SqlitePrefStoreFaults, StoreLockedByAnotherProcessStillShowsTheSaves) {
 }
 
 TEST(SqlitePrefStoreFaults, StoreInAReadOnlyFolderStillShowsTheSaves) {
-    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     testing::TempFolder data;
     const fs::path folder = data.path() / "prefs";
     fs::create_directories(folder);
     SqlitePrefStore::OpenFile(folder / "prefs.db")->SetInt("coins", 750);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    // SQLite needs to make its log beside the file. Folder permissions do not bind
+    // the superuser, so there a folder in the log's place stands in for them.
+    const bool superuser = geteuid() == 0;
+    if (superuser) fs::create_directory(folder / "prefs.db-wal");
+    else fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
 
-    LogCapture log;
-    auto store = SqlitePrefStore::OpenFile(folder / "prefs.db");
-    EXPECT_TRUE(log.Contains("changes will not be kept", LogType::Error));
-    EXPECT_TRUE(store->IsReadOnly());
-    EXPECT_EQ(store->GetInt("coins"), 750);
-    fs::permissions(folder, fs::perms::owner_all);
+    {
+        LogCapture log;
+        auto store = SqlitePrefStore::OpenFile(folder / "prefs.db");
+        EXPECT_TRUE(log.Contains("changes will not be kept", LogType::Error));
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(store->GetInt("coins"), 750);
+    }
+    if (!superuser) fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST(SqlitePrefStoreFaults, WriteLockHeldElsewhereNeitherBlocksTheFrameNorLosesIt) {
