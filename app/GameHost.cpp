@@ -5,6 +5,7 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/ImageCodec.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
@@ -30,6 +31,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
     UiSystem::Current();  // lets scripted input tap UI objects by name
