@@ -15,6 +15,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
-    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterUiSceneTypes(registry);
+    RegisterVehiclesTypes(registry);
 }
 
 }  // namespace game
