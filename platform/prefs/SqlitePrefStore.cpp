@@ -2,29 +2,21 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <system_error>
 #include <utility>
-#include <vector>
-
-#include <stdlib.h>
 
 #include "platform/core/Debug.h"
+#include "platform/prefs/PrefFileSnapshot.h"
+#include "platform/prefs/PrefFiles.h"
+#include "platform/prefs/PrefRows.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-
-// Column `type` of the table; the numbers are on disk, so never renumber them.
-constexpr int kTypeInt = 1;
-constexpr int kTypeFloat = 2;
-constexpr int kTypeString = 3;
 
 // Floats are stored by their 32-bit pattern in `ivalue`: a REAL column turns NaN into NULL
 // and may keep -0.0 as the integer 0, so it cannot give every float back bit for bit.
@@ -46,11 +38,6 @@ constexpr std::array<Column, 5> kColumns{{
     {"svalue", "TEXT", 0},
 }};
 
-std::string Text(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
 // Binds without copying: the caller steps and clears the statement before `text` goes away.
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     if (text.size() > static_cast<size_t>(INT_MAX)) return false;
@@ -58,27 +45,8 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
            SQLITE_OK;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-    return buffer;
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-    fs::path result = path;
-    result += std::string(suffix);
-    return result;
-}
-
 constexpr const char* kMemoryOnly =
     "; preferences are kept in memory only and will be lost when the game closes";
-constexpr const char* kAsideMark = ".corrupt-";
-// Damaged files are kept for a look afterwards, but a store that keeps failing must not
-// fill the folder.
-constexpr size_t kAsideKept = 3;
 // How long opening and the last commit at close wait for another process's lock. Commits
 // during play never wait.
 constexpr int kOpenBusyMs = 200;
@@ -88,124 +56,6 @@ bool IsBusy(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
-
-// Renames a damaged file and its side files out of the way. A leftover -wal or -journal would
-// otherwise be replayed into the fresh database created at the same path.
-bool MoveAside(const fs::path& path, fs::path& aside, std::string& error) {
-    std::error_code ec;
-    const std::string base = kAsideMark + UtcStamp();
-    aside = WithSuffix(path, base);
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = WithSuffix(path, base + "-" + std::to_string(n));
-    fs::rename(path, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (const char* side : {"-wal", "-journal"}) {
-        const fs::path file = WithSuffix(path, side);
-        if (!fs::exists(file, ec)) continue;
-        if (fs::file_size(file, ec) == 0) fs::remove(file, ec);  // an empty log holds nothing to look at
-        else fs::rename(file, WithSuffix(aside, side), ec);
-    }
-    fs::remove(WithSuffix(path, "-shm"), ec);
-    return true;
-}
-
-// Deletes all but the newest kAsideKept files set aside from `path`, with their side files.
-void PruneAside(const fs::path& path) {
-    std::error_code ec;
-    const std::string prefix = path.filename().string() + kAsideMark;
-    std::vector<std::pair<fs::file_time_type, fs::path>> found;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-journal")) continue;
-        found.emplace_back(entry.last_write_time(ec), entry.path());
-    }
-    if (found.size() <= kAsideKept) return;
-    // Newest first; names carry the time too, and break ties within one second.
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second.filename().string() > b.second.filename().string();
-    });
-    for (size_t i = kAsideKept; i < found.size(); ++i) {
-        fs::remove_all(found[i].second, ec);
-        for (const char* side : {"-wal", "-journal"}) fs::remove(WithSuffix(found[i].second, side), ec);
-    }
-}
-
-// Reads the rows of `db` in `order` ("ASC" or "DESC") into `out`, adding keys it lacks.
-// Returns SQLITE_DONE when every row was read, else the code that stopped the scan.
-int ReadRows(sqlite3* db, const char* order, PrefMap& out, int& skipped) {
-    const std::string sql = std::string("SELECT key, type, ivalue, svalue FROM prefs ORDER BY key ") + order;
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    if (code != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return code;
-    }
-    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
-        std::string key = Text(raw, 0);
-        if (out.contains(key)) continue;
-        const int type = sqlite3_column_int(raw, 1);
-        const bool hasNumber = sqlite3_column_type(raw, 2) == SQLITE_INTEGER;
-        const sqlite3_int64 number = sqlite3_column_int64(raw, 2);
-        if (type == kTypeInt && hasNumber && number >= INT_MIN && number <= INT_MAX) {
-            out.emplace(std::move(key), PrefValue(static_cast<int>(number)));
-        } else if (type == kTypeFloat && hasNumber && number >= 0 && number <= UINT32_MAX) {
-            out.emplace(std::move(key), PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number))));
-        } else if (type == kTypeString && sqlite3_column_type(raw, 3) == SQLITE_TEXT) {
-            out.emplace(std::move(key), PrefValue(Text(raw, 3)));
-        } else {
-            ++skipped;
-        }
-    }
-    sqlite3_finalize(raw);
-    return code;
-}
-
-// Reads every row that can still be read from a file that may be damaged, opened read-only
-// so that it stays exactly as it was found. A scan stops at the first bad page; a second
-// one from the other end gets the rows behind it, so one bad page loses only its own rows.
-// False when nothing could be read at all.
-bool SalvageRows(const fs::path& file, PrefMap& out) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        int skipped = 0;
-        if (ReadRows(db, "ASC", out, skipped) != SQLITE_DONE) ReadRows(db, "DESC", out, skipped);
-    }
-    sqlite3_close_v2(db);
-    return !out.empty();
-}
-
-// A private copy of `file` and its log, for reading a file that cannot be opened in place.
-class Snapshot {
-public:
-    explicit Snapshot(const fs::path& file) {
-        std::error_code ec;
-        std::string pattern = (fs::temp_directory_path(ec) / "prefs-snapshot-XXXXXX").string();
-        if (ec || !mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        const fs::path copy = folder_ / file.filename();
-        if (!fs::copy_file(file, copy, ec)) return;
-        for (const char* side : {"-wal", "-journal"}) {
-            std::error_code sideEc;
-            if (fs::exists(WithSuffix(file, side), sideEc)) fs::copy_file(WithSuffix(file, side), WithSuffix(copy, side), sideEc);
-        }
-        copy_ = copy;
-    }
-    ~Snapshot() {
-        std::error_code ec;
-        if (!folder_.empty()) fs::remove_all(folder_, ec);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    // Empty when the copy could not be made.
-    const fs::path& file() const { return copy_; }
-
-private:
-    fs::path folder_;
-    fs::path copy_;
-};
 
 }  // namespace
 
@@ -226,7 +76,7 @@ SqlitePrefStore::~SqlitePrefStore() {
     }
 }
 
-fs::path SqlitePrefStore::lastGoodPath() const { return WithSuffix(path_, ".last-good"); }
+fs::path SqlitePrefStore::lastGoodPath() const { return PrefFiles::LastGood(path_); }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& persistentDataFolder) {
     return OpenFile(persistentDataFolder / "prefs" / "prefs.db");
@@ -264,9 +114,9 @@ void SqlitePrefStore::Recover(const std::string& reason) {
     PrefMap rows;
     std::string kept;
     std::error_code ec;
-    if (fs::is_regular_file(path_, ec) && SalvageRows(path_, rows)) {
+    if (fs::is_regular_file(path_, ec) && PrefRows::Salvage(path_, rows)) {
         kept = "kept the " + std::to_string(rows.size()) + " entries that could still be read";
-    } else if (rows.clear(); fs::is_regular_file(lastGoodPath(), ec) && SalvageRows(lastGoodPath(), rows)) {
+    } else if (rows.clear(); fs::is_regular_file(lastGoodPath(), ec) && PrefRows::Salvage(lastGoodPath(), rows)) {
         kept = "restored " + std::to_string(rows.size()) + " entries from the last good copy";
     } else {
         rows.clear();
@@ -275,13 +125,12 @@ void SqlitePrefStore::Recover(const std::string& reason) {
 
     fs::path aside;
     std::string moveError;
-    if (!MoveAside(path_, aside, moveError)) {
+    if (!PrefFiles::MoveAside(path_, aside, moveError)) {
         Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + ") and could not be moved aside (" +
                         moveError + ")" + kMemoryOnly);
         entries_ = std::move(rows);
         return;
     }
-    PruneAside(path_);
 
     std::string error;
     if (Connect(error) != OpenResult::Ok) {
@@ -300,14 +149,14 @@ void SqlitePrefStore::Recover(const std::string& reason) {
 
 bool SqlitePrefStore::LoadReadOnly(const std::string& reason) {
     // SQLite cannot read a file another process holds an exclusive lock on, nor a logged
-    // file in a folder where it cannot make the log's index; a private copy it can.
-    Snapshot snapshot(path_);
+    // file in a folder where it cannot make its log; a private copy it can.
+    PrefFileSnapshot snapshot(path_);
     if (snapshot.file().empty()) return false;
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(snapshot.file().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     PrefMap rows;
     int skipped = 0;
-    if (code == SQLITE_OK) code = ReadRows(db, "ASC", rows, skipped);
+    if (code == SQLITE_OK) code = PrefRows::Read(db, false, rows, skipped);
     sqlite3_close_v2(db);
     if (code != SQLITE_DONE) return false;
     entries_ = std::move(rows);
@@ -351,6 +200,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     if (result == OpenResult::Ok) sqlite3_busy_timeout(db, 0);
     return result;
 }
+
 SqlitePrefStore::OpenResult SqlitePrefStore::Configure(bool createTable, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
@@ -358,7 +208,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Configure(bool createTable, std::st
     if (code != SQLITE_OK) return Failure(code, reason);
     code = sqlite3_step(journal.get());
     if (code != SQLITE_ROW) return Failure(code, reason);
-    if (Text(journal.get(), 0) != "wal") {
+    if (PrefRows::Text(journal.get(), 0) != "wal") {
         Debug::LogWarning("Prefs: " + path_.string() + " could not use write-ahead logging; sets will be slower");
     }
     // NORMAL rather than FULL. With write-ahead logging, a commit that has returned has been
@@ -384,7 +234,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckIntegrity(std::string& reason)
     if (code != SQLITE_OK) return Failure(code, reason);
     code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return Failure(code, reason);
-    std::string first = Text(check.get(), 0);
+    std::string first = PrefRows::Text(check.get(), 0);
     if (first != "ok") {
         for (char& c : first) c = c == '\n' ? ' ' : c;  // keep the error on one log line
         reason = "integrity check: " + first;
@@ -404,7 +254,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& hasTable, std::st
     while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
         if (count < kColumns.size()) {
             const Column& expected = kColumns[count];
-            matches = matches && Text(columns.get(), 0) == expected.name && Text(columns.get(), 1) == expected.type &&
+            matches = matches && PrefRows::Text(columns.get(), 0) == expected.name && PrefRows::Text(columns.get(), 1) == expected.type &&
                       sqlite3_column_int(columns.get(), 2) == expected.primaryKey;
         }
         ++count;
@@ -434,7 +284,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& hasTable, std::st
 SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
     entries_.clear();
     int skipped = 0;
-    const int code = ReadRows(db_.get(), "ASC", entries_, skipped);
+    const int code = PrefRows::Read(db_.get(), false, entries_, skipped);
     if (code != SQLITE_DONE) {
         entries_.clear();
         return Failure(code, reason);
@@ -483,14 +333,14 @@ bool SqlitePrefStore::BindEntry(std::string_view key, const PrefValue& value) {
     sqlite3_stmt* s = upsert_.get();
     bool bound = BindText(s, 1, key);
     if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeInt);
+        sqlite3_bind_int(s, 2, PrefRows::kTypeInt);
         sqlite3_bind_int64(s, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeFloat);
+        sqlite3_bind_int(s, 2, PrefRows::kTypeFloat);
         sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
         sqlite3_bind_double(s, 4, *f);
     } else {
-        sqlite3_bind_int(s, 2, kTypeString);
+        sqlite3_bind_int(s, 2, PrefRows::kTypeString);
         bound = bound && BindText(s, 5, std::get<std::string>(value));
     }
     if (!bound) sqlite3_clear_bindings(s);
@@ -609,10 +459,10 @@ void SqlitePrefStore::Save() {
 void SqlitePrefStore::MakeLastGoodCopy() {
     // Written beside and renamed over, so that a kill during the copy leaves the old copy.
     const fs::path target = lastGoodPath();
-    const fs::path partial = WithSuffix(target, ".partial");
+    const fs::path partial = PrefFiles::WithSuffix(target, ".partial");
     std::error_code ec;
     fs::remove(partial, ec);
-    fs::remove(WithSuffix(partial, "-journal"), ec);
+    fs::remove(PrefFiles::WithSuffix(partial, "-journal"), ec);
     sqlite3* copy = nullptr;
     int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                nullptr);
