@@ -114,12 +114,12 @@ void SqlitePrefStore::Recover(const std::string& reason) {
     PrefMap rows;
     std::string kept;
     std::error_code ec;
+    // Salvage leaves `rows` empty when it finds nothing.
     if (fs::is_regular_file(path_, ec) && PrefRows::Salvage(path_, rows)) {
         kept = "kept the " + std::to_string(rows.size()) + " entries that could still be read";
-    } else if (rows.clear(); fs::is_regular_file(lastGoodPath(), ec) && PrefRows::Salvage(lastGoodPath(), rows)) {
+    } else if (fs::is_regular_file(lastGoodPath(), ec) && PrefRows::Salvage(lastGoodPath(), rows)) {
         kept = "restored " + std::to_string(rows.size()) + " entries from the last good copy";
     } else {
-        rows.clear();
         kept = "starting with no preferences";
     }
 
