@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RuleScene.h"
+#include "levels/GuidePointNode.h"
 #include "levels/LoaderCar.h"
+#include "levels/MiniMapPoint.h"
 #include "levels/SetCarPositionNode.h"
 #include "platform/physics/CarController.h"
 #include "platform/render/MeshRenderer.h"
@@ -64,6 +66,34 @@ TEST(CarNodes, PlacingTheCarWaitsUntilThereIsOne) {
     s.world.Advance(0.2);
     EXPECT_FALSE(place->isActive);
     EXPECT_NEAR(s.rule->userCar->transform()->position().z, 50.0f, 0.5f);
+}
+
+TEST(CarNodes, ADriveToPointIsATargetWhileItRuns) {
+    RuleScene s;
+    s.Begin();
+    auto* point = MakeNode<GuidePointNode>("GuidePointNode", {0, 0, 20}, {0, 0, 0});
+    s.world.Step(1);
+    EXPECT_FALSE(point->view->activeSelf());
+    point->MissionStart();
+    EXPECT_TRUE(point->view->activeSelf());
+    ASSERT_EQ(s.rule->ingameMission->mainTarget.size(), 1u);
+    point->MissionComplete();
+    EXPECT_FALSE(point->view->activeSelf());
+    EXPECT_TRUE(s.rule->ingameMission->mainTarget.empty());
+
+    // An "other" point, so marked in its template, is red and joins the other list.
+    auto* go = s.world.Create("other");
+    go->SetActive(false);
+    auto* view = s.Child(go->transform(), "view");
+    view->AddComponent<MiniMapPoint>();
+    auto* other = go->AddComponent<GuidePointNode>();
+    other->view = view;
+    other->isOther = true;
+    go->SetActive(true);
+    EXPECT_EQ(view->GetComponent<MiniMapPoint>()->uiColor, engine::Color::red());
+    other->MissionStart();
+    EXPECT_EQ(s.rule->ingameMission->othertarget.size(), 1u);
+    EXPECT_TRUE(s.rule->ingameMission->mainTarget.empty());
 }
 
 }  // namespace
