@@ -9,6 +9,7 @@
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "levels/LevelTypes.h"
 #include "promotion/PromotionTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterVehiclesTypes(registry);
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }
 
 }  // namespace game
