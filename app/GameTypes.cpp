@@ -9,6 +9,7 @@
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "promotion/PromotionTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterPromotionTypes(registry);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     }
     service.Stop();
     server.stop();
-    listener.join();
-    return 0;
+    // Connections a client keeps alive would hold the workers for their idle time-out;
+    // every reply and log line is already written, so the process ends here.
+    listener.detach();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

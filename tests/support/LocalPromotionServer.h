@@ -17,10 +17,10 @@ namespace test_support {
 class LocalPromotionServer {
 public:
     struct Options {
-        std::string fault = "none";  // a fault mode of the server (see its usage text)
-        std::string code;            // the code of every API reply; empty: "0000"
-        double slowSeconds = 0.0;    // for "slow"; 0: the server's default
+        std::string fault = "none";   // a fault mode of the server (see its usage text)
+        double slowSeconds = 0.0;     // for "slow"; 0: the server's default
         long long oversizeBytes = 0;  // for "oversize"; 0: the server's default
+        std::string code = {};        // the code of every API reply; empty: "0000"
     };
 
     LocalPromotionServer();
