@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     server.set_payload_max_length(1 << 20);
+    server.set_tcp_nodelay(true);  // headers and body go out as separate writes
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
 

@@ -77,7 +77,11 @@ void WebRequestSystem::Remove(WebRequest& request) {
 }
 
 void WebRequestSystem::WaitForActivity(int milliseconds) {
-    if (!multi_ || milliseconds <= 0 || !localReads_.empty()) return;
+    if (!multi_ || milliseconds <= 0 || !localReads_.empty() || transfers_.empty()) return;
+    long due = -1;  // curl's own next deadline (0: a transfer wants to run now)
+    curl_multi_timeout(Multi(multi_), &due);
+    if (due == 0) return;
+    if (due > 0 && due < milliseconds) milliseconds = static_cast<int>(due);
     int ignored = 0;
     curl_multi_poll(Multi(multi_), nullptr, 0, milliseconds, &ignored);
 }

@@ -27,8 +27,9 @@ public:
 
     // Requests not yet finished.
     size_t activeCount() const { return transfers_.size() + localReads_.size(); }
-    // Blocks up to `milliseconds` until a transfer has news. For hosts and tests that run
-    // frames back to back and would otherwise spin; the game's own frames never call it.
+    // Blocks up to `milliseconds` until a transfer has news; returns at once when none is
+    // in flight or one is due now. For hosts and tests that run frames back to back and
+    // would otherwise spin; the game's own frames never call it.
     void WaitForActivity(int milliseconds);
 
 private:
