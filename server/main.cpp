@@ -19,6 +19,12 @@
 using namespace promotion_server;
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::printf("%s", ServerOptions::Usage().c_str());
+            return 0;
+        }
+    }
     std::string error;
     auto options = ServerOptions::Parse(argc, argv, error);
     if (!options) {

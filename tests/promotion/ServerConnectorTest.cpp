@@ -223,6 +223,14 @@ TEST_F(ServerConnectorTest, EveryOperationSucceedsAgainstTheServer) {
     EXPECT_FALSE(ServerConnector::inActioning());
 }
 
+TEST_F(ServerConnectorTest, TextBeyondTheBasicPlaneSignsAlikeOnBothSides) {
+    LocalPromotionServer server;
+    Use(server);
+    // Two characters above U+FFFF: the sort leaves one surrogate of each unpaired.
+    auto o = Flag("com.example.\xF0\x9F\x9A\x97\xF0\x9F\x8E\x89 caf\xC3\xA9");
+    EXPECT_TRUE(o.reply) << (o.failures.empty() ? "" : o.failures[0]);
+}
+
 TEST_F(ServerConnectorTest, EachServerFaultGivesItsFailureText) {
     struct Case {
         LocalPromotionServer::Options server;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "platform/core/TypeRegistry.h"
@@ -258,7 +257,11 @@ TEST_F(WireRecords, DebugLinesOnlyWhileDebugIsOn) {
     PromotDebug::LogError("wrong");
     auto entries = world.log().Entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_TRUE(std::regex_match(entries[0].message, std::regex(R"(said -> Time:[0-9.E+-]+)"))) << entries[0].message;
+    const std::string prefix = "said -> Time:";
+    ASSERT_EQ(entries[0].message.rfind(prefix, 0), 0u) << entries[0].message;
+    size_t used = 0;
+    EXPECT_GE(std::stod(entries[0].message.substr(prefix.size()), &used), 0.0);
+    EXPECT_EQ(used, entries[0].message.size() - prefix.size()) << entries[0].message;
     EXPECT_EQ(entries[1].type, LogType::Error);
     PromotDebug::SetDebug(true);
     PromotDebug::Log("loud");
