@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/core/TypeRegistry.h"
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
-// The cross-promotion library's types: its enums (fields of the manager's template name
-// them) and its components.
+// Registers the promotion library's component types, enums, fields and named methods.
 void RegisterPromotionTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/GameTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/testing/World.h"
 #include "promotion/PromotDebug.h"
-#include "promotion/PromotionTypes.h"
 #include "promotion/wire/JsonCustom.h"
 #include "promotion/wire/PromotEventBodyClientDevice.h"
 #include "promotion/wire/PromotEventBodyDeviceAndPromotIds.h"
@@ -270,7 +270,7 @@ TEST_F(WireRecords, DebugLinesOnlyWhileDebugIsOn) {
 }
 
 TEST_F(WireRecords, EnumsAreRegisteredByTheirFullNames) {
-    RegisterPromotionTypes(world.engine().types());
+    RegisterGameTypes(world.engine().types());
     const auto* types = world.engine().types().FindEnum("PromotSystem.PromotResourceType");
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->NameOf(4), "ShortVideo");
