@@ -4,6 +4,7 @@
 #include "platform/app/AppTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/CarController.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
@@ -12,11 +13,23 @@
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
+#include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
 
 namespace game {
+
+namespace {
+// Car engine sounds follow the sound switch and fall silent while time is frozen. Connected
+// once for the whole run, like the registries it feeds.
+void ConnectCarAudioToSoundSettings() {
+    static engine::Connection connection = engine::CarController::audioSourceCreated().AddListener(
+        [](engine::AudioSource* source) { SoundSetting::AdditionSoundAudio(source, true); });
+}
+}  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Engine libraries first: game types name them as bases and field types.
@@ -35,6 +48,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterSoundTypes(registry);
+    RegisterMenuTypes(registry);
+    ConnectCarAudioToSoundSettings();
 }
 
 }  // namespace game
