@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/runtime/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/WidgetManager.h"
 #include "ui/menus/PanelToggle.h"
 #include "ui/menus/SettingPanelW.h"
@@ -26,6 +27,10 @@ void TopBarW::Awake() {
     if (auto* b = ButtonOf(settingButton))
         settingConnection_ = b->onClick.AddListener(this, [this] { settingClick(); });
     engine::NotificationCenter::Default().AddObserver(this, "ChangeAllToOff");
+}
+
+void TopBarW::Init() {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->set_anchoredPosition({0.0f, 0.0f});
 }
 
 void TopBarW::DestroyWidget() {

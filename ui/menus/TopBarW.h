@@ -15,6 +15,8 @@ public:
     engine::Ref<ButtonWithTwoState> settingButton;
 
     void Awake() override;
+    // A pushed bar keeps the local place it had in its template; this puts it at the top edge.
+    void Init() override;
     void DestroyWidget() override;
     void ChangeAllToOff();
     void DailyClick();
