@@ -11,6 +11,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/sound/SoundSetting.h"
@@ -151,6 +152,27 @@ TEST_F(MenuFlow, TheMenusButtonsLieOnTheScreen) {
     auto* top = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/TopBar")->transform());
     EXPECT_NEAR(top->WorldRect().yMax(), screen.yMax(), 0.5f);
     EXPECT_NEAR(top->WorldRect().width, screen.width, 0.5f);
+}
+
+TEST_F(MenuFlow, HelpLeadsFromTheMenuAndOnToTheGarage) {
+    GameHost host(Options("0.3 tapobject Canvas/Help\n2.5 tapobject Canvas/Play\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(130, 1.0 / 60.0);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Help");
+    EXPECT_EQ(engine::GameObject::Find("Canvas/HelpPanel")->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/HelpPanel/Tip")->GetComponent<engine::Text>()->text.empty());
+    host.Run(400, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+    EXPECT_TRUE(log.Contains("Loaded scene Loading", engine::LogType::Log));
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
+    GameHost host(Options("0.5 tapobject Canvas/Back\n", "Help"));
+    ASSERT_TRUE(host.ok());
+    host.Run(200, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
