@@ -11,11 +11,13 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/sound/SoundSetting.h"
 #include "ui/WidgetManager.h"
+#include "ui/controls/ButtonWithTwoState.h"
 #include "ui/menus/Cover.h"
 #include "ui/menus/SettingPanelW.h"
 
@@ -126,6 +128,32 @@ TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/TopBar/SettingButton/Open")->transform()->localScale().x, 0.0f);
     host.Run(40, 1.0 / 60.0);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
+    GameHost host(Options("0.3 tapobject Canvas/TopBar/DailyButton\n"
+                          "0.9 tapobject Canvas/TopBar/DailyButton\n"
+                          "1.5 tapobject Canvas/TopBar/DailyButton\n"
+                          "2.1 tapobject Canvas/TopBar/ShopButton\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(30, 1.0 / 60.0);
+    engine::GameObject* button = engine::GameObject::Find("Canvas/TopBar/DailyButton");
+    ASSERT_NE(button, nullptr);
+    auto* daily = button->GetComponent<ButtonWithTwoState>();
+    auto* image = button->GetComponent<engine::Image>();
+    WidgetManager* stack = WidgetManager::Instance();
+    EXPECT_NE(stack->GetWidget(WidgetName::DailyPanel), nullptr);
+    EXPECT_EQ(image->sprite, daily->iconOn);
+    host.Run(36, 1.0 / 60.0);
+    EXPECT_EQ(stack->GetWidget(WidgetName::DailyPanel), nullptr);
+    EXPECT_EQ(image->sprite, daily->iconOff);
+    host.Run(36, 1.0 / 60.0);
+    EXPECT_EQ(image->sprite, daily->iconOn);
+    host.Run(36, 1.0 / 60.0);  // the shop replaces the daily panel and switches its button off
+    EXPECT_EQ(stack->GetWidget(WidgetName::DailyPanel), nullptr);
+    EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
+    EXPECT_EQ(image->sprite, daily->iconOff);
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
