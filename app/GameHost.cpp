@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include "app/GameTypes.h"
+#include "shell/scenes/Loading.h"
+#include "ui/dialogs/FadeEffect.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
@@ -24,6 +26,12 @@ namespace game {
 GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
     using namespace engine;
     RegisterGameTypes(engine_->types());
+    // The loading scene's plain mode leaves through the game's fader (it sits in a library
+    // above the scene code, so the host joins them).
+    game::Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {
+        FadeEffect::DoChangeScene(scene, fadeTime, holdTime);
+        return static_cast<bool>(FadeEffect::single);
+    };
 
     // One content folder for scenes, resources and settings.
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
@@ -63,6 +71,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 GameHost::~GameHost() {
     engine_->SendApplicationQuit();
     engine_.reset();
+    Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
 }
 

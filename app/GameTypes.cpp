@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 namespace game {
 
@@ -47,7 +48,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
-    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterUiSceneTypes(registry);
+    RegisterVehiclesTypes(registry);
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
     ConnectCarAudioToSoundSettings();

@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "app/GameHost.h"
+#include "app/GameTypes.h"
+#include "shell/scenes/Loading.h"
+#include "ui/dialogs/FadeEffect.h"
+#include "platform/testing/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
@@ -71,6 +75,26 @@ TEST_F(Host, TheMenuHasTheGamesSoundsAndMusic) {
     engine::AudioManager::StartPlaylist("Cover");
     EXPECT_EQ(engine::AudioManager::currentPlaylistName(), "Cover");
     EXPECT_TRUE(engine::AudioManager::PlaySound("Buy").soundPlayed);
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
+// The loading scene's plain mode leaves through the game's fader in every host, and
+// registering the types alone does not join them.
+TEST_F(Host, TheHostJoinsTheLoadingSceneToTheFader) {
+    {
+        engine::testing::World bare;
+        RegisterGameTypes(bare.engine().types());
+        EXPECT_FALSE(Loading::fadeToScene);
+    }
+    GameHost::Options o = Options();
+    o.startScene = "Cover";
+    GameHost host(o);
+    host.Run(1, 1.0 / 60.0);
+    ASSERT_TRUE(Loading::fadeToScene);
+    EXPECT_TRUE(Loading::fadeToScene("Garage", 0.5f, 0.2f));
+    EXPECT_TRUE(FadeEffect::single);
+    host.Run(60, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
 }
 
