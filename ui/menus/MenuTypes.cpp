@@ -246,7 +246,7 @@ void RegisterMenus(engine::TypeRegistry& registry) {
         .Method("DoChange", &SettingPanelW::DoChange);
     auto shop = registry.Type<ShopPanel>("ShopPanel").Base<Widget>();
     shop.Method("showAdshop", &ShopPanel::showAdshop).Method("hideAdShop", &ShopPanel::hideAdShop);
-    auto shopW = registry.Type<ShopW>("ShopW").Base<Widget>();
+    registry.Type<ShopW>("ShopW").Base<Widget>();
 
     registry.Type<Cover>("Cover")
         .Base<engine::Behaviour>()
