@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioManager.h"
@@ -21,7 +22,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTypes.h"
 #include "shell/TimeManager.h"
+#include "shell/sound/BGMStayCtrl.h"
 #include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundSetting_AudioSource.h"
 #include "shell/sound/SoundTypes.h"
 
 namespace game {
@@ -234,6 +237,39 @@ TEST_F(SoundSwitches, PlayMusicWaitsHalfARealSecondEvenWhileThePlayIsPaused) {
     SoundSetting::PlayMusic("", 0.0f);  // nothing, no error
     SoundSetting::PlayMusic("Cover", 0.0f);
     EXPECT_EQ(AudioManager::currentPlaylistName(), "Cover");
+}
+
+TEST_F(SoundSwitches, ChildrenAddedAtRunTimeRegisterOnceOnTheNextFrame) {
+    SoundSetting::set_MixerMuted(true);
+    engine::GameObject* holder = world.Create("Holder");
+    auto* watcher = holder->AddComponent<SoundSetting_AudioSource>();
+    watcher->autoDetectSelfChild = true;
+    world.Step();
+    AudioSource* horn = PlayingSource("horn");
+    horn->transform()->SetParent(holder->transform(), false);
+    world.Create("silent")->transform()->SetParent(holder->transform(), false);
+    world.Step();
+    ASSERT_EQ(SoundSetting::additionSoundMuteInTimeFreezeList.size(), 1u);
+    EXPECT_TRUE(horn->mute);
+    horn->mute = false;
+    world.Step(2);
+    EXPECT_FALSE(horn->mute);  // a second pass over the same children registers nothing
+}
+
+TEST_F(SoundSwitches, BackgroundMusicStartsShortlyAndTheFirstTimeFlagMovesOn) {
+    std::vector<std::string> shown;
+    BGMStayCtrl::showTween = [&shown](const std::string& name) { shown.push_back(name); };
+    world.Create("AudioManager")->AddComponent<AudioManager>()->AddPlaylist(
+        "Cover", {engine::AudioClip::Create("menu_theme", 60.0f)});
+    Prefs::SetInt("FristTime", 1);
+    world.Create("Music")->AddComponent<BGMStayCtrl>();
+    world.Step();
+    EXPECT_EQ(shown, std::vector<std::string>{"ToNext"});
+    EXPECT_EQ(Prefs::GetInt("FristTime", 0), 2);
+    EXPECT_NE(AudioManager::playlistState(), engine::PlaylistState::Playing);
+    world.Advance(0.15);
+    EXPECT_EQ(AudioManager::currentPlaylistName(), "Cover");
+    BGMStayCtrl::showTween = nullptr;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/effects/FrameImageAnimation.h"
 #include "ui/effects/TextAnimation.h"
 #include "ui/effects/UiAnimation.h"
+#include "ui/menus/DelayShowTip.h"
 #include "ui/menus/Tip.h"
 
 namespace game {
@@ -220,6 +221,34 @@ TEST_F(FrameAnimations, ATipDestroyedBeforeItsTapGivesThePauseBack) {
     ASSERT_EQ(TimeManager::scale(), 0.0f);
     engine::Object::Destroy(go);
     world.Step();
+    EXPECT_EQ(TimeManager::scale(), 1.0f);
+}
+
+TEST_F(FrameAnimations, ADelayedTipShowsOnGameTimeAndResumesPlayOnALateTap) {
+    engine::GameObject* holder = world.Create("holder");
+    engine::GameObject* tip = world.Create("tip");
+    tip->transform()->SetParent(holder->transform(), false);
+    auto* delayed = holder->AddComponent<DelayShowTip>();
+    delayed->tip = tip;
+    world.Step();
+    EXPECT_FALSE(tip->activeSelf());
+    world.Advance(1.05);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_EQ(tip->transform()->parent(), nullptr);
+    EXPECT_EQ(TimeManager::scale(), 0.0f);
+
+    auto tap = [this] {
+        engine::InputSystem::Current().PressMouseButton(0);
+        world.Step();
+        engine::InputSystem::Current().ReleaseMouseButton(0);
+        world.Step();
+    };
+    tap();
+    EXPECT_TRUE(tip->activeSelf());  // not yet readable
+    world.Advance(1.0);
+    tap();
+    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_EQ(tip->transform()->parent(), holder->transform());
     EXPECT_EQ(TimeManager::scale(), 1.0f);
 }
 
