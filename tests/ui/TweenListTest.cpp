@@ -7,6 +7,8 @@
 #include "platform/testing/World.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/GameUiTypes.h"
+#include "platform/ui/PointerEventData.h"
+#include "ui/effects/UITBtnTrigger.h"
 #include "ui/effects/UITweenList.h"
 
 namespace game::Tessaly::Widget {
@@ -104,6 +106,26 @@ TEST_F(TweenListTest, TheLastDelayedRequestWinsAndDiesWithTheList) {
     engine::Object::DestroyImmediate(list->gameObject());
     world.Advance(0.5);
     EXPECT_FALSE(late->isShow);
+}
+
+TEST_F(TweenListTest, ATriggerActsOnlyOnItsOwnPointerEvent) {
+    UITween* a = Tween();
+    a->tweenName = "a";
+    UITween* b = Tween();
+    b->tweenName = "b";
+    world.Step();
+    auto* trigger = world.Create("button")->AddComponent<UITBtnTrigger>();
+    trigger->type = UITweenButtonEventType::OnUp;
+    trigger->ids = {"a", "", "b"};
+    engine::PointerEventData event;
+    trigger->OnPointerDown(event);
+    trigger->OnPointerClick(event);
+    EXPECT_FALSE(a->isShow || b->isShow);
+    trigger->OnPointerUp(event);
+    EXPECT_TRUE(a->isShow && b->isShow);
+    trigger->useShow = false;
+    trigger->OnPointerUp(event);
+    EXPECT_TRUE(a->isHide && b->isHide);
 }
 
 }  // namespace
