@@ -14,7 +14,10 @@
 #include "shell/data/Main.h"
 #include "shell/data/VexLevelDataData.h"
 #include "shell/data/VexLookup.h"
+#include "shell/scenes/ChangeScene.h"
 #include "shell/scenes/Loading.h"
+#include "levels/LevelPanel.h"
+#include "ui/WidgetManager.h"
 
 namespace game::levels_test {
 namespace {
@@ -147,6 +150,26 @@ TEST_F(LevelPanelContent, AnUnlockedTileStartsItsLevelALockedOneOnlyClicks) {
     Tile(0)->OnClick();
     EXPECT_EQ(Main::Sington()->GetUserData()->nowlevel(), 1);
     EXPECT_EQ(Loading::loadName, "ingame");
+}
+
+TEST_F(LevelPanelContent, ThePanelComesFromTheStackAndItsCloseGoesBackThenToTheCover) {
+    using Tessaly::Widget::WidgetManager;
+    using Tessaly::Widget::WidgetName;
+    Ui("Canvas", nullptr)->set_tag("Parent");
+    auto* stack = world.Create("WidgetManager")->AddComponent<WidgetManager>();
+    auto* panel = dynamic_cast<LevelPanel*>(stack->Push(WidgetName::LevelPanel, true, true, false, false, true));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->UITweens(), nullptr);
+    world.Advance(0.5);
+    panel->OnClose();
+    world.Advance(0.5);
+    EXPECT_EQ(stack->nowStackSize(), 0);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<ChangeScene>(), nullptr);
+    panel->OnClose();
+    auto* change = engine::GameObject::FindObjectOfType<ChangeScene>();
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->loadName, "Cover");
+    EXPECT_EQ(world.log().Count(engine::LogType::Error), 0u) << world.log().Messages(engine::LogType::Error).front();
 }
 
 class PagerTest : public LevelSelectTest {
