@@ -21,7 +21,8 @@ engine::AudioSource* AudioCtrl::AddLayer(const std::shared_ptr<engine::AudioClip
     source->clip = clip;
     source->loop = true;
     source->spatialBlend = 0.5f;
-    source->Play();
+    // Content may leave a layer without a clip; such a layer stays quiet.
+    if (clip) source->Play();
     return source;
 }
 
