@@ -5,6 +5,7 @@
 
 #include "VehicleWorld.h"
 #include "platform/input/CarInput.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -231,6 +232,28 @@ TEST_F(Truck, WheelModelsRollBackwardsFromFiftyDegreesOn) {
         EXPECT_EQ(v->Wheels[3].Transform->position(), pos) << "the model sits on the wheel";
         engine::Object::DestroyImmediate(v->gameObject());
     }
+}
+
+TEST_F(Truck, InTheAirTheKeysTurnTheVehicleBoardedOrNot) {
+    VehicleController* v = Make([](VehicleController& c) {
+        c.HasInAirControl = true;
+        c.InAirYawSpeed = 90.0f;
+        c.InAirPitchSpeed = 45.0f;
+    });
+    world.Step(1);
+    ASSERT_FALSE(v->OnGround());
+    CarInput::SetAxis("Horizontal", -1.0f);  // the registry is not what turns it in the air
+    world.Advance(0.5);
+    EXPECT_NEAR(v->transform()->eulerAngles().y, 0.0f, 0.5f);
+    CarInput::SetAxis("Horizontal", 0.0f);
+
+    engine::InputSystem::Current().SetAxisValue("Horizontal", 1.0f);
+    world.Advance(0.5);
+    EXPECT_NEAR(v->transform()->eulerAngles().y, 45.0f, 2.0f) << "steering right yaws right";
+    engine::InputSystem::Current().SetAxisValue("Horizontal", 0.0f);
+    engine::InputSystem::Current().SetAxisValue("Vertical", 1.0f);
+    world.Advance(0.5);
+    EXPECT_GT(v->transform()->forward().y, 0.3f) << "throttle pitches the nose up";
 }
 
 TEST_F(Truck, TheEngineSoundRisesWithSpeedAndFallsSilentInAPause) {
