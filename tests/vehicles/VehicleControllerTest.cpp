@@ -13,6 +13,7 @@
 #include "vehicles/wheeled/AudioCtrl.h"
 #include "shell/TimeManager.h"
 #include "vehicles/wheeled/VehicleController.h"
+#include "vehicles/wheeled/WheelFollow.h"
 
 namespace game::vehicles_test {
 namespace {
@@ -254,6 +255,20 @@ TEST_F(Truck, InTheAirTheKeysTurnTheVehicleBoardedOrNot) {
     engine::InputSystem::Current().SetAxisValue("Vertical", 1.0f);
     world.Advance(0.5);
     EXPECT_GT(v->transform()->forward().y, 0.3f) << "throttle pitches the nose up";
+}
+
+TEST_F(Truck, AFollowerSitsOnItsWheelsPose) {
+    VehicleController* v = Make([](VehicleController& c) { c.isCanUse = true; });
+    auto* follow = world.Create("Mudguard")->AddComponent<WheelFollow>();
+    follow->wheel = v->Wheels[0].Collider;
+    CarInput::SetAxis("Horizontal", 1.0f);
+    world.Step(2);
+    Vector3 pos;
+    engine::Quaternion rot;
+    v->Wheels[0].Collider->GetWorldPose(pos, rot);
+    EXPECT_EQ(follow->transform()->position(), pos);
+    EXPECT_NEAR(engine::Quaternion::Angle(follow->transform()->rotation(), rot), 0.0f, 0.01f);
+    EXPECT_NEAR(follow->transform()->eulerAngles().y, 30.0f, 0.5f) << "steered with the wheel";
 }
 
 TEST_F(Truck, TheEngineSoundRisesWithSpeedAndFallsSilentInAPause) {

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPrefix = "VehicleController: ";
-
 // Velocities at or beyond this angle from the nose roll the wheels backwards.
 constexpr float kBackwardsAngle = 50.0f;
 constexpr float kAngleTolerance = 1e-3f;
