@@ -92,7 +92,9 @@ TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
         const Vector3 end = tractor->transform()->position();
         EXPECT_GT(end.z - start.z, 5.0f) << "drove forward";
         EXPECT_GT(top, vehicle->MaxHorizontalVelocity - 0.3f) << "the cap was reached";
-        EXPECT_LE(top, vehicle->MaxHorizontalVelocity + 0.05f);
+        // The cap trims the velocity before each step, so a reading after one may carry that
+        // step's push: at most 5 m/s/s for 0.02 s.
+        EXPECT_LE(top, vehicle->MaxHorizontalVelocity + 0.1f);
         EXPECT_GT(tractor->transform()->up().y, 0.9f) << "on its wheels";
         EXPECT_NE(vehicle->Wheels[2].Rotation, 0.0f) << "the wheel models roll";
     }
