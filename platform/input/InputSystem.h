@@ -28,6 +28,7 @@ class ScriptedInput;
 // made (LoadAxes replaces them).
 class InputSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Input; }
     InputSystem();
     ~InputSystem() override;
 

@@ -17,6 +17,7 @@ struct TimeState;
 // call, an Invoke and a wait of the same delay made together fire together.
 class TweenSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Tweens; }
     explicit TweenSystem(const TimeState& time);
 
     // The system of the running engine, added on first use.

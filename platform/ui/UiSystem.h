@@ -23,6 +23,7 @@ class ILayoutController;
 // the current event system of its engine.
 class UiSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::UiEvents; }
     // The current engine's UI system, added on first use.
     static UiSystem& Current();
     UiSystem();
