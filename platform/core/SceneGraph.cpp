@@ -305,13 +305,18 @@ void SceneGraph::Deactivate(GameObject& root) {
             Component* c = cref.get();
             if (!c) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                ++b->routineEpoch_;  // a deactivated object's routines stop for good
+                StopRoutinesOf(*b);  // a deactivated object's routines stop for good
                 DisableBehaviour(*b);
             } else if (c->awoken_) {
                 c->OnDeactivated();
             }
         }
     }
+}
+
+void SceneGraph::StopRoutinesOf(Behaviour& b) {
+    ++b.routineEpoch_;
+    if (services_) services_->StopAllRoutines(b);
 }
 
 void SceneGraph::SetEnabled(Behaviour& b, bool value) {
@@ -517,7 +522,10 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
     for (GameObject* go : objects) {
         if (!go->alive()) continue;
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                Unregister(*b);
+                StopRoutinesOf(*b);
+            }
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
@@ -539,6 +547,7 @@ void SceneGraph::DestroyComponentNow(Component& c) {
         DisableBehaviour(*b);
         if (b->awoken_ && b->alive()) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
         Unregister(*b);
+        StopRoutinesOf(*b);
     } else {
         if (c.awoken_ && go && go->activeInHierarchy_) c.OnDeactivated();
         c.OnDestroying();

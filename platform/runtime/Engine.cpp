@@ -169,6 +169,7 @@ void Engine::SendApplicationQuit() {
 
 RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) { return routines_.Start(owner, std::move(routine)); }
 void Engine::StopRoutine(Behaviour&, RoutineHandle handle) { routines_.Stop(handle); }
+void Engine::StopAllRoutines(const Behaviour& owner) { routines_.StopAll(owner); }
 void Engine::Invoke(Behaviour& owner, std::string_view method, float delay, float rate) {
     invokes_.Add(owner, method, delay, rate);
 }

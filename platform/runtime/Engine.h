@@ -69,6 +69,7 @@ public:
     void Invoke(Behaviour& owner, std::string_view method, float delay, float rate) override;
     void CancelInvoke(Behaviour& owner, std::string_view method) override;
     bool IsInvoking(const Behaviour& owner, std::string_view method) const override;
+    void StopAllRoutines(const Behaviour& owner) override;
 
 private:
     void InsertSystem(std::unique_ptr<EngineSystem> system);
