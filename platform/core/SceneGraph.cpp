@@ -143,11 +143,35 @@ std::vector<SceneData*> SceneGraph::LoadedScenes() {
 
 void SceneGraph::UnloadScene(int handle) {
     if (handle == kKeptScene) return;
+    // Callbacks of the objects going may create objects in this scene (when it is the active
+    // one); a few passes take those too, and any still left move to another scene rather than
+    // belong to none.
+    for (int pass = 0; pass < 8; ++pass) {
+        SceneData* scene = FindScene(handle);
+        if (!scene || scene->roots.empty()) break;
+        auto roots = scene->roots;
+        for (GameObject* go : roots)
+            if (go->alive()) DestroyGameObjectNow(*go);
+    }
     SceneData* scene = FindScene(handle);
     if (!scene) return;
-    auto roots = scene->roots;
-    for (GameObject* go : roots)
-        if (go->alive()) DestroyGameObjectNow(*go);
+    if (!scene->roots.empty()) {
+        Debug::LogError("Unloading scene " + scene->name + ": its objects kept creating objects; " +
+                        std::to_string(scene->roots.size()) + " move to the active scene");
+        auto left = scene->roots;
+        int target = activeScene_;
+        if (target == handle) {
+            target = 0;
+            for (auto& s : scenes_)
+                if (s->handle != kKeptScene && s->handle != handle) target = s->handle;
+            if (!target) target = CreateScene("Untitled");
+        }
+        for (GameObject* go : left) {
+            RemoveFromRoots(*go);
+            AddToRoots(*go, target);
+        }
+        scene = FindScene(handle);
+    }
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; }));
     if (activeScene_ == handle) {
         activeScene_ = 0;
