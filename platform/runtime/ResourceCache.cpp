@@ -40,7 +40,7 @@ std::string ResourceCache::FindFile(const std::string& path) const {
     return {};
 }
 
-Object* ResourceCache::Load(std::string_view requested) {
+Object* ResourceCache::Load(std::string_view requested, bool quietWhenMissing) {
     auto path = Normalise(requested);
     if (!path) {
         Debug::LogError("Resources.Load: \"" + std::string(requested) + "\" is not a resource path");
@@ -52,8 +52,9 @@ Object* ResourceCache::Load(std::string_view requested) {
     }
     std::string file = FindFile(*path);
     if (file.empty()) {
-        Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +
-                        " with .json, .png, .jpg, .txt or .bytes)");
+        if (!quietWhenMissing)
+            Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " +
+                            Content::ResourcePath(*path) + " with .json, .png, .jpg, .txt or .bytes)");
         return nullptr;
     }
     std::unique_ptr<Object> asset = Read(*path, file);
