@@ -301,6 +301,7 @@ std::vector<Ref<GameObject>> SceneGraph::FlipActivity(GameObject& root, bool act
 }
 
 void SceneGraph::Activate(GameObject& root) {
+    root.transform()->OnHierarchyChanged();
     for (auto& ref : FlipActivity(root, true)) {
         if (!ref) continue;
         for (auto& cref : Snapshot(*ref)) {
@@ -323,6 +324,7 @@ void SceneGraph::Activate(GameObject& root) {
 }
 
 void SceneGraph::Deactivate(GameObject& root) {
+    root.transform()->OnHierarchyChanged();
     for (auto& ref : FlipActivity(root, false)) {
         if (!ref) continue;
         for (auto& cref : Snapshot(*ref)) {
@@ -596,6 +598,7 @@ void SceneGraph::ReleaseGraveyard() {
 
 void SceneGraph::Reparent(Transform& child, Transform* newParent) {
     GameObject& go = *child.gameObject();
+    Transform* const oldParent = child.parent_;
     if (Transform* old = child.parent_) {
         auto& siblings = old->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
@@ -610,7 +613,11 @@ void SceneGraph::Reparent(Transform& child, Transform* newParent) {
     } else {
         AddToRoots(go, go.sceneHandle_);
     }
-    RefreshActivation(go);
+    Ref<Transform> alive(&child);
+    child.OnHierarchyChanged();
+    if (IsAlive(oldParent)) oldParent->OnHierarchyChanged();
+    if (IsAlive(newParent)) newParent->OnHierarchyChanged();
+    if (alive) RefreshActivation(go);
 }
 
 }  // namespace engine
