@@ -51,6 +51,7 @@ TEST_F(Lifecycle, FirstFrameIsStartThenFixedUpdateThenUpdate) {
     };
     world.set_frameTime(0.02);  // one fixed step a frame
     pending_ = &journal;
+    pendingLabel_ = "r";
     world.Create("car")->AddComponent<Fixed>();
     world.Step(2);
     EXPECT_EQ(journal, (Journal{"r:Awake@0", "r:OnEnable@0", "r:Start@1", "r:FixedUpdate@1", "r:Update@1",
