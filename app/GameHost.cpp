@@ -1,13 +1,17 @@
 #include "app/GameHost.h"
 
 #include "app/GameTypes.h"
+#include "shell/scenes/Loading.h"
+#include "ui/dialogs/FadeEffect.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/ImageCodec.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/BuildList.h"
 #include "platform/runtime/Content.h"
@@ -24,11 +28,18 @@ namespace game {
 GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
     using namespace engine;
     RegisterGameTypes(engine_->types());
+    // The loading scene's plain mode leaves through the game's fader (it sits in a library
+    // above the scene code, so the host joins them).
+    game::Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {
+        FadeEffect::DoChangeScene(scene, fadeTime, holdTime);
+        return static_cast<bool>(FadeEffect::single);
+    };
 
     // One content folder for scenes, resources and settings.
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
     UiSystem::Current();  // lets scripted input tap UI objects by name
@@ -38,6 +49,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
     previousPrefs_ = &Prefs::Current();
     Prefs::SetCurrent(prefs_.get());
+    engine_->AddSystem<PrefsFrameCommit>(*prefs_);
 
     const std::string settings = Content::Root() + "/settings/";
     AdMediationSdk::Current().Configure(AdSdkSettings::Load(settings + "ads.json"));
@@ -62,7 +74,10 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 
 GameHost::~GameHost() {
     engine_->SendApplicationQuit();
+    // Quitting is a clean save: what the quit handlers wrote, flushed, with a fresh last good copy.
+    prefs_->Save();
     engine_.reset();
+    Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
 }
 

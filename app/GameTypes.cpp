@@ -9,12 +9,15 @@
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "promotion/PromotionTypes.h"
+#include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 namespace game {
 
@@ -34,7 +37,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellSceneTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
-    RegisterUiSceneTypes(registry);  // after the dialogs: it joins the loading scene to the fader
+    RegisterUiSceneTypes(registry);
+    RegisterVehiclesTypes(registry);
+    RegisterPromotionTypes(registry);
+    RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
 }
 
 }  // namespace game

@@ -15,33 +15,34 @@
 namespace game {
 
 // Operations on lists, objects and hierarchies shared by the game's subsystems. Lists are
-// changed in place; entries may be raw pointers or Refs to engine objects or components.
+// changed in place and hold Refs: a raw pointer kept in a list past the frame its object was
+// destroyed in would be read after it was freed, so such lists do not compile here.
 class ExtensityMethod {
 public:
     ExtensityMethod() = delete;
 
     // Removes every entry that is nothing or a destroyed object, keeping the others' order.
-    template <class E>
-    static void ClearNullItem(std::vector<E>& list) {
-        std::erase_if(list, [](const E& e) { return IsNothing(e); });
+    template <class U>
+    static void ClearNullItem(std::vector<engine::Ref<U>>& list) {
+        std::erase_if(list, [](const engine::Ref<U>& e) { return IsNothing(e.get()); });
     }
 
     // Destroys the object of every live entry (at the end of the frame), dropping dead entries
     // before and after. The destroyed entries stay until a later clean, since destruction is
     // deferred.
-    template <class E>
-    static void ClearListItemGameObject(std::vector<E>& list) {
+    template <class U>
+    static void ClearListItemGameObject(std::vector<engine::Ref<U>>& list) {
         ClearNullItem(list);
-        for (const E& e : list) DestroyObject(Raw(e)->gameObject());
+        for (const engine::Ref<U>& e : list) DestroyObject(e.get()->gameObject());
         ClearNullItem(list);
     }
 
     // Sorts by object name, descending when `decrease` is set. One fixed order on every
     // machine: case-insensitive first, then ordinal, so "a" < "B" < "c" and "A" < "a".
-    template <class E>
-    static void SortByName(std::vector<E>& list, bool decrease) {
-        std::sort(list.begin(), list.end(), [decrease](const E& a, const E& b) {
-            int c = CompareNames(NameOf(Raw(a)), NameOf(Raw(b)));
+    template <class U>
+    static void SortByName(std::vector<engine::Ref<U>>& list, bool decrease) {
+        std::sort(list.begin(), list.end(), [decrease](const engine::Ref<U>& a, const engine::Ref<U>& b) {
+            int c = CompareNames(NameOf(a.get()), NameOf(b.get()));
             return decrease ? c > 0 : c < 0;
         });
     }
@@ -67,14 +68,8 @@ public:
 
 private:
     template <class U>
-    static U* Raw(U* p) { return p; }
-    template <class U>
-    static U* Raw(const engine::Ref<U>& r) { return r.get(); }
-
-    template <class E>
-    static bool IsNothing(const E& e) {
-        auto* p = Raw(e);
-        if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<decltype(p)>>>)
+    static bool IsNothing(const U* p) {
+        if constexpr (std::is_base_of_v<engine::Object, U>)
             return !engine::IsAlive(p);
         else
             return !engine::IsAlive(dynamic_cast<const engine::Object*>(p));

@@ -127,13 +127,9 @@ void UITween::HideOverPlayNextTween() {
 
 void UITween::PerformOnHideTweens(std::function<void()>) { Hide(); }
 
-void UITween::RaiseTweenStartEvent() {
-    if (TweenStartEvent) TweenStartEvent->Invoke();
-}
+void UITween::RaiseTweenStartEvent() { TweenStartEvent.Invoke(); }
 
-void UITween::RaiseTweenOverEvent() {
-    if (TweenOverEvent) TweenOverEvent->Invoke();
-}
+void UITween::RaiseTweenOverEvent() { TweenOverEvent.Invoke(); }
 
 // ---- snaps
 
@@ -635,6 +631,7 @@ void UITween::ConfigureFromTemplateTween(UITween* target, const UITween* templat
     t.hideActive = s.hideActive;
     t.showActive = s.showActive;
     t.OverCallBack = s.OverCallBack;
+    // The content-bound calls are copied; listeners that code added stay with their event.
     t.TweenStartEvent = s.TweenStartEvent;
     t.TweenOverEvent = s.TweenOverEvent;
     if (!s.rootTarget) t.rootTarget = nullptr;

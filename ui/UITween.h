@@ -10,7 +10,7 @@
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/core/Event.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/Ref.h"
@@ -96,9 +96,9 @@ public:
     engine::Ref<UITween> m_handler;
     // Runs once, at the next completion of any tween of this component, and is then cleared.
     std::function<void()> OverCallBack;
-    // Shared, not owned: a component configured from a template raises the template's events.
-    std::shared_ptr<engine::Event<>> TweenStartEvent = std::make_shared<engine::Event<>>();
-    std::shared_ptr<engine::Event<>> TweenOverEvent = std::make_shared<engine::Event<>>();
+    // Bound in content like a button's click; code adds listeners too.
+    engine::SceneEvent TweenStartEvent;
+    engine::SceneEvent TweenOverEvent;
     engine::Tween waitForDestroyTweener;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Graphic> image;

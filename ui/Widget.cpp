@@ -39,6 +39,11 @@ void Widget::Show(bool IsPlayTween) {
     if (engine::CanvasGroup* group = CanvasGroup()) group->interactable = true;
 }
 
+bool Widget::HideWillComplete(const UITween& own) {
+    const engine::Tween& hide = own.waitForDestroyTweener;
+    return own.isHide && hide.IsActive() && hide.Loops() >= 0;
+}
+
 void Widget::Hide(bool IsPlayTween) {
     OnHide.Invoke();
     UITween* own = UITweens();
@@ -49,6 +54,12 @@ void Widget::Hide(bool IsPlayTween) {
                 if (root) root->SetActive(false);
             };
             own->Hide();
+            // A hide that cannot start (its kind lacks its piece) or loops for ever would
+            // leave the panel visible and tappable off the stack: it closes at once instead.
+            if (!HideWillComplete(*own)) {
+                own->OverCallBack = nullptr;
+                gameObject()->SetActive(false);
+            }
         }
         UITween::HideTween(uiTweenList, true);
     } else {

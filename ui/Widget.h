@@ -54,6 +54,10 @@ public:
     void UpdateWidget() override {}
     // Destroys the panel's object at the end of the frame; overrides call this last.
     void DestroyWidget() override;
+
+    // The own tween's hide has started and will end (not endless), so its completion can
+    // close the panel.
+    static bool HideWillComplete(const UITween& own);
 };
 
 }  // namespace game::Tessaly::Widget

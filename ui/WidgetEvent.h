@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "platform/core/SceneEvent.h"
 
 namespace game::Tessaly::Widget {
 
-// Raised at the start of a panel's show or hide; content and code add the listeners.
-using WidgetEvent = engine::Event<>;
+// Raised at the start of a panel's show or hide; content binds calls, code adds listeners.
+using WidgetEvent = engine::SceneEvent;
 
 }  // namespace game::Tessaly::Widget

@@ -162,7 +162,8 @@ void WidgetManager::ShowBelowTop(bool isPlayShowTween) {
 
 void WidgetManager::DestroyAfterHide(Widget& panel) {
     if (panel.IsPoolOnLoad()) return;
-    if (UITween* own = panel.UITweens()) {
+    UITween* own = panel.UITweens();
+    if (own && Widget::HideWillComplete(*own)) {
         Ref<WidgetManager> self(this);
         Ref<Widget> target(&panel);
         own->OverCallBack = [self, target] {

@@ -35,7 +35,9 @@ protected:
     void Assign(F R::*member, const F& value) {
         const size_t index = IndexOf(member);
         if constexpr (IsRecordPointer<F>::value) {
-            if (!value) {
+            // A blank record (a lookup of an item the table lacks) would save "" and blank
+            // the field for good, so it is refused as nothing is.
+            if (!value || value->Key.empty()) {
                 RefuseEmptyReference(index);
                 return;
             }

@@ -10,7 +10,7 @@
 namespace game {
 
 std::string Loading::loadName;
-std::function<void(const std::string&, float, float)> Loading::fadeToScene;
+std::function<bool(const std::string&, float, float)> Loading::fadeToScene;
 
 void Loading::LoadScene(const std::string& sceneName, const std::string& loadingScene) {
     loadName = sceneName;
@@ -55,11 +55,13 @@ void Loading::Update() {
         const float dt = engine::Time::deltaTime();
         if (totleTime > 0.0f) value = 1.0f - (keepTime - dt) / totleTime;
         keepTime -= dt;
-    } else if (fadeToScene) {
-        // The fader drops requests while it runs, so asking every frame is harmless.
-        fadeToScene(loadName, 0.5f, 0.2f);
-    } else {
-        engine::SceneManager::LoadScene(loadName);
+    } else if (!leaving_) {
+        // The fader drops requests while it runs, so asking every frame is harmless; one that
+        // cannot be made would keep the game here for good, so the target loads directly.
+        if (!fadeToScene || !fadeToScene(loadName, 0.5f, 0.2f)) {
+            leaving_ = true;
+            engine::SceneManager::LoadScene(loadName);
+        }
     }
     SetFill(value);
 }

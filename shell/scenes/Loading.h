@@ -33,10 +33,10 @@ public:
     std::shared_ptr<engine::SceneLoadOperation> async;
     engine::Ref<engine::Image> imgFill;
 
-    // How plain mode leaves for its target (scene, fade seconds, hold seconds). The fader
-    // lives in the UI library above this one and installs itself here; until it has, the
-    // target loads without a fade.
-    static std::function<void(const std::string&, float, float)> fadeToScene;
+    // How plain mode leaves for its target (scene, fade seconds, hold seconds); true while a
+    // fade is under way. The fader lives in the UI library above this one, and the game host
+    // installs it here; without it, or when it cannot make a fader, the target loads directly.
+    static std::function<bool(const std::string&, float, float)> fadeToScene;
 
     // Remembers the target and fades to the loading scene. While a change runs only the
     // target is replaced, so the loading scene goes to the latest one.
@@ -50,6 +50,7 @@ private:
     engine::Routine LoadInBackground();
     void SetFill(float amount);
     bool hasTarget_ = false;
+    bool leaving_ = false;  // the target was loaded directly; nothing more to ask
 };
 
 }  // namespace game

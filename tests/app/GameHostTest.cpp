@@ -4,10 +4,15 @@
 #include <fstream>
 
 #include "app/GameHost.h"
+#include "app/GameTypes.h"
+#include "shell/scenes/Loading.h"
+#include "ui/dialogs/FadeEffect.h"
+#include "platform/testing/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
@@ -35,10 +40,19 @@ TEST_F(Host, StartsInTheFirstSceneAndKeepsProgressInTheDataFolder) {
         host.Run(2, 1.0 / 60.0);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0);
         engine::Prefs::SetInt("coins", 7);
+        auto* store = dynamic_cast<engine::SqlitePrefStore*>(&engine::Prefs::Current());
+        ASSERT_TRUE(store);
+        // The frame loop holds the change until the end of the frame, then commits it.
+        EXPECT_TRUE(store->HasPendingChanges());
+        host.Run(1, 1.0 / 60.0);
+        EXPECT_FALSE(store->HasPendingChanges());
+        engine::Prefs::SetInt("car", 2);
     }
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs" / "prefs.db"));
+    // Quitting saved what the last frame left pending, and a last good copy of it.
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs" / "prefs.db.last-good"));
     GameHost again(Options());
     EXPECT_EQ(engine::Prefs::GetInt("coins"), 7);
+    EXPECT_EQ(engine::Prefs::GetInt("car"), 2);
 }
 
 TEST_F(Host, AChosenSceneAndAScriptDriveTheRun) {
@@ -71,6 +85,26 @@ TEST_F(Host, TheMenuHasTheGamesSoundsAndMusic) {
     engine::AudioManager::StartPlaylist("Cover");
     EXPECT_EQ(engine::AudioManager::currentPlaylistName(), "Cover");
     EXPECT_TRUE(engine::AudioManager::PlaySound("Buy").soundPlayed);
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
+// The loading scene's plain mode leaves through the game's fader in every host, and
+// registering the types alone does not join them.
+TEST_F(Host, TheHostJoinsTheLoadingSceneToTheFader) {
+    {
+        engine::testing::World bare;
+        RegisterGameTypes(bare.engine().types());
+        EXPECT_FALSE(Loading::fadeToScene);
+    }
+    GameHost::Options o = Options();
+    o.startScene = "Cover";
+    GameHost host(o);
+    host.Run(1, 1.0 / 60.0);
+    ASSERT_TRUE(Loading::fadeToScene);
+    EXPECT_TRUE(Loading::fadeToScene("Garage", 0.5f, 0.2f));
+    EXPECT_TRUE(FadeEffect::single);
+    host.Run(60, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
 }
 

@@ -57,10 +57,33 @@ TEST_F(Extensity, ClearNullItemDropsNothingAndDestroyedKeepingOrder) {
     EXPECT_EQ(list[2]->name(), "e");
 }
 
+// A raw pointer kept in a list outlives its object by a frame and is then read after it was
+// freed; the list operations take only Refs, which read as nothing once the object is gone.
+template <class List>
+concept Cleanable = requires(List& l) { ExtensityMethod::ClearNullItem(l); };
+template <class List>
+concept Sortable = requires(List& l) { ExtensityMethod::SortByName(l, true); };
+static_assert(Cleanable<std::vector<Ref<GameObject>>> && Sortable<std::vector<Ref<GameObject>>>);
+static_assert(!Cleanable<std::vector<GameObject*>> && !Sortable<std::vector<GameObject*>>);
+static_assert(!Cleanable<std::vector<Marker*>> && !Sortable<std::vector<const Marker*>>);
+
+TEST_F(Extensity, ListsOfRefsAreCleanedAndSortedAFrameAfterADestruction) {
+    std::vector<Ref<Marker>> list;
+    for (const char* name : {"b", "gone", "a"}) list.emplace_back(world.Create(name)->AddComponent<Marker>());
+    engine::Object::Destroy(list[1]->gameObject());
+    world.Step(1);
+    ExtensityMethod::SortByName(list, false);  // the dead entry sorts as an empty name
+    EXPECT_FALSE(list[0]);
+    ExtensityMethod::ClearNullItem(list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->name(), "a");
+    EXPECT_EQ(list[1]->name(), "b");
+}
+
 TEST_F(Extensity, ClearListItemGameObjectDestroysEachObjectAtFrameEnd) {
     Ref<GameObject> a(world.Create("a"));
     Ref<GameObject> b(world.Create("b"));
-    std::vector<Marker*> list{a->AddComponent<Marker>(), nullptr, b->AddComponent<Marker>()};
+    std::vector<Ref<Marker>> list{a->AddComponent<Marker>(), nullptr, b->AddComponent<Marker>()};
 
     ExtensityMethod::ClearListItemGameObject(list);
     EXPECT_EQ(list.size(), 2u) << "destruction is deferred, so the entries stay until a later clean";
@@ -77,11 +100,11 @@ TEST_F(Extensity, SortByNameFoldsCaseFirstThenOrdinalBothWays) {
         std::vector<std::string> expected;
     };
     for (const Case& c : {Case{false, {"A", "a", "B", "c"}}, Case{true, {"c", "B", "a", "A"}}}) {
-        std::vector<GameObject*> list;
-        for (const char* name : {"c", "a", "B", "A"}) list.push_back(world.Create(name));
+        std::vector<Ref<GameObject>> list;
+        for (const char* name : {"c", "a", "B", "A"}) list.emplace_back(world.Create(name));
         ExtensityMethod::SortByName(list, c.decrease);
         std::vector<std::string> names;
-        for (auto* go : list) names.push_back(go->name());
+        for (const auto& go : list) names.push_back(go->name());
         EXPECT_EQ(names, c.expected) << "decrease=" << c.decrease;
     }
     EXPECT_LT(ExtensityMethod::CompareNames("ab", "AbC"), 0) << "a shorter prefix comes first";

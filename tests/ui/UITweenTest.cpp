@@ -91,7 +91,7 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
         // A callback set while the callback runs is cleared with it.
         t->OverCallBack = [&] { order.push_back("second callback"); };
     };
-    t->TweenOverEvent->AddListener([&] {
+    t->TweenOverEvent.AddListener([&] {
         order.push_back(std::string("event tweening=") + (t->isTweening ? "1" : "0") +
                         " root=" + (root->activeSelf() ? "1" : "0") + " chained=" + (next->isShow ? "1" : "0"));
     });
@@ -102,6 +102,29 @@ TEST_F(UITweenTest, CompletionRunsCallbackThenEventThenStateThenRootThenChain) {
     EXPECT_FALSE(t->isTweening);
     EXPECT_FALSE(root->activeSelf()) << "root activity follows showActive after a show";
     EXPECT_TRUE(next->isShow && next->isTweening) << "the chained name is shown at completion";
+}
+
+// The start event keeps real time even when the game is paused and the tween itself waits
+// on game time.
+TEST_F(UITweenTest, TheStartEventFollowsRealTimeWhileAScaledShowWaits) {
+    UITween* t = MakeScaleTween("pause");
+    t->showDelayTime = 1.0f;
+    t->ignoreTimeScale = false;
+    auto* counter = t->gameObject()->AddComponent<MessageCounter>();
+    int started = 0;
+    t->TweenStartEvent.AddListener([&] { ++started; });
+    engine::Time::set_timeScale(0.0f);
+
+    t->Show();
+    world.Advance(0.9);
+    EXPECT_EQ(started, 0);
+    world.Advance(0.2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(counter->shown, 0) << "the message waits on game time";
+    world.Advance(2.0);
+    EXPECT_EQ(t->transform()->localScale(), Vector3::zero()) << "and so does the tween";
+    EXPECT_TRUE(t->isTweening);
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(UITweenTest, RelativeAndNoJumpTweensStartFromWhereThePropertyIs) {
@@ -273,7 +296,7 @@ TEST_F(UITweenTest, GetIsTweeningLooksAtRegisteredComponentsOfTheName) {
     EXPECT_FALSE(UITween::GetIsTweening("busy")) << "an inactive component is out of the registry";
 }
 
-TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndSharesEvents) {
+TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndCarriesTheBoundEventCalls) {
     UITween* source = MakeScaleTween("tpl");
     source->rootTarget = source->gameObject();
     source->showTime = 2.0f;
@@ -285,7 +308,13 @@ TEST_F(UITweenTest, TemplateCopyMapsTheRootToTheCopysOwnObjectAndSharesEvents) {
     EXPECT_EQ(copy->tweenName, "tpl");
     EXPECT_EQ(copy->showTime, 2.0f);
     EXPECT_TRUE(copy->isHideFromTarget) << "not copied";
-    EXPECT_EQ(copy->TweenOverEvent, source->TweenOverEvent);
+    engine::PersistentCall call;
+    call.target = source;
+    call.method = "SetHide";
+    source->TweenOverEvent.calls.push_back(call);
+    UITween::ConfigureFromTemplateTween(copy, source);
+    ASSERT_EQ(copy->TweenOverEvent.calls.size(), 1u);
+    EXPECT_EQ(copy->TweenOverEvent.calls[0].method, "SetHide");
 
     engine::GameObject* elsewhere = world.Create("elsewhere");
     source->rootTarget = elsewhere;

@@ -245,6 +245,111 @@ TEST_F(WidgetStackTest, ToStringListsIdsAndTheFourFlags) {
     EXPECT_EQ(request.ToString(), "None, LevelPanel, True, False, False, False");
 }
 
+// A panel whose own hide cannot run (a fill tween without an image) or never ends (endless
+// loops) must still leave the screen when popped: closed at once, pooled or not.
+TEST_F(WidgetStackTest, APanelWhoseHideCannotEndClosesAtOnceOnPop) {
+    struct Case {
+        const char* what;
+        void (*spoil)(UITween&);
+    };
+    const Case cases[] = {
+        {"fill kind without an image", [](UITween& t) { t.tweenType = UITween::UITweenType::FillAmount; }},
+        {"endless hide", [](UITween& t) { t.hideLoopTime = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Widget* pooled = Open(WidgetName::LevelPanel);
+        Ref<Widget> single(Open(WidgetName::ShopPanle, true));
+        world.Advance(0.5);
+        c.spoil(*pooled->UITweens());
+        c.spoil(*single->UITweens());
+
+        manager->Pop(true);
+        EXPECT_FALSE(single->gameObject()->activeSelf()) << "gone from the screen at once";
+        world.Step(1);
+        EXPECT_FALSE(single) << "a panel that is not pooled is destroyed";
+        manager->Pop(true);
+        EXPECT_FALSE(Active(pooled)) << "a pooled panel is put away";
+        EXPECT_EQ(manager->nowStackSize(), 0);
+        EXPECT_EQ(manager->m_pooledWidgets.size(), 1u);
+        pooled->UITweens()->tweenType = UITween::UITweenType::uiScale;  // whole again for the next case
+        pooled->UITweens()->hideLoopTime = 1;
+    }
+}
+
+// Closing without tweens: the panel goes at once, a non-pooled one is destroyed and forgotten,
+// and the panel below is not shown again.
+TEST_F(WidgetStackTest, SetPopOverClosesANonPooledPanelAtOnceAndShowsNothingBelow) {
+    Widget* level = Open(WidgetName::LevelPanel);
+    Ref<Widget> shop(Open(WidgetName::ShopPanle, true, false));
+    world.Advance(0.5);
+
+    manager->SetPopOver(WidgetName::ShopPanle);
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_FALSE(shop->UITweens()->isTweening) << "no hide tween";
+    EXPECT_EQ(Stack(), std::vector<Widget*>{level});
+    EXPECT_EQ(manager->m_pooledWidgets.size(), 1u);
+    EXPECT_FALSE(Interactable(level)) << "the panel below is left as it was";
+    world.Step(1);
+    EXPECT_FALSE(shop);
+}
+
+// PushLastOne hides the top with its tween but leaves it on the stack.
+TEST_F(WidgetStackTest, PushLastOneHidesTheTopWithItsTweenAndKeepsItOnTheStack) {
+    Widget* level = Open(WidgetName::LevelPanel);
+    world.Advance(0.5);
+    manager->PushLastOne();
+    EXPECT_TRUE(level->UITweens()->isHide && level->UITweens()->isTweening);
+    EXPECT_TRUE(Active(level)) << "visible while its hide plays";
+    EXPECT_FALSE(level->IsActive());
+    world.Advance(0.5);
+    EXPECT_FALSE(Active(level));
+    EXPECT_EQ(Stack(), std::vector<Widget*>{level});
+}
+
+// With two panels that bring their own canvas, later panels go under the last active one.
+TEST_F(WidgetStackTest, TheLastActiveOwnCanvasHostsTheNextPanel) {
+    SetRow(WidgetName::DailyPanel, "Widgets/OwnCanvasA", false, false);
+    SetRow(WidgetName::SettingPanel, "Widgets/OwnCanvasB", false, false);
+    Widget* first = Open(WidgetName::DailyPanel);
+    Widget* second = Open(WidgetName::SettingPanel, true);
+    Widget* level = Open(WidgetName::LevelPanel, true);
+    EXPECT_EQ(level->transform()->parent(), second->transform());
+
+    second->gameObject()->SetActive(false);
+    Widget* bar = Open(WidgetName::TopBar, true);
+    EXPECT_EQ(bar->transform()->parent(), first->transform());
+}
+
+// The menu buttons' toggle: a press pushes the panel when it is not open, pops it when it is
+// on top, and replaces another open panel.
+TEST_F(WidgetStackTest, TheMenuButtonToggleOpensClosesAndReplaces) {
+    auto press = [this](WidgetName id) {
+        if (manager->nowStackSize() > 0) {
+            const bool open = manager->GetWidget(id) != nullptr;
+            manager->HideLastOne(true);
+            if (open) return;
+        }
+        manager->Push(id, true, true, false, false, true);
+    };
+    press(WidgetName::LevelPanel);
+    ASSERT_EQ(manager->nowStackSize(), 1);
+    Widget* level = manager->GetTopWidget();
+    EXPECT_EQ(level->Id(), WidgetName::LevelPanel);
+
+    press(WidgetName::LevelPanel);
+    EXPECT_EQ(manager->nowStackSize(), 0) << "a second press closes it";
+    world.Advance(0.5);
+    EXPECT_FALSE(Active(level));
+
+    press(WidgetName::LevelPanel);
+    press(WidgetName::ShopPanle);
+    ASSERT_EQ(manager->nowStackSize(), 1) << "another panel's button replaces the open one";
+    EXPECT_EQ(manager->GetTopWidget()->Id(), WidgetName::ShopPanle);
+    world.Advance(0.5);
+    EXPECT_FALSE(Active(level));
+}
+
 TEST(WidgetManagerCreation, WithoutARootTaggedParentItLogsTheError) {
     engine::testing::World world;
     world.Create("WidgetManager")->AddComponent<WidgetManager>();

@@ -102,6 +102,7 @@ void RegisterDropDown(engine::TypeRegistry& reg) {
         .Field("checkImage", &E::checkImage)
         .Field("elementText", &E::elementText)
         .Field("_elementRect", &E::_elementRect)
+        .Field("toggleEvent", &E::toggleEvent)
         .Field("_isOn", &E::_isOn)
         .Method("Toggle", static_cast<void (E::*)()>(&E::Toggle))
         .Method("ToggleEvent", &E::ToggleEvent)
@@ -109,6 +110,9 @@ void RegisterDropDown(engine::TypeRegistry& reg) {
         .Method("SetToggleWithoutEvent", &E::SetToggleWithoutEvent);
 
     using D = DropDownItem;
+    using V = D::ItemValueChangeEvent;
+    reg.Record<V>("DropDownItem.ItemValueChangeEvent")
+        .Field<std::vector<engine::PersistentCall>>("calls", &V::calls);
     reg.Enum<DropDownDirction>("DropDownItem.DropDownDirction", {{"Up", 0}, {"Down", 1}, {"Left", 2}, {"Right", 3}});
     reg.Type<D>("DropDownItem")
         .Base<engine::Behaviour>()
@@ -131,6 +135,7 @@ void RegisterDropDown(engine::TypeRegistry& reg) {
         .Field("interval", &D::interval)
         .Field("itemList", &D::itemList)
         .Field("itemButtons", &D::itemButtons)
+        .Field("ValueChangeEvent", &D::ValueChangeEvent)
         .Field("_rootCanvas", &D::_rootCanvas)
         .Field("oldSiblingIndex", &D::oldSiblingIndex)
         .Field("oldParent", &D::oldParent)

@@ -5,7 +5,6 @@
 #include "platform/runtime/Instantiate.h"
 #include "platform/runtime/ObjectTemplate.h"
 #include "platform/runtime/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -58,23 +57,18 @@ void InfoWindowsCtrl::AddInfo(engine::GameObject* target, const std::string& inf
     SetButtonShown(dialog->no, !isTip);
 }
 
-void InfoWindowsCtrl::Awake() {
-    // The template's buttons answer through these; bound here so a copy answers as itself.
-    auto bind = [this](const engine::Ref<engine::GameObject>& button, void (InfoWindowsCtrl::*handler)()) {
-        if (!button) return;
-        if (auto* b = button->GetComponent<engine::Button>()) b->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
-    };
-    bind(ok, &InfoWindowsCtrl::OnYes);
-    bind(yes, &InfoWindowsCtrl::OnYes);
-    bind(no, &InfoWindowsCtrl::OnNo);
-}
-
 void InfoWindowsCtrl::Answer(const std::string& method) {
+    // The dialog lives until the frame ends; a second press before then must not answer
+    // again (a second purchase).
+    if (answered_) return;
+    answered_ = true;
     // Tips pass "" and expect nothing back; an empty name is never sent.
     if (!method.empty()) {
         if (messTarget) messTarget->SendMessage(method, {}, true);
         else engine::Debug::LogError("InfoWindowsCtrl: the object to answer \"" + method + "\" is gone", gameObject());
     }
+    // An answer may already have opened the next question; only this one is closed.
+    if (sington.get() == this) sington = nullptr;
     engine::Object::Destroy(gameObject());
 }
 

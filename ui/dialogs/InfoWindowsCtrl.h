@@ -37,13 +37,14 @@ public:
     static void AddInfo(engine::GameObject* target, const std::string& info, const std::string& yesFunction,
                         bool isTip, const std::string& nofunction);
 
+    // The template's OK and Yes buttons call OnYes, its No button OnNo. Each dialog answers
+    // once: presses after the first, until it is gone at the end of the frame, do nothing.
     void OnYes();
     void OnNo();
 
-    void Awake() override;
-
 private:
     void Answer(const std::string& method);
+    bool answered_ = false;
 };
 
 }  // namespace game

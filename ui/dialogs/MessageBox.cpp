@@ -115,14 +115,12 @@ void MessageBox::OnButtonClick(engine::Button* evt) {
     if (evt == cancelButton.get()) Run(cancel);
 }
 
-void MessageBox::CloseMessageBox() { engine::Object::Destroy(gameObject()); }
-
-void MessageBox::Awake() {
-    // Each button reports itself, as the template binds them.
-    for (const engine::Ref<engine::Button>* button : {&okButton, &yesButton, &noButton, &cancelButton}) {
-        if (engine::Button* b = button->get())
-            b->onClick.AddListener(this, [this, b] { OnButtonClick(b); });
-    }
+void MessageBox::CloseMessageBox() {
+    // The object lives until the frame ends; a question asked before then (close, then ask
+    // the next one, in one tap) must get a fresh box, not this dying one.
+    if (_instance.get() == this) _instance = nullptr;
+    gameObject()->SetActive(false);
+    engine::Object::Destroy(gameObject());
 }
 
 }  // namespace game

@@ -51,11 +51,11 @@ public:
                             const std::string& option2, Action option2CallBackAction, Action cancelCallBackAction);
     static void ShowRatepanel(const std::string& ratestring);
 
-    // Every button of the box reports here with itself.
+    // Every button of the box reports here with itself (the template binds them so).
     void OnButtonClick(engine::Button* evt);
+    // Hides the box at once and destroys it at the end of the frame; the next question
+    // gets a fresh box.
     void CloseMessageBox();
-
-    void Awake() override;
 
 private:
     void Show(const std::string& message, const std::string& yes, Action yesCallBack, const std::string& no,

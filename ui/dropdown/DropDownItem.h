@@ -9,7 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Event.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Format.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
@@ -35,8 +35,9 @@ namespace game {
 class DropDownItem : public engine::Behaviour {
 public:
     using DropDownDirction = game::DropDownDirction;
-    // Raised with the dropdown whenever its value changes.
-    class ItemValueChangeEvent : public engine::Event<DropDownItem*> {};
+    // Raised with the dropdown whenever its value changes; content binds calls (a Dynamic
+    // argument receives the dropdown), code adds listeners.
+    class ItemValueChangeEvent : public engine::SceneEventOf<DropDownItem*> {};
 
     static inline const std::string emptyValue = "";
     // Seconds per unit of distance in the fold tweens: a full fold with the default scales

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 
@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Image> checkImage;
     engine::Ref<engine::Text> elementText;
     engine::Ref<engine::RectTransform> _elementRect;
-    engine::Event<> toggleEvent;
+    engine::SceneEvent toggleEvent;
     bool _isOn = true;
 
     engine::RectTransform* elementRect();

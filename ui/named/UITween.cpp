@@ -86,6 +86,9 @@ void UITween::Play(bool show) {
     // A hide starts from the show target, not from wherever a running show has got to.
     if (!isRelated) binding.Set(ValueFor(show ? Role::Start : Role::Target));
     engine::Tween tween = binding.TweenTo(ValueFor(show ? Role::Target : Role::Hidden), show ? showTime : hideTime);
+    // Without its piece (no graphic, sprite or rect) nothing moves and nothing would ever
+    // complete, so the state stays as it was rather than tweening for ever.
+    if (!tween) return;
     tween.SetDelay(delay)
         .SetLoops(show ? showLoopTime : hideLoopTime, show ? showLoopType : hideLoopType)
         .SetRelative(isRelated)

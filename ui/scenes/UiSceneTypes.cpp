@@ -5,8 +5,6 @@
 #include "platform/ui/Text.h"
 #include "shell/scenes/SceneLoadingList.h"
 #include "ui/dropdown/DropDownItem.h"
-#include "shell/scenes/Loading.h"
-#include "ui/dialogs/FadeEffect.h"
 #include "ui/scenes/SceneLoading.h"
 
 namespace game {
@@ -23,10 +21,6 @@ void RegisterUiSceneTypes(engine::TypeRegistry& registry) {
         .Method("Reload", &T::Reload)
         .Method("LoadScene", static_cast<void (T::*)(const std::string&)>(&T::LoadScene))
         .Method("QuitGame", &T::QuitGame);
-
-    Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {
-        FadeEffect::DoChangeScene(scene, fadeTime, holdTime);
-    };
 }
 
 }  // namespace game

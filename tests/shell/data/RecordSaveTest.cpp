@@ -9,6 +9,7 @@
 #include "shell/data/VexLevelDataData.h"
 #include "shell/data/VexLookup.h"
 #include "shell/data/VexSceneDataData.h"
+#include "shell/data/VexUnlockTypeData.h"
 #include "shell/data/VexUserDataData.h"
 
 namespace game::test {
@@ -163,13 +164,21 @@ TEST_F(RecordSaveTest, AFailingStoreIsLoggedAndTheValueKeptInMemory) {
     EXPECT_TRUE(world.log().Contains("UserData_money", LogType::Error));
 }
 
-TEST_F(RecordSaveTest, SettingAReferenceToNothingIsRefused) {
-    auto car = Lookup<VexCarData>("car1");
-    car->set_unlockType(nullptr);
-    ASSERT_NE(car->unlockType(), nullptr);
-    EXPECT_EQ(car->unlockType()->Key, "Coin");
+// Nothing, or a blank record (the lookup of an item the table lacks), would save "" and
+// blank the field for good: both are refused with a line and the value is kept.
+TEST_F(RecordSaveTest, SettingAReferenceToNothingOrABlankRecordIsRefused) {
+    auto blank = TryGetRecord<VexUnlockTypeData>(dictionary(), "Gems").record;
+    const size_t lookupErrors = world.log().Count(LogType::Error);
+    for (const auto& value : {std::shared_ptr<VexUnlockTypeData>(), blank}) {
+        auto car = Lookup<VexCarData>("car1");
+        car->set_unlockType(value);
+        ASSERT_NE(car->unlockType(), nullptr);
+        EXPECT_EQ(car->unlockType()->Key, "Coin");
+        EXPECT_EQ(Lookup<VexCarData>("car1")->unlockType()->Key, "Coin") << "nothing saved";
+    }
     EXPECT_EQ(store.writes, 0);
-    EXPECT_EQ(world.log().Count(LogType::Error), 1u);
+    EXPECT_EQ(world.log().Count(LogType::Error), lookupErrors + 2);
+    EXPECT_TRUE(world.log().Contains("VexCarData.unlockType needs a record; the value is kept", LogType::Error));
 }
 
 TEST_F(RecordSaveTest, GenericCodeReachesFieldsThroughTheirInterfaces) {

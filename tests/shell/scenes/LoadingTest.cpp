@@ -70,7 +70,10 @@ TEST(HeavyChange, PlainModeWaitsKeepTimeThenFadesToTheTarget) {
         float fade, hold;
     };
     std::vector<Ask> asks;
-    Loading::fadeToScene = [&](const std::string& s, float f, float h) { asks.push_back({s, f, h}); };
+    Loading::fadeToScene = [&](const std::string& s, float f, float h) {
+        asks.push_back({s, f, h});
+        return true;
+    };
     Loading::loadName = "Garage";
     w.Enter("Loading");
     w.world.Step(16);  // the first frame and 15 of 1/60 s
@@ -89,6 +92,22 @@ TEST(HeavyChange, PlainModeWaitsKeepTimeThenFadesToTheTarget) {
     Loading::fadeToScene = nullptr;
     w.world.Step(1);
     EXPECT_EQ(w.Active(), "Garage");
+}
+
+// A fader that cannot be made (its template missing) must not keep the game on the loading
+// screen, asking again every frame: the target loads directly after the one failed ask.
+TEST(HeavyChange, PlainModeLoadsTheTargetDirectlyWhenNoFaderCanBeMade) {
+    SceneFlowWorld w(R"({"isAsync": false, "keepTime": 0.1})");
+    int asks = 0;
+    Loading::fadeToScene = [&](const std::string&, float, float) {
+        ++asks;
+        return false;
+    };
+    Loading::loadName = "Garage";
+    w.Enter("Loading");
+    w.world.Advance(0.5);
+    EXPECT_EQ(w.Active(), "Garage");
+    EXPECT_EQ(asks, 1);
 }
 
 TEST(HeavyChange, EnteringTheLoadingSceneWithoutATargetStaysThere) {

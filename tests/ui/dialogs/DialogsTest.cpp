@@ -83,6 +83,22 @@ TEST_F(InfoDialog, TheTemplatesButtonsAnswerWhenTapped) {
     EXPECT_TRUE(Open().empty());
 }
 
+// Each dialog answers once: a second press before it is gone (the same frame) must not buy
+// twice.
+TEST_F(InfoDialog, TwoPressesInOneFrameAnswerOnce) {
+    Receiver* garage = MakeReceiver("garage");
+    InfoWindowsCtrl::AddInfo(garage->gameObject(), "Buy this car?", "BuyYes", false, "GoShop");
+    world.Step();
+    engine::Ref<InfoWindowsCtrl> dialog = InfoWindowsCtrl::sington;
+    dialog->OnYes();
+    dialog->OnYes();
+    dialog->OnNo();
+    world.Step();
+    EXPECT_EQ(garage->calls, (std::vector<std::string>{"BuyYes"}));
+    EXPECT_FALSE(dialog);
+    EXPECT_FALSE(InfoWindowsCtrl::sington);
+}
+
 class MessageBoxes : public DialogWorld {
 public:
     static bool Shown(const engine::Ref<engine::Button>& b) { return b->gameObject()->activeSelf(); }
@@ -150,6 +166,31 @@ TEST_F(MessageBoxes, ClosingFromTheActionMakesAFreshBoxNextTime) {
     EXPECT_EQ(second->rateText->text, "Show your love by giving us 5 stars! Or tell us what do you think.");
     EXPECT_FALSE(second->messageBoxRoot->activeSelf());
     EXPECT_TRUE(second->starRoot->activeSelf());
+}
+
+// The rate-me flow: the answer closes the box and asks the next question in the same tap.
+// The next question gets a fresh box at once; the closed one is hidden at once.
+TEST_F(MessageBoxes, CloseThenAskTheNextQuestionInOneTap) {
+    MessageBox::ShowYesNoDialog("Enjoying the game?", "Yes", [this] {
+        MessageBox::Instance()->CloseMessageBox();
+        MessageBox::ShowTip("Then rate us!", "OK", Note("rate"));
+    }, "No", nullptr);
+    engine::Ref<MessageBox> first = MessageBox::Instance();
+    world.Step();
+    engine::UiTestInput::Tap(first->yesButton->gameObject());
+    world.Step(2);
+
+    EXPECT_FALSE(first);
+    auto boxes = GameObject::FindObjectsOfType<MessageBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    MessageBox* next = boxes[0];
+    EXPECT_EQ(MessageBox::Instance(), next);
+    EXPECT_EQ(next->messageText->text, "Then rate us!");
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+    EXPECT_EQ(Buttons(next), (std::vector<bool>{true, false, false, false}));
+    engine::UiTestInput::Tap(next->okButton->gameObject());
+    world.Step(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"rate"}));
 }
 
 TEST_F(MessageBoxes, AFailingActionIsLoggedAndTheBoxCarriesOn) {

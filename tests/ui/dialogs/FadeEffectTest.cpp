@@ -49,6 +49,22 @@ TEST_P(Fading, AnswersAtFullBlackAfterOneSecondAndIsGoneAtTwo) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, Fading, ::testing::Values(1.0f, 0.0f));
 
+// The screen stays black for the hold after the answer, then fades back over the fade time.
+TEST_F(Fading, HoldsAtFullBlackForTheKeepTime) {
+    Receiver* rig = MakeReceiver("CameraRig");
+    FadeEffect::DoFade(0.5f, rig->gameObject(), "DoRide", 1.0f);
+    engine::Image* fader = FadeEffect::single->fader.get();
+    Until(0.6);
+    ASSERT_EQ(rig->calls.size(), 1u);
+    EXPECT_FLOAT_EQ(fader->color.a, 1.0f);
+    Until(1.45);
+    EXPECT_FLOAT_EQ(fader->color.a, 1.0f) << "still held";
+    Until(1.75);
+    EXPECT_NEAR(fader->color.a, 0.5f, 0.11f) << "half-way back";
+    Until(2.1);
+    EXPECT_EQ(FaderCount(), 0);
+}
+
 TEST_F(DialogWorld, AFadeAskedForWhileOneRunsIsDroppedWithItsAnswer) {
     world.set_frameTime(0.05);
     Receiver* first = MakeReceiver("first");

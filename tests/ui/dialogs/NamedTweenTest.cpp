@@ -200,5 +200,38 @@ TEST_F(NamedTweens, ColourGoesToTheUiGraphicOrToTheSpriteRenderer) {
     EXPECT_FLOAT_EQ(sprite->color.b, 1.0f);
 }
 
+// A tween whose piece is missing (a colour tween on an object with neither a graphic nor a
+// sprite renderer) moves nothing and so can never complete: it must not read as tweening.
+TEST_F(NamedTweens, ATweenThatCannotStartIsNeverTweening) {
+    auto* t = world.Create("Bare")->AddComponent<UITween>();
+    t->tweenType = Type::uiColor;
+    t->tweenName = "Bare";
+    t->showTargetColor = engine::Color::red();
+    for (void (*play)(const std::string&) : {+[](const std::string& n) { UITween::ShowTween(n); },
+                                             +[](const std::string& n) { UITween::HideTween(n); }}) {
+        play("Bare");
+        world.Advance(0.6);
+        EXPECT_FALSE(t->isTweening);
+        EXPECT_FALSE(UITween::GetIsTweening("Bare"));
+    }
+    EXPECT_TRUE(t->isHide) << "the state flags still follow the call";
+}
+
+// The start snap moves the value only: the flags stay as the last show or hide left them.
+TEST_F(NamedTweens, SetShowSnapsToTheStartAndKeepsBothFlags) {
+    UITween* t = Pop("Badge");
+    t->SetTarget();
+    t->SetShow();
+    EXPECT_EQ(ScaleOf(t), 0.0f);
+    EXPECT_TRUE(t->isShow);
+    EXPECT_FALSE(t->isHide);
+    t->SetHide();
+    t->SetShow();
+    EXPECT_FALSE(t->isShow);
+    EXPECT_TRUE(t->isHide);
+    t->ShowAllThisName();  // reads the kept flag: not shown, so it shows
+    EXPECT_TRUE(t->isShow && t->isTweening);
+}
+
 }  // namespace
 }  // namespace game::dialogs_test

@@ -1,0 +1,136 @@
+#include "vehicles/VehiclesTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "vehicles/camera/OmnaCameraConfig.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollowData.h"
+#include "vehicles/controls/AccelerometerAxis.h"
+#include "vehicles/controls/CtrlChoose.h"
+#include "vehicles/controls/DirCtrl.h"
+#include "vehicles/controls/MobileButtonDirHandle.h"
+#include "vehicles/controls/PointerListener.h"
+#include "vehicles/controls/ThrottleCtrl1.h"
+#include "vehicles/look/MaterialResource.h"
+#include "vehicles/look/PartyBus.h"
+
+namespace game {
+
+namespace {
+
+void RegisterLook(engine::TypeRegistry& reg) {
+    reg.Type<PartyBus>("PartyBus")
+        .Base<engine::Behaviour>()
+        .Field("body", &PartyBus::body)
+        .Field("wheel", &PartyBus::wheel)
+        .Field("CarName", &PartyBus::CarName)
+        .Field("isUseColor", &PartyBus::isUseColor)
+        .Method("FreashPartyBusSurface", &PartyBus::FreashPartyBusSurface)
+        .Method("FreshLockedPaintItem", &PartyBus::FreshLockedPaintItem)
+        .Method("FreshLockedWheelItem", &PartyBus::FreshLockedWheelItem)
+        .Method("ChangeToLowSpeed", &PartyBus::ChangeToLowSpeed)
+        .Method("ChangeToHighSpeed", &PartyBus::ChangeToHighSpeed);
+}
+
+void RegisterCamera(engine::TypeRegistry& reg) {
+    using D = SmoothFollowData;
+    reg.Record<D>("SmoothFollowData")
+        .Field("name", &D::name)
+        .Field("distance", &D::distance)
+        .Field("height", &D::height)
+        .Field("rotationDamping", &D::rotationDamping)
+        .Field("heightDamping", &D::heightDamping)
+        .Field("distanceScale", &D::distanceScale)
+        .Field("angleOffset", &D::angleOffset)
+        .Field("isFirstPerson", &D::isFirstPerson)
+        .Field("positionOffset", &D::positionOffset)
+        .Field("rotationOffset", &D::rotationOffset)
+        .Field("isDetectWall", &D::isDetectWall)
+        .Field("cullLayer", &D::cullLayer);
+    reg.Enum<SmoothFollowUpdateType>("SmoothFollowUpdateType", {{"Update", 0}, {"LateUpdate", 1}, {"FixedUpdate", 2}});
+
+    using S = SmoothFollow;
+    reg.Type<S>("SmoothFollow")
+        .Base<engine::Behaviour>()
+        .Field("cameraName", &S::cameraName)
+        .Field("updateType", &S::updateType)
+        .Field("target", &S::target)
+        .Field("distance", &S::distance)
+        .Field("height", &S::height)
+        .Field("rotationDamping", &S::rotationDamping)
+        .Field("heightDamping", &S::heightDamping)
+        .Field("distanceScale", &S::distanceScale)
+        .Field("angleOffset", &S::angleOffset)
+        .Field("positionOffset", &S::positionOffset)
+        .Field("rotationOffset", &S::rotationOffset)
+        .Field("isDetectWall", &S::isDetectWall)
+        .Field("isFirstPerson", &S::isFirstPerson)
+        .Field("cullLayer", &S::cullLayer)
+        .Field("crossWallOffset", &S::crossWallOffset)
+        .Field("cameraList", &S::cameraList)
+        .Field("AnchorPoint", &S::AnchorPoint)
+        .Field("sfdsave", &S::sfdsave)
+        .Field("firstPersonTarget", &S::firstPersonTarget)
+        .Method("ChangeCameraByName", &S::ChangeCameraByName)
+        .Method("FadeChange", &S::FadeChange)
+        .Method("UpdateCamera", &S::UpdateCamera);
+
+    reg.Type<OmnaCameraConfig>("OmnaCameraConfig")
+        .Base<engine::Behaviour>()
+        .Field("cameraList", &OmnaCameraConfig::cameraList);
+}
+
+void RegisterControls(engine::TypeRegistry& reg) {
+    reg.Type<AccelerometerAxis>("AccelerometerAxis")
+        .Base<engine::Behaviour>()
+        .Field("axisName", &AccelerometerAxis::axisName)
+        .Field("gyroTiltMultiplier", &AccelerometerAxis::gyroTiltMultiplier);
+    reg.Type<DirCtrl>("DirCtrl")
+        .Base<engine::Behaviour>()
+        .Field("button", &DirCtrl::button)
+        .Field("dButton", &DirCtrl::dButton)
+        .Field("rButton", &DirCtrl::rButton)
+        .Method("OnDown", &DirCtrl::OnDown)
+        .Method("OnUp", &DirCtrl::OnUp);
+    reg.Type<ThrottleCtrl1>("ThrottleCtrl1")
+        .Base<engine::Behaviour>()
+        .Field("gears", &ThrottleCtrl1::gears)
+        .Field("Name", &ThrottleCtrl1::Name)
+        .Method("OnThrottleDown", &ThrottleCtrl1::OnThrottleDown)
+        .Method("OnThrottleUp", &ThrottleCtrl1::OnThrottleUp);
+    reg.Type<PointerListener>("PointerListener").Base<engine::Behaviour>();
+    using M = MobileButtonDirHandle;
+    reg.Type<M>("MobileButtonDirHandle")
+        .Base<engine::Behaviour>()
+        .Field("axisName", &M::axisName)
+        .Field("responseSpeed", &M::responseSpeed)
+        .Field("returnToCentreSpeed", &M::returnToCentreSpeed)
+        .Field("addButton", &M::addButton)
+        .Field("subButton", &M::subButton)
+        .Field("nowValue", &M::nowValue)
+        .Field("isAdd", &M::isAdd)
+        .Field("isSub", &M::isSub)
+        .Field("lastDir", &M::lastDir)
+        .Method("OnAddDown", &M::OnAddDown)
+        .Method("OnAddUp", &M::OnAddUp)
+        .Method("OnSubDown", &M::OnSubDown)
+        .Method("OnSubUp", &M::OnSubUp);
+    reg.Type<CtrlChoose>("CtrlChoose")
+        .Base<engine::Behaviour>()
+        .Field("yess", &CtrlChoose::yess)
+        .Field("nowChoose", &CtrlChoose::nowChoose)
+        .Method("Choose1", &CtrlChoose::Choose1)
+        .Method("Choose2", &CtrlChoose::Choose2)
+        .Method("Choose3", &CtrlChoose::Choose3)
+        .Method("Freash", &CtrlChoose::Freash);
+}
+
+}  // namespace
+
+void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
+    MaterialResource::Install();
+    RegisterLook(registry);
+    RegisterCamera(registry);
+    RegisterControls(registry);
+}
+
+}  // namespace game
