@@ -176,6 +176,7 @@ void ObjectTreeReader::CollectId(const Json& owner, const Place& place) {
 
 void ObjectTreeReader::CollectIds(const Json& object, const Place& place) {
     if (!object.IsObject()) return;
+    ++objectsSeen_;
     CollectId(object, place);
     if (auto comps = object.FindMember("components"); comps != object.MemberEnd() && comps->value.IsArray()) {
         Place at = place.At("components");
@@ -218,8 +219,9 @@ std::optional<ObjectTree> ObjectTreeReader::ReadScene(const Json& document) {
         Error(at, std::string("must be an array of objects, not ") + KindText(*objects));
         return std::nullopt;
     }
+    objectsSeen_ = 0;
     for (rapidjson::SizeType i = 0; i < objects->Size(); ++i) CollectIds((*objects)[i], at.At(i));
-    tree.nodes.reserve(64);
+    tree.nodes.reserve(objectsSeen_);
     for (rapidjson::SizeType i = 0; i < objects->Size(); ++i) {
         int index = ReadNode(tree, (*objects)[i], at.At(i));
         if (index >= 0) tree.roots.push_back(index);
@@ -233,7 +235,9 @@ std::optional<ObjectTree> ObjectTreeReader::ReadTemplate(const Json& object, con
     ObjectTree tree;
     tree.source = source_;
     slots_.clear();
+    objectsSeen_ = 0;
     CollectIds(object, root);
+    tree.nodes.reserve(objectsSeen_);
     int index = ReadNode(tree, object, root);
     if (index < 0) return std::nullopt;
     tree.roots.push_back(index);

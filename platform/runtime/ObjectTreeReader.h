@@ -87,6 +87,7 @@ private:
     std::map<std::string, int, std::less<>> slots_;
     bool allowLocalRefs_ = true;
     int errors_ = 0;
+    size_t objectsSeen_ = 0;  // by CollectIds, so the tree is sized once
 };
 
 }  // namespace engine
