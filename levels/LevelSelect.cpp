@@ -38,10 +38,6 @@ void LevelSelect::Start() {
     int count = static_cast<int>(keys->size());
     int perPage = maker->GetPageCountPer();
     pageSelect->maxPage = perPage > 0 ? static_cast<int>(std::ceil(static_cast<float>(count) / perPage)) : 1;
-    // The pager's own saved-page step runs first, so the player's level decides the page.
-    pageSelect->ReadSavedPage();
-    pageSelect->nowPage = maker->GetLevelPage(main->GetUserData()->nowlevel());
-
     std::vector<engine::Ref<engine::GameObject>> tiles = maker->MakeList(count);
     for (size_t i = 0; i < tiles.size() && i < keys->size(); ++i) {
         LevelIcon* icon = tiles[i] ? tiles[i]->GetComponent<LevelIcon>() : nullptr;
@@ -60,6 +56,10 @@ void LevelSelect::Start() {
         if (record->isunlcok()) icon->SetUnLock();
         else icon->SetLock();
     }
+    // Once the tiles exist, and after the pager's own saved-page step, so the player's level
+    // decides the opening page whichever first frame runs first.
+    pageSelect->ReadSavedPage();
+    pageSelect->nowPage = maker->GetLevelPage(main->GetUserData()->nowlevel());
 }
 
 void LevelSelect::Back() { Loading::LoadScene("Garage", "Loading"); }
