@@ -6,6 +6,8 @@
 #include "app/GameHost.h"
 #include "levels/CarParkGameRule.h"
 #include "levels/CarParkUICtrl.h"
+#include "levels/MiniMap.h"
+#include "levels/MissionArrow.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -172,6 +174,29 @@ TEST_F(LevelPlay, TheDinosaurControlsWriteTheirAxes) {
     host.Run(30, 1.0 / 60.0);
     EXPECT_NEAR(engine::TouchKitInput::GetAxis("VerticalAni"), 1.0f, 1e-3f);
     EXPECT_NEAR(engine::TouchKitInput::GetAxis("HorizontalAni"), 0.0f, 1e-3f);
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
+// The spawned car shows on the HUD's minimap, which keeps it in the middle as it drives.
+TEST_F(LevelPlay, TheMinimapFollowsTheCar) {
+    GameHost host(Options("1.0 axis Vertical 1\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(120, 1.0 / 60.0);
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->userCar);
+    ASSERT_TRUE(MiniMap::single);
+    MiniMapPoint* car = rule->userCar->gameObject()->GetComponent<MiniMapPoint>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(car->inMiniMapUI);
+    EXPECT_EQ(car->inMiniMapUI->transform()->parent(), MiniMap::single->map.get());
+    engine::Vector3 middle = MiniMap::single->center->position();
+    engine::Vector3 icon = car->inMiniMapUI->transform()->position();
+    EXPECT_NEAR(icon.x, middle.x, 0.5f);
+    EXPECT_NEAR(icon.y, middle.y, 0.5f);
+    ASSERT_TRUE(rule->arrow);
+    EXPECT_TRUE(rule->arrow->target) << "the arrow has its anchor";
+    EXPECT_TRUE(rule->arrow->arrowMat) << "and its material";
     for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
 }
 
