@@ -16,6 +16,7 @@
 #include "shell/data/VexLookup.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/scenes/Loading.h"
+#include "levels/LevelBtn.h"
 #include "levels/LevelPanel.h"
 #include "ui/WidgetManager.h"
 
@@ -170,6 +171,23 @@ TEST_F(LevelPanelContent, ThePanelComesFromTheStackAndItsCloseGoesBackThenToTheC
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->loadName, "Cover");
     EXPECT_EQ(world.log().Count(engine::LogType::Error), 0u) << world.log().Messages(engine::LogType::Error).front();
+}
+
+TEST_F(LevelPanelContent, TheLevelButtonOpensThePanelOverTheTopOneAndClosesItAgain) {
+    using Tessaly::Widget::WidgetManager;
+    using Tessaly::Widget::WidgetName;
+    Ui("Canvas", nullptr)->set_tag("Parent");
+    auto* stack = world.Create("WidgetManager")->AddComponent<WidgetManager>();
+    auto* button = world.Create("LevelButton")->AddComponent<LevelBtn>();
+    stack->Push(WidgetName::SettingPanel, true, true, false, false, true);
+    world.Advance(0.5);
+    button->LevelClick();
+    world.Advance(0.5);
+    EXPECT_EQ(stack->nowStackSize(), 1);
+    EXPECT_TRUE(stack->CheckTopWidget(WidgetName::LevelPanel)) << "the settings made way";
+    button->LevelClick();
+    world.Advance(0.5);
+    EXPECT_EQ(stack->nowStackSize(), 0);
 }
 
 class PagerTest : public LevelSelectTest {
