@@ -9,6 +9,8 @@
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "promotion/PromotionTypes.h"
+#include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
@@ -37,6 +39,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
     RegisterVehiclesTypes(registry);
+    RegisterPromotionTypes(registry);
+    RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
 }
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#include "promotion/AppInfos.h"
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/prefs/Prefs.h"
+
+namespace game {
+
+bool AppInfos::IsRatemeDisabled() const { return engine::Prefs::GetInt(ratemePrefsKey, 0) == 1; }
+
+void AppInfos::set_IsRatemeDisabled(bool value) { engine::Prefs::SetInt(ratemePrefsKey, value ? 1 : 0); }
+
+void AppInfos::ResetRateme() { engine::Prefs::SetInt(ratemePrefsKey, 0); }
+
+void AppInfos::ShowGameRatePage() {
+    engine::Prefs::SetInt(ratemePrefsKey, 1);
+    const std::string url = GetGameMarketUrl();
+    if (!url.empty()) engine::Application::OpenURL(url);
+}
+
+std::string AppInfos::GetGameMarketUrl() {
+    std::string url = appMarkDetailUrl;
+    if (url.empty()) {
+        AndroidBundleID = GetBundleIdentifier();
+        url = "market://details?id=" + AndroidBundleID;
+    }
+    engine::Debug::Log("app Page:" + url);
+    return url;
+}
+
+std::string AppInfos::GetBundleIdentifier() { return engine::Application::identifier(); }
+
+}  // namespace game

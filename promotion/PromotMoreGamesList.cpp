@@ -1,0 +1,160 @@
+#include "promotion/PromotMoreGamesList.h"
+
+#include <exception>
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneGraph.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/Tweens.h"
+#include "promotion/PromotSystemManagers.h"
+
+namespace game {
+
+using PromotSystem::PromotSystemManagers;
+
+engine::Ref<PromotMoreGamesList> PromotMoreGamesList::instance;
+bool PromotMoreGamesList::cachePreReadyToShow = false;
+float PromotMoreGamesList::minWaitForInit = 2.0f;
+
+PromotMoreGamesList* PromotMoreGamesList::Instance() {
+    if (instance) return instance.get();
+    const auto* original = engine::Resources::Load<engine::ObjectTemplate>("PromotMoreGamesList");
+    engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
+    if (!go) return nullptr;
+    auto* list = go->GetComponent<PromotMoreGamesList>();
+    if (!list) {
+        engine::Debug::LogError("PromotMoreGamesList: the template has no list on its root", go);
+        engine::Object::Destroy(go);
+        return nullptr;
+    }
+    instance = list;
+    engine::SceneGraph::Current().DontDestroyOnLoad(go);
+    go->set_name("PromotMoreGamesList");
+    return list;
+}
+
+bool PromotMoreGamesList::readyToShow() {
+    if (!_readyToShow && !CheckWaitTime()) CheckGameListReadyToShow();
+    return _readyToShow;
+}
+
+void PromotMoreGamesList::set_readyToShow(bool value) {
+    _readyToShow = value;
+    if (value) cachePreReadyToShow = true;
+}
+
+bool PromotMoreGamesList::InShowingPromotMoregameList() const {
+    return gameObject()->activeSelf() && rootItem && rootItem->activeSelf();
+}
+
+void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeout) {
+    currentMaxTimeout = maxTimeout;
+    inCheckShowTimeoutCondition = maxTimeout > 0.0f;
+    startCheckTime = TimeValue();
+    CheckGameListReadyToShow();
+    waitForOtherAction = true;
+    if (rootItem) rootItem->SetActive(false);
+    gameObject()->SetActive(inCheckShowTimeoutCondition);
+}
+
+void PromotMoreGamesList::ShowAndCheck(std::function<void()> success, std::function<void()> fail, bool forceTimeOut) {
+    _showSuccessCallback = std::move(success);
+    _showFailCallback = std::move(fail);
+    const bool ready = readyToShow();
+    waitForOtherAction = false;
+    if (ready || forceTimeOut) inCheckShowTimeoutCondition = false;
+    if (!ready) {
+        if (rootItem) rootItem->SetActive(false);
+        gameObject()->SetActive(inCheckShowTimeoutCondition);
+        if (!inCheckShowTimeoutCondition) CloseGameList();
+        return;
+    }
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+}
+
+void PromotMoreGamesList::DisplayGameList() {
+    set_readyToShow(true);
+    if (rootItem) rootItem->SetActive(true);
+    gameObject()->SetActive(true);
+}
+
+void PromotMoreGamesList::CloseGameList() {
+    inCheckShowTimeoutCondition = false;
+    const bool ready = _readyToShow;
+    std::function<void()> callback = ready ? std::move(_showSuccessCallback) : std::move(_showFailCallback);
+    _showSuccessCallback = nullptr;
+    _showFailCallback = nullptr;
+    if (callback) {
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string(" Close Game List") + (ready ? " Success" : " Fail ") +
+                                    " Callback Exception : " + e.what());
+        }
+    }
+    waitForOtherAction = true;
+    if (timeFreezer) timeFreezer->UnFreezeTime();
+    if (ready && hideItemDelay > 0.0f) {
+        engine::Tweens::DelayedCall(hideItemDelay, [self = engine::Ref<PromotMoreGamesList>(this)] {
+            if (self) self->HideItems();
+        }).SetUpdate(engine::UpdateType::Real).SetLink(this);
+    } else {
+        HideItems();
+    }
+}
+
+void PromotMoreGamesList::HideItems() {
+    if (_readyToShow) hideItemDelay = 0.0f;
+    if (rootItem) rootItem->SetActive(false);
+    if (destroyToClose && _readyToShow) engine::Object::Destroy(gameObject());
+    else gameObject()->SetActive(false);
+}
+
+float PromotMoreGamesList::TimeValue() { return engine::Time::realtimeSinceStartup(); }
+
+bool PromotMoreGamesList::CheckWaitTime() {
+    if (minWaitForInit >= 0.0f) {
+        minWaitForInit -= engine::Time::unscaledDeltaTime();
+        return true;
+    }
+    return false;
+}
+
+void PromotMoreGamesList::CheckGameListReadyToShow() {
+    bool ready = false;
+    PromotSystemManagers* manager = PromotSystemManagers::Instance();
+    if (manager && manager->hasLoadPromotGameList()) {
+        ready = cachePreReadyToShow || CheckGameResouceReadyCondition();
+    } else {
+        cachePreReadyToShow = false;
+    }
+    set_readyToShow(ready);
+}
+
+// The list's template asks for no downloaded resources before it may show.
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() const { return true; }
+
+void PromotMoreGamesList::Start() {
+    const std::string product = engine::Application::productName();
+    for (auto& title : gameTitles)
+        if (title) title->text = product;
+}
+
+void PromotMoreGamesList::Update() {
+    CheckWaitTime();
+    if (!_readyToShow) CheckGameListReadyToShow();
+    if (inCheckShowTimeoutCondition) {
+        currentCheckTime = TimeValue();
+        if (_readyToShow || currentCheckTime > startCheckTime + currentMaxTimeout) inCheckShowTimeoutCondition = false;
+        else return;
+    }
+    if (waitForOtherAction) return;
+    if (!_readyToShow) CloseGameList();
+    else if (!rootItem || !rootItem->activeSelf()) DisplayGameList();
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "promotion/PromotionTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "promotion/AppInfos.h"
+#include "promotion/MoreGameButton.h"
+#include "promotion/MoreGameDialogType.h"
+#include "promotion/PromotBannerShowOptions.h"
+#include "promotion/PromotMoreGamesList.h"
+#include "promotion/PromotSystemManagers.h"
+#include "promotion/PublisherInfos.h"
+
+namespace game {
+
+using namespace PromotSystem;
+namespace {
+
+void RegisterEnumsAndRecords(engine::TypeRegistry& reg) {
+    reg.Enum<MoreGameDialogType>("MoreGameDialogType", {{"TapSperatorMoreGame", 0}, {"SplashMoreGameList", 1}});
+    reg.Enum<PromotBannerPosition>("PromotSystem.PromotBannerPosition", {{"Top", 0}, {"Botton", 1}});
+    reg.Enum<PromotBannerType>("PromotSystem.PromotBannerType", {{"SmartBanner", 0}, {"Banner", 1}});
+    reg.Record<PromotBannerShowOptions>("PromotSystem.PromotBannerShowOptions")
+        .Field("Position", &PromotBannerShowOptions::Position)
+        .Field("Size", &PromotBannerShowOptions::Size);
+}
+
+void RegisterStoreInfos(engine::TypeRegistry& reg) {
+    reg.Type<AppInfos>("AppInfos")
+        .Base<engine::Behaviour>()
+        .Field("appMarkDetailUrl", &AppInfos::appMarkDetailUrl)
+        .Field("AndroidBundleID", &AppInfos::AndroidBundleID)
+        .Field("iOSAppID", &AppInfos::iOSAppID)
+        .Field("ratemePrefsKey", &AppInfos::ratemePrefsKey)
+        .Method("ResetRateme", &AppInfos::ResetRateme)
+        .Method("ShowGameRatePage", &AppInfos::ShowGameRatePage);
+    reg.Type<PublisherInfos>("PublisherInfos")
+        .Base<engine::Behaviour>()
+        .Field("publisherSupportEmail", &PublisherInfos::publisherSupportEmail)
+        .Field("publisherMarkDetailUrl", &PublisherInfos::publisherMarkDetailUrl)
+        .Field("AndroidPublisherID", &PublisherInfos::AndroidPublisherID)
+        .Field("AndroidPublisherName", &PublisherInfos::AndroidPublisherName)
+        .Field("iOSPubliserID", &PublisherInfos::iOSPubliserID)
+        .Field("facebookWebsiteLink", &PublisherInfos::facebookWebsiteLink)
+        .Field("twitterWebsiteLink", &PublisherInfos::twitterWebsiteLink)
+        .Method("GoToPublisherPage", &PublisherInfos::GoToPublisherPage)
+        .Method("OpenFacebookWebsite", &PublisherInfos::OpenFacebookWebsite)
+        .Method("OpenTwitterWebsite", &PublisherInfos::OpenTwitterWebsite);
+}
+
+}  // namespace
+
+void RegisterPromotionTypes(engine::TypeRegistry& reg) {
+    RegisterEnumsAndRecords(reg);
+    RegisterStoreInfos(reg);
+
+    reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")
+        .Base<engine::Behaviour>()
+        .Method("ShowInterstitialAds", &PromotSystemManagers::ShowInterstitialAds)
+        .Method("ShowFullScreenInterstitialAds", &PromotSystemManagers::ShowFullScreenInterstitialAds)
+        .Method("HideBannerAd", &PromotSystemManagers::HideBannerAd)
+        .Method("DestroyBannerAd", &PromotSystemManagers::DestroyBannerAd);
+
+    reg.Type<PromotMoreGamesList>("PromotMoreGamesList")
+        .Base<engine::Behaviour>()
+        .Field("gameTitles", &PromotMoreGamesList::gameTitles)
+        .Field("rootItem", &PromotMoreGamesList::rootItem)
+        .Field("timeFreezer", &PromotMoreGamesList::timeFreezer)
+        .Field("destroyToClose", &PromotMoreGamesList::destroyToClose)
+        .Field("hideItemDelay", &PromotMoreGamesList::hideItemDelay)
+        .Field("waitForOtherAction", &PromotMoreGamesList::waitForOtherAction)
+        .Field("defaultMaxTimeout", &PromotMoreGamesList::defaultMaxTimeout)
+        .Field("currentMaxTimeout", &PromotMoreGamesList::currentMaxTimeout)
+        .Field("inCheckShowTimeoutCondition", &PromotMoreGamesList::inCheckShowTimeoutCondition)
+        .Field("startCheckTime", &PromotMoreGamesList::startCheckTime)
+        .Field("currentCheckTime", &PromotMoreGamesList::currentCheckTime)
+        .Field("_readyToShow", &PromotMoreGamesList::_readyToShow)
+        .Method("InitWithCheckTimeout",
+                static_cast<void (PromotMoreGamesList::*)()>(&PromotMoreGamesList::InitWithCheckTimeout))
+        .Method("DisplayGameList", &PromotMoreGamesList::DisplayGameList)
+        .Method("CloseGameList", &PromotMoreGamesList::CloseGameList)
+        .Method("HideItems", &PromotMoreGamesList::HideItems);
+
+    reg.Type<MoreGameButton>("MoreGameButton").Base<engine::Behaviour>();
+}
+
+}  // namespace game

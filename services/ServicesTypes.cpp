@@ -1,0 +1,88 @@
+#include "services/ServicesTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "services/AnalyticsEvent.h"
+#include "services/AppVersionAction.h"
+#include "services/BannerShowOptions.h"
+#include "services/CorvaneAdsManagers.h"
+#include "services/LumetraSington.h"
+#include "services/SDKComponent.h"
+#include "services/SDKManager.h"
+
+namespace game {
+
+void RegisterServicesTypes(engine::TypeRegistry& reg) {
+    reg.Enum<SDKManager::InterstitialAdsType>("SDKManager.InterstitialAdsType", {{"InterstitialHouseAd", 0},
+                                                                                 {"InterstitialAd", 1},
+                                                                                 {"FullScreenInterstitialHouseAd", 2}});
+    reg.Record<BannerShowOptions>("BannerShowOptions")
+        .Field("Position", &BannerShowOptions::Position)
+        .Field("Size", &BannerShowOptions::Size);
+
+    reg.Type<SDKComponent>("SDKComponent")
+        .Base<engine::Behaviour>()
+        .Method("FreashData", &SDKComponent::FreashData)
+        .Method("TwPostSucceeded", &SDKComponent::TwPostSucceeded)
+        .Method("FBPostSucceeded", &SDKComponent::FBPostSucceeded)
+        .Method("OnRewardAdCompleted", &SDKComponent::OnRewardAdCompleted);
+
+    reg.Type<SDKManager>("SDKManager")
+        .Base<engine::Behaviour>()
+        .Field("showHouseAdWhileNoInterstitialAds", &SDKManager::showHouseAdWhileNoInterstitialAds)
+        .Field("isAdmobBannerOpen", &SDKManager::isAdmobBannerOpen)
+        .Field("isAdmobInterstitialOpen", &SDKManager::isAdmobInterstitialOpen)
+        .Field("publisherInfos", &SDKManager::publisherInfos)
+        .Field("appInfos", &SDKManager::appInfos)
+        .Field("rewardResultMessTarget", &SDKManager::rewardResultMessTarget)
+        .Field("specialPromotBannerOptionBanenr", &SDKManager::specialPromotBannerOptionBanenr)
+        .Method("InitAd", &SDKManager::InitAd)
+        .Method("CloseAdMobeBannerAllTheTime", &SDKManager::CloseAdMobeBannerAllTheTime)
+        .Method("OpenAdMobeBannerAllTheTime", &SDKManager::OpenAdMobeBannerAllTheTime)
+        .Method("CloseAdMobeInterstitialAllTheTime", &SDKManager::CloseAdMobeInterstitialAllTheTime)
+        .Method("OpenAdMobeInterstitialAllTheTime", &SDKManager::OpenAdMobeInterstitialAllTheTime)
+        .Method("FreashSDKComponents", &SDKManager::FreashSDKComponents)
+        .Method("HideBannerAd", &SDKManager::HideBannerAd)
+        .Method("DestroyBannerAd", &SDKManager::DestroyBannerAd)
+        .Method("GoToPublisherPage", &SDKManager::GoToPublisherPage)
+        .Method("OpenGameList", &SDKManager::OpenGameList)
+        .Method("OpenTwitter", &SDKManager::OpenTwitter)
+        .Method("OpenFacebook", &SDKManager::OpenFacebook)
+        .Method("ShowGameRatePage", &SDKManager::ShowGameRatePage)
+        .Method("ResetRateme", &SDKManager::ResetRateme)
+        .Method("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete);
+
+    reg.Type<CorvaneAdsManagers>("CorvaneAdsManagers")
+        .Base<engine::Behaviour>()
+        .Field("appKey", &CorvaneAdsManagers::appKey)
+        .Field("autoRefetchWhileFetchFail", &CorvaneAdsManagers::autoRefetchWhileFetchFail)
+        .Field("showDebugLog", &CorvaneAdsManagers::showDebugLog)
+        .Field("lockBannerItems", &CorvaneAdsManagers::lockBannerItems)
+        .Field("inited", &CorvaneAdsManagers::inited)
+        .Method("FetchAds", &CorvaneAdsManagers::FetchAds)
+        .Method("FetchIntrstitialAd", &CorvaneAdsManagers::FetchIntrstitialAd)
+        .Method("FetchBannerAd", &CorvaneAdsManagers::FetchBannerAd)
+        .Method("HideBannerAd", &CorvaneAdsManagers::HideBannerAd)
+        .Method("DestroyBannerAd", &CorvaneAdsManagers::DestroyBannerAd)
+        .Method("ShowInterstitialAds", &CorvaneAdsManagers::ShowInterstitialAds)
+        .Method("ShowInterstitialHouseAd", &CorvaneAdsManagers::ShowInterstitialHouseAd)
+        .Method("CompleteRewardVideo", &CorvaneAdsManagers::CompleteRewardVideo)
+        .Method("validateIntegration", &CorvaneAdsManagers::validateIntegration);
+
+    reg.Type<AnalyticsEvent>("AnalyticsEvent")
+        .Base<engine::Behaviour>()
+        .Field("analyticsKeyWord", &AnalyticsEvent::analyticsKeyWord)
+        .Field("sendAnalyticsEvnet", &AnalyticsEvent::sendAnalyticsEvnet)
+        .Method("LogAnalyticsEvent", &AnalyticsEvent::LogAnalyticsEvent)
+        .Method("LogSampleAnalytics", &AnalyticsEvent::LogSampleAnalytics);
+
+    reg.Type<LumetraSington>("LumetraSington")
+        .Base<engine::Behaviour>()
+        .Field("initialised", &LumetraSington::initialised);
+
+    reg.Type<AppVersionAction>("AppVersionAction")
+        .Base<engine::Behaviour>()
+        .Method("VersionCode_1_Action", &AppVersionAction::VersionCode_1_Action)
+        .Method("VersionCode_2_Action", &AppVersionAction::VersionCode_2_Action);
+}
+
+}  // namespace game
