@@ -79,8 +79,7 @@ TEST_F(PanelSwitchesTest, AConflictingPanelCountsOnTopOnlyOrAnywhereInTheStack) 
 TEST_F(PanelSwitchesTest, CachingTheStackAndPushingItBackRestoresItBottomFirst) {
     Open(WidgetName::TopBar);
     Open(WidgetName::DailyPanel);
-    CompositieWidget* tabs = OpenTabs(WidgetName::ShopPanle);
-    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(manager->Push(WidgetName::LevelPanel, WidgetName::ShopPanle, true, true, false, false, true), nullptr);
     world.Advance(0.5);
 
     WidgetPopAndCacheButton::CacheWidgets();
