@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -20,7 +21,8 @@ struct UnlockAction {
     UnlockAction() = default;
     UnlockAction(std::nullptr_t) {}
     template <class F>
-        requires std::is_constructible_v<std::function<void(Args...)>, F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, UnlockAction> &&
+                 std::is_constructible_v<std::function<void(Args...)>, F>)
     UnlockAction(F&& f) : call(std::forward<F>(f)) {}
     UnlockAction(const engine::Object* owner, std::string methodName, std::function<void(Args...)> f)
         : target(const_cast<engine::Object*>(owner)), method(std::move(methodName)), call(std::move(f)) {}

@@ -196,6 +196,9 @@ std::shared_ptr<engine::Sprite> UnlockTypePanel::GetIcon(const std::string& path
 
 std::string UnlockTypePanel::TargetText(const engine::Object* target) {
     if (!target) return " -> null target";
+    // A component is named by its object, as the scene shows it.
+    if (const auto* component = dynamic_cast<const engine::Component*>(target); component && component->gameObject())
+        return component->gameObject()->name();
     return target->name();
 }
 

@@ -39,11 +39,11 @@ void RegisterVehicleUnlockTypes(engine::TypeRegistry& registry) {
     using C = UnlockAllItems_Cars;
     registry.Type<C>("UnlockAllItems_Cars")
         .Base<AnalyticsEvent>()
-        .Field("unlockTypePanel", &C::unlockTypePanel)
-        .Field("unlockSuccessMessages", &C::unlockSuccessMessages)
-        .Method("FreshState", &C::FreshState)
-        .Method("PurchaseRewardEvent", &C::PurchaseRewardEvent)
-        .Method("UnlockAllSuccess", &C::UnlockAllSuccess);
+        .Field("unlockTypePanel", static_cast<engine::Ref<UnlockTypePanel> C::*>(&C::unlockTypePanel))
+        .Field("unlockSuccessMessages", static_cast<std::vector<std::string> C::*>(&C::unlockSuccessMessages))
+        .Method("FreshState", static_cast<void (C::*)()>(&C::FreshState))
+        .Method("PurchaseRewardEvent", static_cast<void (C::*)()>(&C::PurchaseRewardEvent))
+        .Method("UnlockAllSuccess", static_cast<void (C::*)()>(&C::UnlockAllSuccess));
 
     using A = UnlockAnimate;
     registry.Type<A>("UnlockAnimate")

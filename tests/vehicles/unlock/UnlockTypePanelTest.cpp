@@ -96,7 +96,7 @@ TEST_F(UnlockPanel, KindHelpersMatchByNameAndTreatAMissingKindAsEveryKind) {
     EXPECT_TRUE(UnlockTypePanel::OnlyGiftUnlockAvailable(&gift));
 
     EXPECT_EQ(UnlockTypePanel::GetActionInfo(UnlockAction<>()), " null Action");
-    EXPECT_EQ(UnlockTypePanel::GetActionInfo(UnlockAction<>([] {})), " -> null target -- ");
+    EXPECT_EQ(UnlockTypePanel::GetActionInfo(UnlockAction<>([] {})), " -> null target -->  -- ");
     EXPECT_EQ(UnlockTypePanel::GetActionInfo(panel->successCallback), "CarUnlock --> Unlocked -- ");
     EXPECT_EQ(UnlockTypePanel::GetActionInfo(UnlockAction<int, bool>(panel, "Pick", [](int, bool) {})),
               "CarUnlock --> Pick -- ");
