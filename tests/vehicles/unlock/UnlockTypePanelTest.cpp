@@ -6,6 +6,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/NotificationCenter.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexDataManager.h"
@@ -178,6 +182,38 @@ TEST_F(UnlockPanel, TheAnalyticsActionsLogUnderTheKeywordCurrentWhenTheyRun) {
     panel->SetUnlockAnalyticsAction("");
     EXPECT_FALSE(panel->coinClickAnalyticsAction);
     EXPECT_FALSE(panel->watchAdSuccessAnalyticsAction);
+}
+
+}  // namespace
+}  // namespace game::ads_test
+
+namespace game::ads_test {
+namespace {
+
+// The garage's shipped panel: its buttons are bound in the template.
+TEST_F(AdsWorld, TheShippedUnlockPanelBuysThroughItsBoundCoinButton) {
+    VexDataManager tables;
+    VexDataManager::SetCurrent(&tables);
+    VexDataExtensions::initDataFlag = true;
+    auto* tpl = engine::Resources::Load<engine::ObjectTemplate>("UnlockTypePanel");
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* go = engine::Instantiate(tpl);
+    auto* panel = go->GetComponent<UnlockTypePanel>();
+    ASSERT_NE(panel, nullptr);
+    int bought = 0;
+    panel->SetUnlockData("CoinAndWatchAd", true, 120, [&] { ++bought; });
+    engine::Transform* coin = go->transform()->Find("UnlockTypes/CoinUnlock");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->gameObject()->activeSelf());
+    EXPECT_FALSE(go->transform()->Find("UnlockTypes/GiftUnlock")->gameObject()->activeSelf());
+    EXPECT_EQ(go->transform()->Find("UnlockTypes/CoinUnlock/Price")->gameObject()->GetComponent<engine::Text>()->text,
+              "120");
+
+    Main::Sington()->GetUserData()->set_money(120);
+    coin->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Main::Sington()->GetUserData()->money(), 0);
+    VexDataManager::SetCurrent(nullptr);
 }
 
 }  // namespace
