@@ -104,6 +104,10 @@ public:
     static void ToggleOjectActive(const std::vector<engine::Ref<T>>& items, bool flag) {
         ToggleOjectActive(std::span<const engine::Ref<T>>(items), flag);
     }
+    template <class T, size_t N>
+    static void ToggleOjectActive(const engine::Ref<T> (&items)[N], bool flag) {
+        ToggleOjectActive(std::span<const engine::Ref<T>>(items), flag);
+    }
 
     static void ToggleButtonInteractable(engine::Button* button, bool flag) {
         if (button && button->interactable != flag) button->interactable = flag;

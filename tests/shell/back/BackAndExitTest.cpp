@@ -142,6 +142,8 @@ TEST_F(BackKey, IsInertWhileLoadingAndWhileTheMoreGamesListShows) {
     graph.SetActiveScene(graph.CreateScene("Loading"));
     PressBack();
     EXPECT_EQ(Dialogs(), 0) << "inert in the loading scene";
+    EXPECT_EQ(engine::GameObject::Find("PromotSystemManagers"), nullptr) << "later guards are not reached";
+    EXPECT_EQ(engine::GameObject::Find("PromotMoreGamesList"), nullptr);
     graph.SetActiveScene(menu);
 
     PromotMoreGamesList* list = PromotMoreGamesList::Instance();
