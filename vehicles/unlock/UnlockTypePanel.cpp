@@ -10,13 +10,13 @@
 #include "services/AnalyticsEvent.h"
 #include "services/SDKManager.h"
 #include "shell/data/Main.h"
-#include "ui/WidgetManager.h"
+#include "ui/WidgetName.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/menus/PanelToggle.h"
 
 namespace game {
 
 using engine::Debug;
-using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
 
 namespace {
@@ -151,17 +151,7 @@ void UnlockTypePanel::UnlockSuccess() {
 
 void UnlockTypePanel::GoShop() {
     engine::NotificationCenter::Default().PostNotification(this, "ChangeAllToOff");
-    WidgetManager* stack = WidgetManager::Instance();
-    if (!stack) {
-        Debug::LogError("No WidgetManager in the scene to open the shop");
-        return;
-    }
-    if (stack->nowStackSize() > 0) {
-        const bool shopOpen = stack->CheckWidget(WidgetName::ShopPanle);
-        stack->HideLastOne(true);
-        if (shopOpen) return;
-    }
-    stack->Push(WidgetName::ShopPanle, true, true, false, false, true);
+    TogglePanel(WidgetName::ShopPanle);
 }
 
 void UnlockTypePanel::ShowNoEnoughCoinsDialog() {
