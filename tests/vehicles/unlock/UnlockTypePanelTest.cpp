@@ -106,6 +106,28 @@ TEST_F(UnlockPanel, KindHelpersMatchByNameAndTreatAMissingKindAsEveryKind) {
               "CarUnlock --> Pick -- ");
 }
 
+TEST_F(UnlockPanel, ListAndButtonSwitchesTouchOnlyWhatTheyAreGiven) {
+    std::vector<int> show{1}, hide;
+    const std::vector<int> items{2, 3};
+    UnlockTypePanel::AddList<int>(show, hide, items, true);
+    UnlockTypePanel::AddList<int>(show, hide, items, false);
+    EXPECT_EQ(show, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(hide, (std::vector<int>{2, 3}));
+    const std::vector<int> gone{3, 9};
+    UnlockTypePanel::RemoveRanger<int>(show, gone);
+    EXPECT_EQ(show, (std::vector<int>{1, 2}));
+
+    auto* button = world.Create("Buy")->AddComponent<engine::Button>();
+    UnlockTypePanel::ToggleButtonInteractable(std::vector<engine::Ref<engine::Button>>{button, nullptr}, false);
+    EXPECT_FALSE(button->interactable);
+    UnlockTypePanel::ToggleOjectActive(button, false);
+    EXPECT_FALSE(button->gameObject()->activeSelf()) << "a component switches its object";
+
+    auto icon = UnlockTypePanel::GetIcon("UI/coin");
+    ASSERT_TRUE(icon);
+    EXPECT_GT(icon->rect().width, 0.0f);
+}
+
 TEST_F(UnlockPanel, ABalanceEqualToThePriceBuysAndOneCoinLessAsksToShop) {
     world.Create("FWindow");
     panel->SetUnlockData("Coin", true, 300, panel->successCallback);
