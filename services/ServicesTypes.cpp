@@ -6,6 +6,7 @@
 #include "services/BannerShowOptions.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
+#include "services/RatemeLevelHandler.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 
@@ -18,6 +19,8 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
     reg.Record<BannerShowOptions>("BannerShowOptions")
         .Field("Position", &BannerShowOptions::Position)
         .Field("Size", &BannerShowOptions::Size);
+
+    reg.Type<RatemeLevelHandler>("RatemeLevelHandler").Base<engine::Behaviour>();
 
     reg.Type<SDKComponent>("SDKComponent")
         .Base<engine::Behaviour>()
