@@ -353,7 +353,7 @@ void PromotSystemManagers::FreshResourceReadyGameList(bool /*forceFresh*/) { req
 // asked for.
 void PromotSystemManagers::RequestUnPromotListFromServer() {}
 
-// No promotion window exists before promotion data is loaded.
+// No promotion window exists before its pictures are cached.
 bool PromotSystemManagers::InShowingPromotMoregames() const { return false; }
 bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const { return false; }
 
@@ -362,7 +362,7 @@ bool PromotSystemManagers::IsPromotInterstitialReady() const { return false; }
 bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() const { return false; }
 bool PromotSystemManagers::IsPromotVideoReady() const { return false; }
 
-// Without a promoted list no house window can be ready, so a request is ignored.
+// No house window can be ready before its pictures are cached, so a request is ignored.
 void PromotSystemManagers::ShowInterstitialAds() {}
 void PromotSystemManagers::ShowFullScreenInterstitialAds() {}
 

@@ -25,8 +25,9 @@ namespace game::PromotSystem {
 // The one promotion manager, kept across scene loads. On its first frame it asks the server
 // whether this game may promote others, sends the start-up statistic and fetches the promoted
 // games, which it splits into the candidates of each house-advert kind, setting aside games
-// already installed on the device. Until a promoted list has arrived it answers "promotion
-// off, nothing ready", and the ad hub falls back to its own adverts and the publisher's page.
+// already installed on the device. No house window shows before its pictures are cached, so
+// every readiness test answers "nothing ready" and the ad hub falls back to its own adverts;
+// without a promoted list the more-games requests go to the publisher's page.
 class PromotSystemManagers : public engine::Behaviour {
 public:
     using PromotTypes = std::vector<PromotResourceType>;
