@@ -14,6 +14,7 @@
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
+#include "shell/splash/ShellSplashTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
     RegisterShellSceneTypes(registry);
+    RegisterShellSplashTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
