@@ -7,9 +7,11 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/ImageCodec.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/BuildList.h"
 #include "platform/runtime/Content.h"
@@ -37,6 +39,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
     UiSystem::Current();  // lets scripted input tap UI objects by name
@@ -46,6 +49,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
     previousPrefs_ = &Prefs::Current();
     Prefs::SetCurrent(prefs_.get());
+    engine_->AddSystem<PrefsFrameCommit>(*prefs_);
 
     const std::string settings = Content::Root() + "/settings/";
     AdMediationSdk::Current().Configure(AdSdkSettings::Load(settings + "ads.json"));
@@ -70,6 +74,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 
 GameHost::~GameHost() {
     engine_->SendApplicationQuit();
+    // Quitting is a clean save: what the quit handlers wrote, flushed, with a fresh last good copy.
+    prefs_->Save();
     engine_.reset();
     Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);

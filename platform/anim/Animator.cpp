@@ -79,7 +79,11 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 int Animator::GetInteger(std::string_view name) const {
     const Param* p = Find(name, AnimatorParameterType::Int);
-    return p ? static_cast<int>(p->value) : 0;
+    if (!p || std::isnan(p->value)) return 0;
+    // Values near the ends of the range round to a float just past them.
+    if (p->value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (p->value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(p->value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

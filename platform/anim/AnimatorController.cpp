@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/Debug.h"
 
 namespace engine {
@@ -32,7 +35,23 @@ public:
             Fail(where + "." + key + " must be a number");
             return fallback;
         }
-        return it->get<float>();
+        const double value = it->get<double>();
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+            Fail(where + "." + key + " " + it->dump() + " is outside the range of a float");
+            return fallback;
+        }
+        return static_cast<float>(value);
+    }
+    // A whole number in the range of an int, kept as a float like every parameter value.
+    float Integer(const Json& o, const char* key, const std::string& where) {
+        auto it = o.find(key);
+        if (it == o.end()) return 0.0f;
+        const double value = it->is_number() ? it->get<double>() : std::nan("");
+        if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
+            Fail(where + "." + key + " " + it->dump() + " is not a number in the integer range");
+            return 0.0f;
+        }
+        return static_cast<float>(static_cast<int>(value));
     }
     bool Flag(const Json& o, const char* key, bool fallback, const std::string& where) {
         auto it = o.find(key);
@@ -95,7 +114,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         else if (type == "Bool") p.type = AnimatorParameterType::Bool;
         else if (type == "Trigger") p.type = AnimatorParameterType::Trigger;
         else r.Fail(where + ".type \"" + type + "\" is not Float, Int, Bool or Trigger");
-        p.defaultValue = r.Num(params[i], "default", 0.0f, where);
+        p.defaultValue = p.type == AnimatorParameterType::Int ? r.Integer(params[i], "default", where)
+                                                              : r.Num(params[i], "default", 0.0f, where);
         c->parameters.push_back(std::move(p));
     }
     const Json& layers = r.List(doc, "layers", "");

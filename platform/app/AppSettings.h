@@ -15,6 +15,8 @@ struct AppSettings {
     int screenHeight = 720;
     float dpi = 160.0f;
     bool fullScreen = true;
+    // The largest picture (width x height) decoded; pictures also come from a server.
+    int maxImagePixels = 4096 * 4096;
 
     static AppSettings Load(const std::string& path);
 };

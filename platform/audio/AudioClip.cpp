@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/Debug.h"
 
@@ -19,6 +20,14 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSecon
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), lengthSeconds, channels, frequency);
+}
+
+int64_t AudioClip::samples() const {
+    const double count = std::floor(static_cast<double>(length_) * frequency_);
+    if (!(count > 0.0)) return 0;
+    // 2^63 as a double: anything from there on does not fit.
+    if (count >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(count);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const uint8_t> bytes) {

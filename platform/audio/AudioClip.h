@@ -22,7 +22,9 @@ public:
     float length() const { return length_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
+    // Sample frames in the clip. 64 bits: an hour at 48 kHz already takes 28 of them, and a
+    // long length in a content file must not wrap to a negative count.
+    int64_t samples() const;
 
     AudioClip(std::string name, float length, int channels, int frequency)
         : Object(std::move(name)), length_(length), channels_(channels), frequency_(frequency) {}

@@ -33,10 +33,50 @@ void Print(const LogEntry& e) {
     }
 }
 
+// Log lines carry text from outside (file contents, script lines, server replies, object
+// names from content). A newline in it would forge a line of its own and an escape sequence
+// would recolour or clear the terminal, so control characters are written as escapes.
+bool IsC1(std::string_view text, size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+std::string Escaped(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && !IsControl(static_cast<unsigned char>(text[i])) && !IsC1(text, i)) ++i;
+    if (i == text.size()) return std::string(text);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(text.substr(0, i));
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (IsC1(text, i)) {
+            const auto code = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out += kHex[code >> 4];
+            out += kHex[code & 0xF];
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (IsControl(c)) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
-    LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
+    LogEntry entry{type, Escaped(message), context ? Escaped(context->name()) : std::string()};
     std::lock_guard lock(LogMutex());
     if (LogCapture* capture = CurrentCapture()) {
         if (capture->echo_) Print(entry);

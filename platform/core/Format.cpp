@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
-// Index and alignment limits keep a typo such as "{0,99999999}" from allocating wildly.
+// Index and alignment limits keep a typo such as "{0,99999999}" from allocating wildly. The
+// game's texts pad to a few dozen characters; a pattern from outside (a server text, say)
+// must not turn a few kilobytes into gigabytes.
 constexpr int kMaxIndex = 1'000'000;
-constexpr int kMaxAlignment = 1'000'000;
+constexpr int kMaxAlignment = 1'000;
 
 template <typename T>
 std::optional<std::string> NonFiniteText(T value) {
@@ -71,7 +73,9 @@ std::optional<Item> ParseItem(std::string_view pattern, size_t& pos, std::string
         bool left = p < pattern.size() && pattern[p] == '-';
         if (left) ++p;
         if (!ReadNumber(pattern, p, kMaxAlignment, item.alignment)) {
-            error = "bad alignment";
+            error = p < pattern.size() && IsDigit(pattern[p])
+                        ? "alignment wider than " + std::to_string(kMaxAlignment)
+                        : std::string("bad alignment");
             return std::nullopt;
         }
         if (left) item.alignment = -item.alignment;

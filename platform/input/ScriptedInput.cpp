@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -32,10 +34,12 @@ std::vector<std::string_view> Split(std::string_view line) {
     return words;
 }
 
+// A number that fits a float: "1e39" would turn into infinity on the way.
 float Number(std::string_view word, const char* what) {
     double value = 0.0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
         throw LineError(std::string(what) + " \"" + std::string(word) + "\" is not a number");
     return static_cast<float>(value);
 }
@@ -124,8 +128,14 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
 }
 
 bool ScriptedInput::Load(const std::string& path) {
-    if (!File::Exists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         Debug::LogError("Input script: no file at " + path);
+        return false;
+    }
+    // A device would be read forever and a folder not at all.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Debug::LogError("Input script: " + path + " is not a regular file");
         return false;
     }
     std::optional<std::string> text = File::ReadAllText(path);

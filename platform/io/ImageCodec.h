@@ -11,9 +11,16 @@ namespace engine {
 
 // PNG and JPEG, both ways, in memory. Bytes from a download or a file may be anything: a
 // corrupt, truncated or unsupported image logs an error and gives nullopt (decode) or an
-// empty buffer (encode); it never crashes.
+// empty buffer (encode); it never crashes. An image whose header claims more pixels than
+// the limit is refused before any of it is decoded.
 class ImageCodec {
 public:
+    static constexpr int64_t kDefaultMaxPixels = int64_t{4096} * 4096;
+    // The most pixels (width x height) a decoded image may have; a setting of the app. A
+    // value that is not positive is refused with an error line.
+    static void SetMaxPixels(int64_t pixels);
+    static int64_t MaxPixels();
+
     // `channels` 0 keeps the image's own: 4 when it has alpha, else 3 (grey becomes RGB);
     // 3 or 4 forces that many.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes, int channels = 0);

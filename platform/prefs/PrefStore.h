@@ -32,6 +32,12 @@ public:
     // Makes what was set as durable as the backend can; a no-op where nothing is kept.
     virtual void Save() = 0;
 
+    // With frame commits on, changes wait in memory (reads see them at once) until Commit(),
+    // which the frame loop calls at the end of each frame: the changes of one frame reach the
+    // file together or not at all. Off (no frame loop), each change is committed at once.
+    virtual void SetFrameCommits(bool /*on*/) {}
+    virtual void Commit() {}
+
 protected:
     // The entry under `key`, or null. Valid until the next change to the store.
     virtual const PrefValue* Find(std::string_view key) const = 0;

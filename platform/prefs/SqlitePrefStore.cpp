@@ -4,22 +4,19 @@
 
 #include <array>
 #include <bit>
-#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Debug.h"
+#include "platform/prefs/PrefFileSnapshot.h"
+#include "platform/prefs/PrefFiles.h"
+#include "platform/prefs/PrefRows.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-
-// Column `type` of the table; the numbers are on disk, so never renumber them.
-constexpr int kTypeInt = 1;
-constexpr int kTypeFloat = 2;
-constexpr int kTypeString = 3;
 
 // Floats are stored by their 32-bit pattern in `ivalue`: a REAL column turns NaN into NULL
 // and may keep -0.0 as the integer 0, so it cannot give every float back bit for bit.
@@ -41,11 +38,6 @@ constexpr std::array<Column, 5> kColumns{{
     {"svalue", "TEXT", 0},
 }};
 
-std::string Text(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
 // Binds without copying: the caller steps and clears the statement before `text` goes away.
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     if (text.size() > static_cast<size_t>(INT_MAX)) return false;
@@ -53,38 +45,16 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
            SQLITE_OK;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-    return buffer;
-}
+constexpr const char* kMemoryOnly =
+    "; preferences are kept in memory only and will be lost when the game closes";
+// How long opening and the last commit at close wait for another process's lock. Commits
+// during play never wait.
+constexpr int kOpenBusyMs = 200;
+constexpr int kCloseBusyMs = 1000;
 
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-    fs::path result = path;
-    result += std::string(suffix);
-    return result;
-}
-
-// Renames a damaged file and its side files out of the way. A leftover -wal or -journal would
-// otherwise be replayed into the fresh database created at the same path.
-bool MoveAside(const fs::path& path, fs::path& aside, std::string& error) {
-    std::error_code ec;
-    const std::string base = ".corrupt-" + UtcStamp();
-    aside = WithSuffix(path, base);
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = WithSuffix(path, base + "-" + std::to_string(n));
-    fs::rename(path, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (const char* side : {"-wal", "-journal"}) {
-        if (fs::exists(WithSuffix(path, side), ec)) fs::rename(WithSuffix(path, side), WithSuffix(aside, side), ec);
-    }
-    fs::remove(WithSuffix(path, "-shm"), ec);
-    return true;
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -95,7 +65,18 @@ void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) co
 }
 
 SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {}
-SqlitePrefStore::~SqlitePrefStore() = default;
+
+SqlitePrefStore::~SqlitePrefStore() {
+    if (db_ && HasPendingChanges()) {
+        sqlite3_busy_timeout(db_.get(), kCloseBusyMs);
+        CommitNow();
+        if (HasPendingChanges()) {
+            Debug::LogError("Prefs: " + path_.string() + " stayed locked; the last changes were not saved");
+        }
+    }
+}
+
+fs::path SqlitePrefStore::lastGoodPath() const { return PrefFiles::LastGood(path_); }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& persistentDataFolder) {
     return OpenFile(persistentDataFolder / "prefs" / "prefs.db");
@@ -103,46 +84,98 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& persisten
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenFile(const fs::path& file) {
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file));
-    const std::string memoryOnly = "; preferences are kept in memory only and will be lost when the game closes";
 
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         Debug::LogError("Prefs: cannot create the folder " + file.parent_path().string() + " (" + ec.message() +
-                        ")" + memoryOnly);
+                        ")" + kMemoryOnly);
         return store;
     }
 
     std::string reason;
-    OpenResult result = store->Connect(reason);
+    const OpenResult result = store->Connect(reason);
     if (result == OpenResult::Damaged) {
+        store->Recover(reason);
+    } else if (result == OpenResult::Failed) {
         store->Disconnect();
-        fs::path aside;
-        std::string moveError;
-        if (!MoveAside(file, aside, moveError)) {
-            Debug::LogError("Prefs: " + file.string() + " is unreadable (" + reason +
-                            ") and could not be moved aside (" + moveError + ")" + memoryOnly);
-            return store;
+        if (!(fs::is_regular_file(file, ec) && store->LoadReadOnly(reason))) {
+            Debug::LogError("Prefs: cannot open " + file.string() + " (" + reason + ")" + kMemoryOnly);
         }
-        Debug::LogError("Prefs: " + file.string() + " is unreadable (" + reason + "); moved it to " +
-                        aside.string() + " and starting with no preferences");
-        result = store->Connect(reason);
-    }
-    if (result != OpenResult::Ok) {
-        store->Disconnect();
-        Debug::LogError("Prefs: cannot open " + file.string() + " (" + reason + ")" + memoryOnly);
     }
     return store;
+}
+
+void SqlitePrefStore::Recover(const std::string& reason) {
+    // The checkpoint a closing connection makes would write into the damaged file.
+    if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Disconnect();
+
+    PrefMap rows;
+    std::string kept;
+    std::error_code ec;
+    // Salvage leaves `rows` empty when it finds nothing.
+    if (fs::is_regular_file(path_, ec) && PrefRows::Salvage(path_, rows)) {
+        kept = "kept the " + std::to_string(rows.size()) + " entries that could still be read";
+    } else if (fs::is_regular_file(lastGoodPath(), ec) && PrefRows::Salvage(lastGoodPath(), rows)) {
+        kept = "restored " + std::to_string(rows.size()) + " entries from the last good copy";
+    } else {
+        kept = "starting with no preferences";
+    }
+
+    fs::path aside;
+    std::string moveError;
+    if (!PrefFiles::MoveAside(path_, aside, moveError)) {
+        Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + ") and could not be moved aside (" +
+                        moveError + ")" + kMemoryOnly);
+        entries_ = std::move(rows);
+        return;
+    }
+
+    std::string error;
+    if (Connect(error) != OpenResult::Ok) {
+        Disconnect();
+        Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + "); moved it to " + aside.string() +
+                        " but cannot create a new file (" + error + ")" + kMemoryOnly);
+        entries_ = std::move(rows);
+        return;
+    }
+    for (const auto& [key, value] : rows) pending_.emplace(key, value);
+    entries_ = std::move(rows);
+    CommitNow();
+    Debug::LogError("Prefs: " + path_.string() + " is unreadable (" + reason + "); moved it to " + aside.string() +
+                    " and " + kept);
+}
+
+bool SqlitePrefStore::LoadReadOnly(const std::string& reason) {
+    // SQLite cannot read a file another process holds an exclusive lock on, nor a logged
+    // file in a folder where it cannot make its log; a private copy it can.
+    PrefFileSnapshot snapshot(path_);
+    if (snapshot.file().empty()) return false;
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(snapshot.file().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    PrefMap rows;
+    int skipped = 0;
+    if (code == SQLITE_OK) code = PrefRows::Read(db, false, rows, skipped);
+    sqlite3_close_v2(db);
+    if (code != SQLITE_DONE) return false;
+    entries_ = std::move(rows);
+    readOnly_ = true;
+    Debug::LogError("Prefs: " + path_.string() + " cannot be written (" + reason + "); loaded its " +
+                    std::to_string(entries_.size()) + " entries read-only, and changes will not be kept");
+    return true;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::Failure(int code, std::string& reason) const {
     reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return OpenResult::Damaged;
-    // Something that exists at the path but cannot be opened as a file (a folder, say) is
-    // in the way just as much as a damaged file is.
+    // Something that exists at the path but is not a file (a folder, say) is in the way
+    // just as much as a damaged file is. A file SQLite cannot open is only out of reach.
     std::error_code ec;
-    if (primary == SQLITE_CANTOPEN && fs::exists(path_, ec)) return OpenResult::Damaged;
+    if (primary == SQLITE_CANTOPEN && fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+        return OpenResult::Damaged;
+    }
     return OpenResult::Failed;
 }
 
@@ -153,7 +186,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     db_.reset(db);  // a handle comes back even on failure, and must be closed
     if (code != SQLITE_OK) return Failure(code, reason);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_timeout(db, kOpenBusyMs);
 
     // The file is judged before anything is written to it, so that a file moved aside is
     // kept exactly as it was found.
@@ -163,6 +196,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     if (result == OpenResult::Ok) result = Configure(!hasTable, reason);
     if (result == OpenResult::Ok) result = Load(reason);
     if (result == OpenResult::Ok) result = Prepare(reason);
+    // A commit finding another process's lock keeps its changes for the next one instead.
+    if (result == OpenResult::Ok) sqlite3_busy_timeout(db, 0);
     return result;
 }
 
@@ -173,7 +208,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Configure(bool createTable, std::st
     if (code != SQLITE_OK) return Failure(code, reason);
     code = sqlite3_step(journal.get());
     if (code != SQLITE_ROW) return Failure(code, reason);
-    if (Text(journal.get(), 0) != "wal") {
+    if (PrefRows::Text(journal.get(), 0) != "wal") {
         Debug::LogWarning("Prefs: " + path_.string() + " could not use write-ahead logging; sets will be slower");
     }
     // NORMAL rather than FULL. With write-ahead logging, a commit that has returned has been
@@ -199,7 +234,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckIntegrity(std::string& reason)
     if (code != SQLITE_OK) return Failure(code, reason);
     code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return Failure(code, reason);
-    std::string first = Text(check.get(), 0);
+    std::string first = PrefRows::Text(check.get(), 0);
     if (first != "ok") {
         for (char& c : first) c = c == '\n' ? ' ' : c;  // keep the error on one log line
         reason = "integrity check: " + first;
@@ -219,7 +254,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& hasTable, std::st
     while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
         if (count < kColumns.size()) {
             const Column& expected = kColumns[count];
-            matches = matches && Text(columns.get(), 0) == expected.name && Text(columns.get(), 1) == expected.type &&
+            matches = matches && PrefRows::Text(columns.get(), 0) == expected.name && PrefRows::Text(columns.get(), 1) == expected.type &&
                       sqlite3_column_int(columns.get(), 2) == expected.primaryKey;
         }
         ++count;
@@ -247,28 +282,13 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& hasTable, std::st
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_.get(), "SELECT key, type, ivalue, svalue FROM prefs", -1, &raw, nullptr);
-    Statement rows(raw);
-    if (code != SQLITE_OK) return Failure(code, reason);
     entries_.clear();
     int skipped = 0;
-    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const int type = sqlite3_column_int(rows.get(), 1);
-        const bool hasNumber = sqlite3_column_type(rows.get(), 2) == SQLITE_INTEGER;
-        const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
-        if (type == kTypeInt && hasNumber && number >= INT_MIN && number <= INT_MAX) {
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(static_cast<int>(number)));
-        } else if (type == kTypeFloat && hasNumber && number >= 0 && number <= UINT32_MAX) {
-            const float value = std::bit_cast<float>(static_cast<uint32_t>(number));
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(value));
-        } else if (type == kTypeString && sqlite3_column_type(rows.get(), 3) == SQLITE_TEXT) {
-            entries_.insert_or_assign(Text(rows.get(), 0), PrefValue(Text(rows.get(), 3)));
-        } else {
-            ++skipped;
-        }
+    const int code = PrefRows::Read(db_.get(), false, entries_, skipped);
+    if (code != SQLITE_DONE) {
+        entries_.clear();
+        return Failure(code, reason);
     }
-    if (code != SQLITE_DONE) return Failure(code, reason);
     if (skipped > 0) {
         Debug::LogWarning("Prefs: skipped " + std::to_string(skipped) + " unreadable entries in " + path_.string());
     }
@@ -296,17 +316,35 @@ void SqlitePrefStore::Disconnect() {
     deleteAll_.reset();
     db_.reset();
     entries_.clear();
+    pending_.clear();
+    clearPending_ = false;
 }
 
-void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string& error) {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
-        Debug::LogError("Prefs: could not " + std::string(action) + " \"" + std::string(key) + "\" in " +
-                        path_.string() + " (" + sqlite3_errmsg(db_.get()) +
-                        "); the change holds until the game closes");
-    }
+    const bool ok = code == SQLITE_DONE;
+    if (!ok) error = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return ok;
+}
+
+bool SqlitePrefStore::BindEntry(std::string_view key, const PrefValue& value) {
+    sqlite3_stmt* s = upsert_.get();
+    bool bound = BindText(s, 1, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 2, PrefRows::kTypeInt);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(s, 2, PrefRows::kTypeFloat);
+        sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_double(s, 4, *f);
+    } else {
+        sqlite3_bind_int(s, 2, PrefRows::kTypeString);
+        bound = bound && BindText(s, 5, std::get<std::string>(value));
+    }
+    if (!bound) sqlite3_clear_bindings(s);
+    return bound;
 }
 
 const PrefValue* SqlitePrefStore::Find(std::string_view key) const {
@@ -316,25 +354,9 @@ const PrefValue* SqlitePrefStore::Find(std::string_view key) const {
 
 void SqlitePrefStore::Store(std::string_view key, PrefValue value) {
     if (db_) {
-        sqlite3_stmt* s = upsert_.get();
-        bool bound = BindText(s, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s, 2, kTypeInt);
-            sqlite3_bind_int64(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(s, 2, kTypeFloat);
-            sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
-            sqlite3_bind_double(s, 4, *f);
-        } else {
-            sqlite3_bind_int(s, 2, kTypeString);
-            bound = bound && BindText(s, 5, std::get<std::string>(value));
-        }
-        if (bound) {
-            RunWrite(s, "save", key);
-        } else {
-            sqlite3_clear_bindings(s);
-            Debug::LogError("Prefs: an entry too large to save was kept in memory only");
-        }
+        auto pending = pending_.find(key);
+        if (pending != pending_.end()) pending->second = value;
+        else pending_.emplace(std::string(key), value);
     }
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -342,28 +364,121 @@ void SqlitePrefStore::Store(std::string_view key, PrefValue value) {
     } else {
         entries_.emplace(std::string(key), std::move(value));
     }
+    if (!frameCommits_) CommitNow();
 }
 
 void SqlitePrefStore::Remove(std::string_view key) {
     auto it = entries_.find(key);
-    // The map mirrors the file, so a key it lacks is not in the file either.
+    // The map mirrors the file plus what is pending, so a key it lacks is in neither.
     if (it == entries_.end()) return;
-    if (db_ && BindText(delete_.get(), 1, key)) RunWrite(delete_.get(), "delete", key);
     entries_.erase(it);
+    if (!db_) return;
+    auto pending = pending_.find(key);
+    if (pending != pending_.end()) pending->second.reset();
+    else pending_.emplace(std::string(key), std::nullopt);
+    if (!frameCommits_) CommitNow();
 }
 
 void SqlitePrefStore::RemoveAll() {
-    if (db_) RunWrite(deleteAll_.get(), "delete", "every entry");
     entries_.clear();
+    if (!db_) return;
+    pending_.clear();
+    clearPending_ = true;
+    if (!frameCommits_) CommitNow();
+}
+
+void SqlitePrefStore::SetFrameCommits(bool on) {
+    frameCommits_ = on;
+    if (!on) CommitNow();
+}
+
+void SqlitePrefStore::Commit() { CommitNow(); }
+
+void SqlitePrefStore::CommitNow() {
+    if (!db_ || !HasPendingChanges()) return;
+    sqlite3* db = db_.get();
+    std::string error;
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    bool ok = code == SQLITE_OK;
+    if (!ok) error = sqlite3_errmsg(db);
+    if (ok && clearPending_) ok = RunWrite(deleteAll_.get(), error);
+    for (auto it = pending_.begin(); ok && it != pending_.end();) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+        const bool bound = value ? BindEntry(key, *value) : BindText(statement, 1, key);
+        if (!bound) {
+            // Retrying cannot help an entry SQLite cannot take; it lives in memory only.
+            Debug::LogError("Prefs: an entry too large to save was kept in memory only");
+            sqlite3_clear_bindings(statement);
+            it = pending_.erase(it);
+            continue;
+        }
+        ok = RunWrite(statement, error);
+        ++it;
+    }
+    if (ok) {
+        code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ok = code == SQLITE_OK;
+        if (!ok) error = sqlite3_errmsg(db);
+    } else {
+        code = sqlite3_extended_errcode(db);
+    }
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    if (ok) {
+        pending_.clear();
+        clearPending_ = false;
+        commitTrouble_ = false;
+        return;
+    }
+    // The changes stay pending and the next commit retries them; say so once, not each frame.
+    if (commitTrouble_) return;
+    commitTrouble_ = true;
+    if (IsBusy(code)) {
+        Debug::LogWarning("Prefs: " + path_.string() +
+                          " is locked by another process; changes are kept and saved once it is free");
+    } else {
+        Debug::LogError("Prefs: could not save changes to " + path_.string() + " (" + error +
+                        "); they are kept and tried again");
+    }
 }
 
 void SqlitePrefStore::Save() {
-    if (!db_) return;
+    CommitNow();
+    if (!db_ || HasPendingChanges()) return;
     // With synchronous=NORMAL a checkpoint syncs the log before copying it into the database
     // and syncs the database after, which puts every completed set on storage.
     const int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) {
         Debug::LogError("Prefs: could not flush " + path_.string() + " (" + sqlite3_errmsg(db_.get()) + ")");
+        return;
+    }
+    MakeLastGoodCopy();
+}
+
+void SqlitePrefStore::MakeLastGoodCopy() {
+    // Written beside and renamed over, so that a kill during the copy leaves the old copy.
+    const fs::path target = lastGoodPath();
+    const fs::path partial = PrefFiles::WithSuffix(target, ".partial");
+    std::error_code ec;
+    fs::remove(partial, ec);
+    fs::remove(PrefFiles::WithSuffix(partial, "-journal"), ec);
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_.get(), "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup) sqlite3_backup_finish(backup);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    const std::string error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
+    sqlite3_close_v2(copy);
+    if (code == SQLITE_OK) fs::rename(partial, target, ec);
+    if (code != SQLITE_OK || ec) {
+        Debug::LogWarning("Prefs: could not refresh the last good copy " + target.string() + " (" +
+                          (ec ? ec.message() : error) + ")");
+        fs::remove(partial, ec);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/prefs/PrefStore.h"
 
@@ -11,14 +13,24 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Preferences kept in an SQLite file. Reads are served from a map loaded at open; every
-// change is written through at once, so an entry whose set has returned survives the game
-// being killed at any moment after.
+// Preferences kept in an SQLite file. Reads are served from a map loaded at open. Changes
+// are committed in one transaction per frame when the frame loop drives the store (see
+// PrefStore::SetFrameCommits), else each at once; a commit that has returned survives the
+// game being killed at any moment after.
 //
 // A file that is not a sound preference database (not a database, failing its integrity
-// check, or holding another schema) is renamed with a ".corrupt-<UTC time>" suffix, an error
-// line says so, and the store starts empty. When no file can be used at all, the store logs
-// an error and keeps entries in memory only (IsPersistent() is false). Opening never throws.
+// check, or holding another schema) is renamed with a ".corrupt-<UTC time>" suffix and an
+// error line says so. Every entry that can still be read from it goes into the new file;
+// when none can, the store comes back from the last good copy made at the last clean Save,
+// else starts empty. Only the newest few files set aside are kept.
+//
+// A file that exists but cannot be written (locked by another process, or in a read-only
+// folder) is loaded read-only: the saves show, and changes hold until the game closes.
+// When no file can be used at all, the store logs an error and keeps entries in memory
+// only (IsPersistent() is false). Opening never throws.
+//
+// A commit that finds the file locked by another process does not wait: the changes stay
+// in memory and the next commit retries them.
 //
 // Main thread only: one connection, opened without SQLite's own locking.
 class SqlitePrefStore final : public PrefStore {
@@ -29,16 +41,25 @@ public:
     // The store in `file`, creating its parent folder. Never null.
     static std::unique_ptr<SqlitePrefStore> OpenFile(const std::filesystem::path& file);
 
+    // Commits what is still pending, waiting briefly for a lock held by another process.
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
     SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
     bool IsPersistent() const { return db_ != nullptr; }
+    // The entries came from a file this store cannot write; nothing set is kept.
+    bool IsReadOnly() const { return readOnly_; }
     const std::filesystem::path& path() const { return path_; }
+    // The copy made at each clean Save, restored from when the file cannot be read at all.
+    std::filesystem::path lastGoodPath() const;
+    // Changes not yet in the file: set since the last commit, or held back by a lock.
+    bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
 
-    // Sets are already safe from a crash of the game; this also flushes them to storage, so
-    // that a power loss or a crash of the device keeps them too.
+    // Commits what is pending, flushes it to storage (so that a power loss or a crash of the
+    // device keeps it too) and refreshes the last good copy.
     void Save() override;
+    void SetFrameCommits(bool on) override;
+    void Commit() override;
 
 protected:
     const PrefValue* Find(std::string_view key) const override;
@@ -55,6 +76,8 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    // Key -> the value to write, or nothing to delete it.
+    using PendingMap = std::unordered_map<std::string, std::optional<PrefValue>, PrefKeyHash, std::equal_to<>>;
 
     explicit SqlitePrefStore(std::filesystem::path path);
 
@@ -67,9 +90,16 @@ private:
     OpenResult Prepare(std::string& reason);
     void Disconnect();
 
+    // Opening paths that did not find a sound, writable file.
+    void Recover(const std::string& reason);
+    bool LoadReadOnly(const std::string& reason);
+
     OpenResult Failure(int code, std::string& reason) const;
-    // Steps a bound write statement once, then clears it for the next use.
-    void RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    bool BindEntry(std::string_view key, const PrefValue& value);
+    // Steps a bound write statement once and clears it; false with `error` set on failure.
+    bool RunWrite(sqlite3_stmt* statement, std::string& error);
+    void CommitNow();
+    void MakeLastGoodCopy();
 
     std::filesystem::path path_;
     // Declared before the statements so that they are finalised before it closes.
@@ -78,6 +108,11 @@ private:
     Statement delete_;
     Statement deleteAll_;
     PrefMap entries_;
+    PendingMap pending_;
+    bool clearPending_ = false;  // every entry in the file goes before `pending_` is written
+    bool frameCommits_ = false;
+    bool readOnly_ = false;
+    bool commitTrouble_ = false;  // the last commit failed and said so; quiet until one succeeds
 };
 
 }  // namespace engine

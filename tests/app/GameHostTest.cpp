@@ -12,6 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
@@ -39,10 +40,19 @@ TEST_F(Host, StartsInTheFirstSceneAndKeepsProgressInTheDataFolder) {
         host.Run(2, 1.0 / 60.0);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0);
         engine::Prefs::SetInt("coins", 7);
+        auto* store = dynamic_cast<engine::SqlitePrefStore*>(&engine::Prefs::Current());
+        ASSERT_TRUE(store);
+        // The frame loop holds the change until the end of the frame, then commits it.
+        EXPECT_TRUE(store->HasPendingChanges());
+        host.Run(1, 1.0 / 60.0);
+        EXPECT_FALSE(store->HasPendingChanges());
+        engine::Prefs::SetInt("car", 2);
     }
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs" / "prefs.db"));
+    // Quitting saved what the last frame left pending, and a last good copy of it.
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs" / "prefs.db.last-good"));
     GameHost again(Options());
     EXPECT_EQ(engine::Prefs::GetInt("coins"), 7);
+    EXPECT_EQ(engine::Prefs::GetInt("car"), 2);
 }
 
 TEST_F(Host, AChosenSceneAndAScriptDriveTheRun) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/testing/World.h"
@@ -94,6 +96,38 @@ TEST(AnimatorControllers, BadAssetsNameThePlace) {
     EXPECT_FALSE(AnimatorController::FromJson("broken", R"({"layers": [{"states": [{"name": "A"}],
         "transitions": [{"from": "A", "to": "B"}]}]})"));
     EXPECT_TRUE(world.log().Contains("layers[0].transitions[0] goes to no state \"B\"", LogType::Error));
+}
+
+TEST(AnimatorControllers, NumbersOutsideTheirTypeAreRefusedNamingThePlace) {
+    testing::World world;
+    struct Case {
+        const char* parameter;
+        const char* place;
+    };
+    const Case cases[] = {
+        {R"({"name": "gear", "type": "Int", "default": 1e30})", "parameters[1].default 1e+30"},
+        {R"({"name": "gear", "type": "Int", "default": 2147483648})", "parameters[1].default 2147483648"},
+        {R"({"name": "gear", "type": "Int", "default": -2147483649})", "parameters[1].default -2147483649"},
+        {R"({"name": "gear", "type": "Int", "default": "two"})", "parameters[1].default \"two\""},
+        {R"({"name": "speed2", "type": "Float", "default": 1e300})", "parameters[1].default 1e+300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        world.log().Clear();
+        const std::string json = std::string(R"({"parameters": [{"name": "speed"}, )") + c.parameter + "]}";
+        EXPECT_FALSE(AnimatorController::FromJson("gears", json));
+        EXPECT_TRUE(world.log().Contains(c.place, LogType::Error));
+    }
+
+    auto controller = AnimatorController::FromJson(
+        "gears", R"({"parameters": [{"name": "gear", "type": "Int", "default": -2147483648}]})");
+    ASSERT_TRUE(controller);
+    Animator* animator = world.Create("car")->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    EXPECT_EQ(animator->GetInteger("gear"), std::numeric_limits<int>::min());
+    // The largest int becomes a float just past it; reading it back must not overflow.
+    animator->SetInteger("gear", std::numeric_limits<int>::max());
+    EXPECT_EQ(animator->GetInteger("gear"), std::numeric_limits<int>::max());
 }
 
 TEST(LegacyAnimation, ClipsPlayByNameStopAtTheirEndAndCrossFade) {

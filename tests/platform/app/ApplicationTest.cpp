@@ -19,6 +19,7 @@ protected:
 TEST_F(ApplicationTest, IdentityComesFromTheSettingsAndTheHeadlessHostIsAPlayer) {
     EXPECT_EQ(Application::productName(), "Car Park");
     EXPECT_EQ(Application::identifier(), "com.example.carpark");
+    EXPECT_EQ(Application::settings().maxImagePixels, 4096 * 4096);
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_FALSE(Application::isEditor());
 
@@ -42,9 +43,12 @@ TEST_F(ApplicationTest, MissingOrBrokenSettingsAreErrorsAndTheDefaultsStandIn) {
     EXPECT_TRUE(world.log().Contains("not valid JSON", LogType::Error));
 
     world.log().Clear();
-    File::WriteAllText(folder / "settings/app.json", R"({"productName": 7, "identifier": "../x", "version": "2.0"})");
+    File::WriteAllText(folder / "settings/app.json",
+                       R"({"productName": 7, "identifier": "../x", "version": "2.0", "maxImagePixels": -5})");
     Application::SetDataPath(folder.path());
     EXPECT_EQ(Application::version(), "2.0");
+    EXPECT_EQ(Application::settings().maxImagePixels, 4096 * 4096);
+    EXPECT_TRUE(world.log().Contains("\"maxImagePixels\"", LogType::Error));
     EXPECT_EQ(Application::productName(), "Car Park");
     EXPECT_EQ(Application::identifier(), "com.example.carpark");
     EXPECT_TRUE(world.log().Contains("\"productName\"", LogType::Error));

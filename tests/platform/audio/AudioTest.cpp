@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstring>
 #include <vector>
 
@@ -47,6 +49,27 @@ TEST(AudioClips, WaveHeaderGivesFormatAndLengthAndGarbageIsAnError) {
     std::vector<uint8_t> garbage(30, 7);
     EXPECT_FALSE(AudioClip::FromWav("junk", garbage));
     EXPECT_TRUE(world.log().Contains("not a wave file", LogType::Error));
+}
+
+TEST(AudioClips, SampleCountsOfLongClipsDoNotWrap) {
+    testing::World world;
+    struct Case {
+        float seconds;
+        int frequency;
+        int64_t samples;
+    };
+    const Case cases[] = {
+        {0.5f, 22050, 11025},
+        {46800.0f, 48000, 2'246'400'000},  // thirteen hours: past the range of an int
+        {3.0e38f, 192000, std::numeric_limits<int64_t>::max()},
+        {0.0f, 44100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto clip = AudioClip::Create("engine loop", c.seconds, 2, c.frequency);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->samples(), c.samples);
+    }
 }
 
 TEST(AudioSources, PlayPauseMuteAndTheEndOfAClip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,26 @@ TEST(Debug, CaptureRecordsLinesByTypeAndNests) {
     EXPECT_EQ(outer.Messages(LogType::Warning), std::vector<std::string>{"outer warning"});
     EXPECT_EQ(outer.Count(LogType::Error), 0u);
     EXPECT_TRUE(outer.Contains("after", LogType::Log));
+}
+
+TEST(Debug, ControlCharactersFromOutsideTextAreEscapedOnTheLine) {
+    struct Case {
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"line 3: 0.5 key\nforged [error] line", "line 3: 0.5 key\\nforged [error] line"},
+        {"red \x1b[31mtext\x1b[0m", "red \\x1B[31mtext\\x1B[0m"},
+        {std::string("nul \0 bell \a del \x7f", 18), "nul \\x00 bell \\x07 del \\x7F"},
+        {"cr\r tab\t", "cr\\r tab\\t"},
+        {"c1 \xC2\x9B" "2J", "c1 \\u009B2J"},
+        {"plain \xC3\xA9t\xC3\xA9 \\ kept", "plain \xC3\xA9t\xC3\xA9 \\ kept"},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        Debug::LogError(c.text);
+        EXPECT_EQ(capture.Messages(LogType::Error), std::vector<std::string>{c.line});
+    }
 }
 
 TEST(Debug, ConcurrentWritersLoseNoLine) {

@@ -233,6 +233,20 @@ TEST(Format, BadPatternsLogAnErrorAndReturnThePattern) {
     }
 }
 
+TEST(Format, AlignmentIsCappedSoAShortPatternCannotGrowHuge) {
+    LogCapture capture;
+    EXPECT_EQ(Format("[{0,1000}]", 1).size(), 1002u);
+    EXPECT_EQ(Format("[{0,-1000}]", 1).size(), 1002u);
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
+
+    // Twenty items of a million each would be 20 MB from a 220-byte pattern.
+    std::string wide;
+    for (int i = 0; i < 20; ++i) wide += "{0,999999}";
+    EXPECT_EQ(Format(wide, 1), wide);
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    EXPECT_TRUE(capture.Contains("alignment wider than 1000", LogType::Error));
+}
+
 TEST(Format, FormatNotFittingItsArgumentLogsAndPrintsDefaultText) {
     LogCapture capture;
     EXPECT_EQ(Format("Speed {0:D3} km/h, gear {1}", 2.5f, 3), "Speed 2.5 km/h, gear 3");

@@ -75,6 +75,28 @@ TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
     EXPECT_TRUE(world.log().Contains("missing.txt", LogType::Error));
 }
 
+TEST_F(ScriptedInputTest, TimesAndValuesOutOfRangeAreBadLines) {
+    // Each would be an event that never fires, or a float out of its range.
+    const char* lines[] = {"1e39 key Space down",  "-0.5 key Space down", "inf key Space down",
+                           "nan key Space down",   "-inf key Space down", "0.1 axis Horizontal 1e39",
+                           "0.1 tap 1e300 5",      "0.1 accel 0 0 -3.5e38"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        world.log().Clear();
+        EXPECT_FALSE(LoadScript(std::string(line) + "\n"));
+        EXPECT_TRUE(world.log().Contains("line 1", LogType::Error));
+    }
+}
+
+TEST_F(ScriptedInputTest, AScriptThatIsNotARegularFileIsRefused) {
+    for (const std::string& path : {std::string("/dev/zero"), folder.path().string()}) {
+        SCOPED_TRACE(path);
+        world.log().Clear();
+        EXPECT_FALSE(ScriptedInput::Load(path));
+        EXPECT_TRUE(world.log().Contains("is not a regular file", LogType::Error));
+    }
+}
+
 TEST_F(ScriptedInputTest, TapsReachTheScreenAndNamedObjectsGoToTheUI) {
     std::vector<std::string> tapped;
     ASSERT_TRUE(LoadScript(

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <string>
@@ -97,7 +98,7 @@ TEST(ImageCodec, CorruptOrForeignBytesAreAnErrorNotACrash) {
         std::vector<uint8_t> bytes;
     };
     std::vector<uint8_t> hugeHeader(png.begin(), png.begin() + 33);
-    // Claims 16384 x 8192 pixels: under stb's own limit, over ours.
+    // Claims 16384 x 8192 pixels.
     hugeHeader[16] = 0, hugeHeader[17] = 0, hugeHeader[18] = 0x40, hugeHeader[19] = 0;
     hugeHeader[20] = 0, hugeHeader[21] = 0, hugeHeader[22] = 0x20, hugeHeader[23] = 0;
     const std::vector<Case> cases = {
@@ -118,7 +119,7 @@ TEST(ImageCodec, CorruptOrForeignBytesAreAnErrorNotACrash) {
 }
 
 TEST(ImageCodec, DamagedPayloadNeverCrashes) {
-    // Whether stb notices damaged compressed data varies; only a clean outcome is required.
+    // Whether a decoder notices damaged compressed data varies; only a clean outcome is required.
     std::vector<uint8_t> jpeg = ImageCodec::EncodeJpeg(Gradient(32, 32), 90);
     std::vector<uint8_t> png = ImageCodec::EncodePng(Pattern(32, 32, 4));
     for (auto* bytes : {&jpeg, &png}) {
@@ -137,6 +138,88 @@ TEST(ImageCodec, DamagedPayloadNeverCrashes) {
     const auto decoded = ImageCodec::Decode(cut);
     if (decoded) {
         EXPECT_TRUE(decoded->IsValid());
+    }
+}
+
+// The PNG with its header changed to claim `width` x `height`, checksum mended.
+std::vector<uint8_t> PngClaiming(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + 12, 17));  // type and data of IHDR
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// The JPEG with its frame header changed to claim `width` x `height`.
+std::vector<uint8_t> JpegClaiming(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<uint8_t>(height >> 8), jpeg[i + 6] = static_cast<uint8_t>(height);
+            jpeg[i + 7] = static_cast<uint8_t>(width >> 8), jpeg[i + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+TEST(ImageCodec, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(Pattern(16, 16, 3));
+    const std::vector<uint8_t> jpeg = ImageCodec::EncodeJpeg(Gradient(16, 16), 90);
+    ASSERT_EQ(ImageCodec::MaxPixels(), 4096 * 4096);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        // A few hundred bytes that would take 200 MB and more once decoded.
+        {"png of 8192 x 8192", PngClaiming(png, 8192, 8192), true},
+        {"png of 4097 x 4096", PngClaiming(png, 4097, 4096), true},
+        {"jpeg of 8192 x 8192", JpegClaiming(jpeg, 8192, 8192), true},
+        // At the limit the size is fine; the data it lacks is what is wrong.
+        {"png of 4096 x 4096", PngClaiming(png, 4096, 4096), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes).has_value());
+        EXPECT_EQ(capture.Count(LogType::Error), 1u);
+        EXPECT_EQ(capture.Contains("refusing an image", LogType::Error), c.refused);
+    }
+
+    ImageCodec::SetMaxPixels(100);
+    EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodePng(Pattern(10, 10, 3))).has_value());
+    {
+        LogCapture capture;
+        EXPECT_FALSE(ImageCodec::Decode(png).has_value());
+        EXPECT_TRUE(capture.Contains("the limit is 100 pixels", LogType::Error));
+        ImageCodec::SetMaxPixels(0);
+        EXPECT_EQ(ImageCodec::MaxPixels(), 100);
+    }
+    ImageCodec::SetMaxPixels(ImageCodec::kDefaultMaxPixels);
+}
+
+TEST(ImageCodec, HostileJpegHeadersAreRefusedCleanly) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    // A Huffman table whose code counts (sixteen 0xFF) add up to far more than a table holds.
+    std::vector<uint8_t> huffman = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x13, 0x00};
+    huffman.insert(huffman.end(), 16, 0xFF);
+    const std::vector<uint8_t> jpeg = ImageCodec::EncodeJpeg(Gradient(16, 16), 90);
+    const std::vector<Case> cases = {
+        {"huffman counts overflowing the table", huffman},
+        {"zero width", JpegClaiming(jpeg, 0, 16)},
+        {"header only", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() / 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes).has_value());
+        EXPECT_EQ(capture.Count(LogType::Error), 1u);
     }
 }
 

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/runtime/Engine.h"
 #include "platform/testing/TempFolder.h"
 
 namespace engine {
@@ -22,16 +24,23 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 20;
-constexpr int kWrites = 100000;  // far more than a child gets through before it is killed
+constexpr int kFrames = 100000;  // far more than a child gets through before it is killed
 
-int ValueOf(int round, int i) { return round * kWrites + i; }
+int ValueOf(int round, int i) { return round * kFrames + i; }
+std::string CoinsKey(int i) { return "coins" + std::to_string(i); }
+std::string CarKey(int i) { return "car" + std::to_string(i); }
 
-// The child: sets entries one after another and reports each index once its set returned.
+// The child: one purchase per frame, the coins taken and the car unlocked by two separate
+// sets, and each frame's index reported once the frame is over.
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int round, int progress) {
     auto store = SqlitePrefStore::OpenFile(file);
     if (!store->IsPersistent()) _exit(2);
-    for (int i = 0; i < kWrites; ++i) {
-        store->SetInt("k" + std::to_string(i), ValueOf(round, i));
+    Engine engine;
+    engine.AddSystem<PrefsFrameCommit>(*store);
+    for (int i = 0; i < kFrames; ++i) {
+        store->SetInt(CoinsKey(i), ValueOf(round, i));
+        store->SetInt(CarKey(i), ValueOf(round, i));
+        engine.Frame(1.0 / 60.0);
         if (write(progress, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
     }
     _exit(0);
@@ -77,8 +86,9 @@ std::string IntegrityOf(const fs::path& file) {
 }
 
 // Kills a writing child at a random moment, over and over on the same file, and checks that
-// every set the child saw return is there afterwards and that the file is intact.
-TEST(SqlitePrefStoreCrash, EverySetThatReturnedSurvivesSigkill) {
+// every frame the child saw end is there afterwards, that the frame in progress is there
+// whole or not at all, and that the file is intact.
+TEST(SqlitePrefStoreCrash, EveryEndedFrameSurvivesSigkillAndNoFrameHalfway) {
     testing::TempFolder data;
     const fs::path file = data.path() / "prefs" / "prefs.db";
     const unsigned seed = std::random_device{}();
@@ -116,9 +126,16 @@ TEST(SqlitePrefStoreCrash, EverySetThatReturnedSurvivesSigkill) {
         EXPECT_EQ(log.Count(LogType::Error), 0u);
         int firstLost = -1;
         for (int i = 0; i <= last && firstLost < 0; ++i) {
-            if (store->GetInt("k" + std::to_string(i), -1) != ValueOf(round, i)) firstLost = i;
+            if (store->GetInt(CoinsKey(i), -1) != ValueOf(round, i) || store->GetInt(CarKey(i), -1) != ValueOf(round, i))
+                firstLost = i;
         }
-        EXPECT_EQ(firstLost, -1) << "of " << last + 1 << " completed sets";
+        EXPECT_EQ(firstLost, -1) << "of " << last + 1 << " ended frames";
+        // Frames that were committed but not yet reported: each one whole.
+        for (int i = last + 1; store->GetInt(CoinsKey(i), -1) == ValueOf(round, i) ||
+                               store->GetInt(CarKey(i), -1) == ValueOf(round, i);
+             ++i) {
+            EXPECT_EQ(store->GetInt(CoinsKey(i), -1), store->GetInt(CarKey(i), -1)) << "frame " << i << " half saved";
+        }
         EXPECT_EQ(IntegrityOf(file), "ok");
     }
     // The kill moments must have landed mostly inside the bursts for the test to mean much.

@@ -37,7 +37,8 @@ void RunSql(const fs::path& file, const char* sql) {
 std::vector<fs::path> MovedAside(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal")) found.push_back(entry.path());
     }
     return found;
 }
@@ -74,18 +75,19 @@ TEST(SqlitePrefStore, SaveMovesEveryEntryIntoTheDatabaseFileItself) {
 struct Damage {
     const char* name;
     std::function<void(const fs::path&)> apply;
+    bool someRowsReadable;  // the damage leaves part of the table intact
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class SqlitePrefStoreDamage : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(SqlitePrefStoreDamage, FileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(SqlitePrefStoreDamage, FileIsMovedAsideKeepingWhatCanStillBeRead) {
     testing::TempFolder data;
     const fs::path file = data.path() / "prefs" / "prefs.db";
     {
         auto store = SqlitePrefStore::OpenFile(file);
-        for (int i = 0; i < 2000; ++i) store->SetString("old" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 2000; ++i) store->SetString("old" + std::to_string(i), "v" + std::to_string(i));
     }
     GetParam().apply(file);
     const std::string damaged = fs::is_regular_file(file) ? ReadAll(file) : std::string();
@@ -96,8 +98,21 @@ TEST_P(SqlitePrefStoreDamage, FileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(log.Contains("moved it to", LogType::Error));
         EXPECT_EQ(log.Count(LogType::Error), 1u);
         EXPECT_TRUE(store->IsPersistent());
-        EXPECT_FALSE(store->HasKey("old0"));
-        EXPECT_FALSE(store->HasKey("old1999"));
+        int kept = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string value = store->GetString("old" + std::to_string(i), "gone");
+            if (value == "gone") continue;
+            EXPECT_EQ(value, "v" + std::to_string(i));
+            ++kept;
+        }
+        if (GetParam().someRowsReadable) {
+            EXPECT_GT(kept, 500);
+            EXPECT_LT(kept, 2000);
+            EXPECT_TRUE(log.Contains("entries that could still be read", LogType::Error));
+        } else {
+            EXPECT_EQ(kept, 0);
+            EXPECT_TRUE(log.Contains("starting with no preferences", LogType::Error));
+        }
         store->SetInt("fresh", 1);
     }
 
@@ -111,7 +126,6 @@ TEST_P(SqlitePrefStoreDamage, FileIsMovedAsideAndTheStoreStartsEmpty) {
     auto reopened = SqlitePrefStore::OpenFile(file);
     EXPECT_EQ(log.Count(LogType::Error), 0u);
     EXPECT_EQ(reopened->GetInt("fresh"), 1);
-    EXPECT_FALSE(reopened->HasKey("old0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,29 +136,34 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string bytes(8192, '\0');
                    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
                    WriteAll(file, bytes);
-               }},
+               },
+               false},
         Damage{"OverwrittenPages",
                [](const fs::path& file) {
                    std::string bytes = ReadAll(file);
                    ASSERT_GT(bytes.size(), 5 * 4096u);
-                   for (size_t i = 2 * 4096; i < 4 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+                   for (size_t i = 4 * 4096; i < 6 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
                    WriteAll(file, bytes);
-               }},
+               },
+               true},
         Damage{"ForeignColumns",
                [](const fs::path& file) {
                    fs::remove(file);
                    RunSql(file, "CREATE TABLE prefs (name TEXT, value BLOB)");
-               }},
+               },
+               false},
         Damage{"OtherTablesOnly",
                [](const fs::path& file) {
                    fs::remove(file);
                    RunSql(file, "CREATE TABLE scores (player TEXT, points INTEGER)");
-               }},
+               },
+               false},
         Damage{"FolderInItsPlace",
                [](const fs::path& file) {
                    fs::remove(file);
                    fs::create_directory(file);
-               }}),
+               },
+               false}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(SqlitePrefStore, FolderThatCannotBeCreatedFallsBackToMemory) {

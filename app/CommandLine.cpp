@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace game {
+namespace {
+
+// Whole text only: "12x", " 12", "1e3" and "inf" are not frame counts.
+bool ParseFrames(std::string_view text, long& out) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > CommandLine::kMaxFrames)
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeconds(std::string_view text, long& frames) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) return false;
+    const double count = std::floor(value / CommandLine::kFrameTime + 0.5);
+    if (count > static_cast<double>(CommandLine::kMaxFrames)) return false;
+    frames = static_cast<long>(count);
+    return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: carpark [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
+           "  --frames N       run N frames (0 to 1000000000), then quit\n"
+           "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
+           "  --scene NAME     start in that scene instead of the first of the build list\n"
+           "  --script FILE    drive the game with scripted input (timed keys, axes, taps)\n"
+           "  --data-dir DIR   keep saved progress and settings in DIR\n"
+           "With neither --frames nor --seconds, runs 600 frames (10 s).";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    auto fail = [&line](std::string message) {
+        line.outcome = Outcome::UsageError;
+        line.error = "carpark: " + std::move(message);
+        return line;
+    };
+    bool framesGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.outcome = Outcome::Help;
+            return line;
+        }
+        const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
+                           arg == "--data-dir";
+        if (!known) return fail("unknown option \"" + arg + "\"");
+        if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--frames" || arg == "--seconds") {
+            long frames = 0;
+            const bool ok = arg == "--frames" ? ParseFrames(value, frames) : ParseSeconds(value, frames);
+            if (!ok) {
+                return fail(arg + " \"" + value + "\" is not a valid number (" +
+                            (arg == "--frames" ? "a whole number from 0 to 1000000000" : "seconds from 0 to 16666666") +
+                            ")");
+            }
+            // --frames wins over --seconds, whatever their order.
+            if (arg == "--frames" || !framesGiven) line.frames = frames;
+            framesGiven = framesGiven || arg == "--frames";
+        } else if (arg == "--scene") {
+            line.host.startScene = value;
+        } else if (arg == "--script") {
+            line.host.scriptFile = value;
+        } else {
+            line.host.dataDir = value;
+        }
+    }
+    return line;
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace game {
+namespace {
+
+TEST(CommandLine, FramesAndSecondsDecideHowLongTheGameRuns) {
+    struct Case {
+        std::vector<std::string> args;
+        long frames;
+    };
+    const Case cases[] = {
+        {{}, 600},
+        {{"--frames", "0"}, 0},
+        {{"--frames", "1000000000"}, 1'000'000'000},
+        {{"--seconds", "2.5"}, 150},
+        {{"--seconds", "0"}, 0},
+        {{"--seconds", "1e3"}, 60000},
+        {{"--seconds", "10", "--frames", "7"}, 7},
+        {{"--frames", "7", "--seconds", "10"}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine line = CommandLine::Parse(c.args);
+        EXPECT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+        EXPECT_EQ(line.frames, c.frames);
+    }
+}
+
+TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--seconds", "inf"}, "--seconds \"inf\" is not a valid number"},
+        {{"--seconds", "nan"}, "is not a valid number"},
+        {{"--seconds", "1e300"}, "is not a valid number"},
+        {{"--seconds", "1e18"}, "is not a valid number"},
+        {{"--seconds", "-1"}, "is not a valid number"},
+        {{"--seconds", "2s"}, "is not a valid number"},
+        {{"--frames", "-3"}, "--frames \"-3\" is not a valid number"},
+        {{"--frames", "1e6"}, "is not a valid number"},
+        {{"--frames", "1000000001"}, "is not a valid number"},
+        {{"--frames", "99999999999999999999999"}, "is not a valid number"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--scene", "Menu", "--data-dir"}, "--data-dir needs a value"},
+        {{"--turbo", "1"}, "unknown option \"--turbo\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine line = CommandLine::Parse(c.args);
+        EXPECT_EQ(line.outcome, CommandLine::Outcome::UsageError);
+        EXPECT_NE(line.error.find(c.message), std::string::npos) << line.error;
+    }
+    EXPECT_EQ(CommandLine::Parse({"--frames", "5", "--help"}).outcome, CommandLine::Outcome::Help);
+}
+
+}  // namespace
+}  // namespace game
