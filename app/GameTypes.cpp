@@ -10,6 +10,7 @@
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "promotion/PromotionTypes.h"
+#include "services/RewardServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterVehiclesTypes(registry);
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterRewardServicesTypes(registry);
 }
 
 }  // namespace game
