@@ -4,24 +4,38 @@
 #include "platform/app/AppTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/CarController.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "levels/LevelTypes.h"
 #include "promotion/PromotionTypes.h"
 #include "services/RewardServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
+#include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundTypes.h"
 #include "shell/splash/ShellSplashTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
 #include "vehicles/VehiclesTypes.h"
 
 namespace game {
+
+namespace {
+// Car engine sounds follow the sound switch and fall silent while time is frozen. Connected
+// once for the whole run, like the registries it feeds.
+void ConnectCarAudioToSoundSettings() {
+    static engine::Connection connection = engine::CarController::audioSourceCreated().AddListener(
+        [](engine::AudioSource* source) { SoundSetting::AdditionSoundAudio(source, true); });
+}
+}  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Engine libraries first: game types name them as bases and field types.
@@ -45,6 +59,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
     RegisterRewardServicesTypes(registry);
+    RegisterSoundTypes(registry);
+    RegisterMenuTypes(registry);
+    ConnectCarAudioToSoundSettings();
+    RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Field("Position", &BannerShowOptions::Position)
         .Field("Size", &BannerShowOptions::Size);
 
+
     reg.Type<SDKComponent>("SDKComponent")
         .Base<engine::Behaviour>()
         .Method("FreashData", &SDKComponent::FreashData)

@@ -1,0 +1,290 @@
+#include "levels/LevelTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "levels/AnimatonChangeLoader.h"
+#include "levels/CameraSpcData.h"
+#include "levels/CarParkGameRule.h"
+#include "levels/CarParkTrigger.h"
+#include "levels/CarParkUICtrl.h"
+#include "levels/DeadZone.h"
+#include "levels/DinosaurCarContral.h"
+#include "levels/DinosaurCarParkNode.h"
+#include "levels/EasyPrefabNode.h"
+#include "levels/FreshCarColliders.h"
+#include "levels/LightButton.h"
+#include "levels/LoaderCar.h"
+#include "levels/SetCarPositionNode.h"
+#include "platform/physics/CarController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TruckTrailer.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/ui/Toggle.h"
+#include "ui/controls/TwoStateButton.h"
+#include "vehicles/LevelRuleQuery.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/look/PartyBus.h"
+#include "levels/EndTriger.h"
+#include "levels/GuidePointNode.h"
+#include "levels/InGameMission.h"
+#include "levels/MiniMapPoint.h"
+#include "levels/MissionArrow.h"
+#include "levels/NoUseNode.h"
+#include "levels/NodeCalculate.h"
+#include "levels/NodeStart.h"
+#include "levels/OutSideTriger.h"
+#include "levels/ParkTriger.h"
+#include "levels/SuccessNode.h"
+#include "levels/TriggerTipNode.h"
+
+namespace game {
+namespace {
+
+void RegisterNodeTrees(engine::TypeRegistry& registry) {
+    registry.Record<EasyPrefabsStringData>("EasyPrefabsStringData")
+        .Field("Name", &EasyPrefabsStringData::Name)
+        .Field("type", &EasyPrefabsStringData::type)
+        .Field("value", &EasyPrefabsStringData::value);
+    registry.Record<EasyPrefabNodeData>("EasyPrefabNodeData")
+        .Field("name", &EasyPrefabNodeData::name)
+        .Field("position", &EasyPrefabNodeData::position)
+        .Field("angle", &EasyPrefabNodeData::angle)
+        .Field("scale", &EasyPrefabNodeData::scale)
+        .Field("depth", &EasyPrefabNodeData::depth)
+        .Field("prefab", &EasyPrefabNodeData::prefab)
+        .Field("exData", &EasyPrefabNodeData::exData)
+        .Field("isFirsrOfChild", &EasyPrefabNodeData::isFirsrOfChild);
+    registry.Type<EasyPrefabNode>("EasyPrefabNode")
+        .Base<engine::Behaviour>()
+        .Field("assetName", &EasyPrefabNode::assetName)
+        .Field("tag1", &EasyPrefabNode::tag1)
+        .Field("tag2", &EasyPrefabNode::tag2)
+        .Field("tag3", &EasyPrefabNode::tag3)
+        .Field("CreatBySelf", &EasyPrefabNode::CreatBySelf)
+        .Field("AutoCreat", &EasyPrefabNode::AutoCreat)
+        .Field("nodeList", &EasyPrefabNode::nodeList)
+        .Method("LoadAsset", &EasyPrefabNode::LoadAsset)
+        .Method("CleanNodes", &EasyPrefabNode::CleanNodes)
+        .Method("GetNowData", &EasyPrefabNode::GetNowData)
+        .Method("FreashAssetName", &EasyPrefabNode::FreashAssetName);
+}
+
+void RegisterMissionNodes(engine::TypeRegistry& registry) {
+    registry.Type<EasyPrefabExData>("EasyPrefabExData")
+        .Base<engine::Behaviour>()
+        .Field("dataList", &EasyPrefabExData::dataList)
+        .Method("GetExData", &EasyPrefabExData::GetExData);
+    registry.Enum<MissionNode::JumpType>("MissionNode.JumpType", {{"NEXT", 0}, {"BACK", 1}, {"JUMP", 2}});
+    registry.Type<MissionNode>("MissionNode")
+        .Base<EasyPrefabExData>()
+        .Field("isParent", &MissionNode::isParent)
+        .Field("isParallel", &MissionNode::isParallel)
+        .Field("isAutoComplete", &MissionNode::isAutoComplete)
+        .Field("isCompleteParent", &MissionNode::isCompleteParent)
+        .Field("nodeName", &MissionNode::nodeName)
+        .Field("isActive", &MissionNode::isActive)
+        .Field("jumpType", &MissionNode::jumpType)
+        .Field("JumpTo", &MissionNode::JumpTo)
+        .Method("MissionInit", &MissionNode::MissionInit)
+        .Method("MissionStart", &MissionNode::MissionStart)
+        .Method("MissionComplete", &MissionNode::MissionComplete)
+        .Method("MissionJump", &MissionNode::MissionJump);
+    registry.Type<NodeStart>("NodeStart").Base<MissionNode>();
+    registry.Type<NoUseNode>("NoUseNode").Base<MissionNode>();
+    registry.Type<SuccessNode>("SuccessNode").Base<MissionNode>();
+    registry.Type<TipNode>("TipNode")
+        .Base<MissionNode>()
+        .Field("tip", &TipNode::tip)
+        .Field("delayTime", &TipNode::delayTime)
+        .Field("readOver", &TipNode::readOver)
+        .Method("ShowTip", &TipNode::ShowTip)
+        .Method("ReadOver", &TipNode::ReadOver);
+    registry.Type<ParkTriger>("ParkTriger").Base<engine::Behaviour>().Field("hitCount", &ParkTriger::hitCount);
+    registry.Type<TriggerTipNode>("TriggerTipNode")
+        .Base<TipNode>()
+        .Field("areaTrigger", &TriggerTipNode::areaTrigger)
+        .Field("DoOnce", &TriggerTipNode::DoOnce)
+        .Method("ShowTip", &TriggerTipNode::ShowTip);
+    registry.Type<MiniMapPoint>("MiniMapPoint").Base<engine::Behaviour>().Field("uiColor", &MiniMapPoint::uiColor);
+    registry.Type<GuidePointNode>("GuidePointNode")
+        .Base<MissionNode>()
+        .Field("view", &GuidePointNode::view)
+        .Field("isOther", &GuidePointNode::isOther);
+    registry.Type<EndTriger>("EndTriger").Base<engine::Behaviour>();
+    registry.Type<OutSideTriger>("OutSideTriger").Base<engine::Behaviour>();
+    registry.Type<InGameMission>("InGameMission")
+        .Base<engine::Behaviour>()
+        .Field("mainTarget", &InGameMission::mainTarget)
+        .Field("othertarget", &InGameMission::othertarget)
+        .Field("missionInfos", &InGameMission::missionInfos)
+        .Field("isInCanNotHitTrigger", &InGameMission::isInCanNotHitTrigger)
+        .Field("npcHitTimes", &InGameMission::npcHitTimes)
+        .Field("totalHitTimes", &InGameMission::totalHitTimes)
+        .Field("point1", &InGameMission::point1)
+        .Field("point2", &InGameMission::point2)
+        .Method("AddNpcHit", &InGameMission::AddNpcHit)
+        .Method("AddHit", &InGameMission::AddHit);
+    registry.Type<NodeCalculate>("NodeCalculate")
+        .Base<engine::Behaviour>()
+        .Field("sum", &NodeCalculate::sum)
+        .Field("currnum", &NodeCalculate::currnum)
+        .Field("showtext", &NodeCalculate::showtext)
+        .Method("SumNode", &NodeCalculate::SumNode)
+        .Method("NodeChange", &NodeCalculate::NodeChange);
+    registry.Type<MissionArrow>("MissionArrow")
+        .Base<engine::Behaviour>()
+        .Field("lookTarget", &MissionArrow::lookTarget)
+        .Field("arrowMat", &MissionArrow::arrowMat);
+}
+
+void RegisterCarNodes(engine::TypeRegistry& registry) {
+    registry.Type<LoaderCar>("LoaderCar")
+        .Base<MissionNode>()
+        .Field("car", &LoaderCar::car)
+        .Field("dire", &LoaderCar::dire)
+        .Field("upInitOffset", &LoaderCar::upInitOffset)
+        .Field("isLoadDinosaur", &LoaderCar::isLoadDinosaur);
+    registry.Type<SetCarPositionNode>("SetCarPositionNode")
+        .Base<MissionNode>()
+        .Field("view", &SetCarPositionNode::view)
+        .Method("SetCarPosition", &SetCarPositionNode::SetCarPosition);
+    registry.Type<AnimatonChangeLoader>("AnimatonChangeLoader").Base<MissionNode>();
+    registry.Type<FreshCarColliders>("FreshCarColliders")
+        .Base<engine::Behaviour>()
+        .Field("trainCage", &FreshCarColliders::trainCage)
+        .Field("wheelColliders", &FreshCarColliders::wheelColliders);
+    registry.Type<DinosaurCarContral>("DinosaurCarContral")
+        .Base<engine::Behaviour>()
+        .Field("ladder", &DinosaurCarContral::ladder)
+        .Field("food", &DinosaurCarContral::food)
+        .Field("playerFood", &DinosaurCarContral::playerFood)
+        .Field("man", &DinosaurCarContral::man)
+        .Method("showMan", &DinosaurCarContral::showMan)
+        .Method("hideMan", &DinosaurCarContral::hideMan);
+    registry.Type<DinosaurCarParkNode>("DinosaurCarParkNode")
+        .Base<MissionNode>()
+        .Method("completeLevel", &DinosaurCarParkNode::completeLevel);
+    registry.Type<CarParkTrigger>("CarParkTrigger").Base<engine::Behaviour>().Field("dcp", &CarParkTrigger::dcp);
+    registry.Type<DeadZone>("DeadZone").Base<engine::Behaviour>().Field("color", &DeadZone::color);
+}
+
+void RegisterHud(engine::TypeRegistry& registry) {
+    using U = CarParkUICtrl;
+    registry.Type<U>("CarParkUICtrl")
+        .Base<engine::Behaviour>()
+        .Field("gameRule", &U::gameRule)
+        .Field("gameTimeText", &U::gameTimeText)
+        .Field("goodText", &U::goodText)
+        .Field("infoText", &U::infoText)
+        .Field("pause", &U::pause)
+        .Field("win", &U::win)
+        .Field("fail", &U::fail)
+        .Field("starBonue", &U::starBonue)
+        .Field("timeBonus", &U::timeBonus)
+        .Field("otherBonus", &U::otherBonus)
+        .Field("totalBonus", &U::totalBonus)
+        .Field("starInfo", &U::starInfo)
+        .Field("timeInfo", &U::timeInfo)
+        .Field("otherInfo", &U::otherInfo)
+        .Field("moneybar", &U::moneybar)
+        .Field("nowGetMoneytxt", &U::nowGetMoneytxt)
+        .Field("moneyEffectIamges", &U::moneyEffectIamges)
+        .Field("effextMovetarget", &U::effextMovetarget)
+        .Field("blackmask", &U::blackmask)
+        .Field("isShowFail", &U::isShowFail)
+        .Field("ctrls", &U::ctrls)
+        .Field("bestTime", &U::bestTime)
+        .Field("ploughPessentImage", &U::ploughPessentImage)
+        .Field("ploughText", &U::ploughText)
+        .Method("FreashCtrl", &U::FreashCtrl)
+        .Method("openDinosaurContral", &U::openDinosaurContral)
+        .Method("closeDinosaurContral", &U::closeDinosaurContral)
+        .Method("openCarContral", &U::openCarContral)
+        .Method("closeCarContral", &U::closeCarContral)
+        .Method("OpenPause", &U::OpenPause)
+        .Method("ClosePause", &U::ClosePause)
+        .Method("OpenFail", &U::OpenFail)
+        .Method("OpenWin", &U::OpenWin)
+        .Method("ShowInfo", &U::ShowInfo)
+        .Method("FreashGoodData", &U::FreashGoodData);
+    registry.Type<LightButton>("LightButton")
+        .Base<engine::Behaviour>()
+        .Field("freash", &LightButton::freash)
+        .Field("isOpen", &LightButton::isOpen)
+        .Field("light", &LightButton::light)
+        .Method("Init", &LightButton::Init)
+        .Method("Click", &LightButton::Click);
+}
+
+void RegisterRule(engine::TypeRegistry& registry) {
+    using R = CarParkGameRule;
+    registry.Type<R>("CarParkGameRule")
+        .Base<engine::Behaviour>()
+        .Field("userCar", &R::userCar)
+        .Field("userTruckTrailer", &R::userTruckTrailer)
+        .Field("partyBus", &R::partyBus)
+        .Field("followCamera", &R::followCamera)
+        .Field("cameraList", &R::cameraList)
+        .Field("nowCameraIndex", &R::nowCameraIndex)
+        .Field("uiCtrl", &R::uiCtrl)
+        .Field("ingameMission", &R::ingameMission)
+        .Field("arrow", &R::arrow)
+        .Field("arrowLookOther", &R::arrowLookOther)
+        .Field("time", &R::time)
+        .Field("level", &R::level)
+        .Field("s1Time", &R::s1Time)
+        .Field("s2Time", &R::s2Time)
+        .Field("s3Time", &R::s3Time)
+        .Field("isWin", &R::isWin)
+        .Field("isFail", &R::isFail)
+        .Field("startDecreaseTime", &R::startDecreaseTime)
+        .Field("EditorLevel", &R::EditorLevel)
+        .Field("nowMoney", &R::nowMoney)
+        .Field("timeBonusRate", &R::timeBonusRate)
+        .Field("star1", &R::star1)
+        .Field("star2", &R::star2)
+        .Field("star3", &R::star3)
+        .Field("leveobj", &R::leveobj)
+        .Field("ploughButton", &R::ploughButton)
+        .Field("plougToggle", &R::plougToggle)
+        .Field("MapObj", &R::MapObj)
+        .Field("PloughObj", &R::PloughObj)
+        .Field("dinosaur", &R::dinosaur)
+        .Field("isDinosaurState", &R::isDinosaurState)
+        .Field("light", &R::light)
+        // Timers by name and the HUD's buttons.
+        .Method("PlayMusic", &R::PlayMusic)
+        .Method("MissionComplete", &R::MissionComplete)
+        .Method("setCarIsKinematic", &R::setCarIsKinematic)
+        .Method("FreashLookTarget", &R::FreashLookTarget)
+        .Method("ChangeToLookMain", &R::ChangeToLookMain)
+        .Method("ChangeToLookOther", &R::ChangeToLookOther)
+        .Method("ChangeToPloughPesent", &R::ChangeToPloughPesent)
+        .Method("ChangeToMap", &R::ChangeToMap)
+        .Method("showCompleteTip", &R::showCompleteTip)
+        .Method("hideCompleteTip", &R::hideCompleteTip)
+        .Method("ShowPause", &R::ShowPause)
+        .Method("HidePause", &R::HidePause)
+        .Method("OnMenu", &R::OnMenu)
+        .Method("OnLevelSelect", &R::OnLevelSelect)
+        .Method("OnReset", &R::OnReset)
+        .Method("OnNextLevel", &R::OnNextLevel)
+        .Method("CameraNextChange", &R::CameraNextChange)
+        .Method("OnPolugh", &R::OnPolugh)
+        .Method("BackToNormal", &R::BackToNormal)
+        .Method("changeScene", &R::changeScene);
+    registry.Type<CameraSpcData>("CameraSpcData").Base<engine::Behaviour>().Field("list", &CameraSpcData::list);
+}
+
+}  // namespace
+
+void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    RegisterNodeTrees(registry);
+    RegisterMissionNodes(registry);
+    RegisterCarNodes(registry);
+    RegisterHud(registry);
+    RegisterRule(registry);
+    // The vehicles ask the running rule about the dinosaur state through their own seam.
+    LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
+}
+
+}  // namespace game

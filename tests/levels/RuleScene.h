@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/GameTypes.h"
+#include "levels/CarParkGameRule.h"
+#include "levels/CarParkUICtrl.h"
+#include "levels/InGameMission.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/runtime/Content.h"
+#include "platform/testing/World.h"
+#include "platform/ui/Text.h"
+#include "shell/data/Main.h"
+#include "vehicles/camera/SmoothFollow.h"
+
+namespace game::levels_test {
+
+// A level rule in a code-built scene with its HUD texts, panels, stars and follow camera,
+// playing a level that has no template, so no car or nodes get in the way of the rule.
+// Plain (not a test fixture) so a table of cases can make a fresh one per case.
+struct RuleScene {
+    static constexpr int kLevel = 12;
+
+    RuleScene() {
+        engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
+        RegisterGameTypes(world.engine().types());
+        user()->set_nowlevel(kLevel);
+        engine::GameObject* hudObject = world.Create("HUD");
+        hud = hudObject->AddComponent<CarParkUICtrl>();
+        for (auto* slot : {&hud->gameTimeText, &hud->infoText, &hud->starBonue, &hud->timeBonus, &hud->otherBonus,
+                           &hud->totalBonus, &hud->starInfo, &hud->timeInfo, &hud->otherInfo, &hud->bestTime})
+            *slot = Child(hudObject->transform(), "text")->AddComponent<engine::Text>();
+        hud->pause = Child(hudObject->transform(), "pause", false);
+        hud->win = Child(hudObject->transform(), "win", false);
+        hud->fail = Child(hudObject->transform(), "fail", false);
+
+        engine::GameObject* ruleObject = world.Create("GameRule");
+        ruleObject->SetActive(false);
+        rule = ruleObject->AddComponent<CarParkGameRule>();
+        rule->uiCtrl = hud;
+        rule->ingameMission = ruleObject->AddComponent<InGameMission>();
+        rule->star1 = Child(hudObject->transform(), "star1");
+        rule->star2 = Child(hudObject->transform(), "star2");
+        rule->star3 = Child(hudObject->transform(), "star3");
+        follow = world.Create("Camera")->AddComponent<SmoothFollow>();
+        for (const char* name : {"Cam1", "Cam2", "Cam4", "Dinosaur", "Dinosaur1"}) {
+            SmoothFollowData preset;
+            preset.name = name;
+            follow->cameraList.push_back(preset);
+        }
+        rule->followCamera = follow;
+        hud->gameRule = rule;
+    }
+    ~RuleScene() { engine::Content::SetRoot({}); }
+
+    engine::GameObject* Child(engine::Transform* parent, const std::string& name, bool active = true) {
+        engine::GameObject* go = world.Create(name);
+        go->transform()->SetParent(parent);
+        go->SetActive(active);
+        return go;
+    }
+
+    // Wakes the rule and runs its first frame.
+    void Begin() {
+        rule->gameObject()->SetActive(true);
+        world.Step(1);
+    }
+
+    static std::shared_ptr<VexUserDataData> user() { return Main::Sington()->GetUserData(); }
+    static std::shared_ptr<VexLevelDataData> record(int n = kLevel) { return Main::Sington()->GetNowLevelData(n); }
+
+    engine::testing::World world;
+    CarParkGameRule* rule = nullptr;
+    CarParkUICtrl* hud = nullptr;
+    SmoothFollow* follow = nullptr;
+};
+
+}  // namespace game::levels_test
