@@ -123,7 +123,7 @@ TEST_F(LevelPlay, EachControlSchemeDrivesTheCar) {
                      Scheme{2, "HUD/Controls/Ctrl2/Pedal", "HUD/Controls/Ctrl2/Right"}}) {
         SCOPED_TRACE(s.type);
         // Taking the previous host down is not this scheme's business.
-        const size_t errorsBefore = log.Messages(engine::LogType::Error).size();
+        const size_t errorsBefore = test_support::ErrorsBesidesOfflinePromotion(log).size();
         GameHost host(Options(s.steer ? "" : "0.5 accel 0.25 0 -1\n"));
         ASSERT_TRUE(host.ok());
         engine::Prefs::SetInt("CtrlType", s.type);
@@ -154,7 +154,7 @@ TEST_F(LevelPlay, EachControlSchemeDrivesTheCar) {
         if (s.steer) press(s.steer, false);
         host.Run(30, 1.0 / 60.0);
         EXPECT_NEAR(engine::CarInput::AxisReference("Vertical")->value(), 0.0f, 1e-3f);
-        auto errors = log.Messages(engine::LogType::Error);
+        auto errors = test_support::ErrorsBesidesOfflinePromotion(log);
         for (size_t i = errorsBefore; i < errors.size(); ++i) ADD_FAILURE() << errors[i];
     }
 }
@@ -175,7 +175,7 @@ TEST_F(LevelPlay, TheDinosaurControlsWriteTheirAxes) {
     host.Run(30, 1.0 / 60.0);
     EXPECT_NEAR(engine::TouchKitInput::GetAxis("VerticalAni"), 1.0f, 1e-3f);
     EXPECT_NEAR(engine::TouchKitInput::GetAxis("HorizontalAni"), 0.0f, 1e-3f);
-    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
 }
 
 // The spawned car shows on the HUD's minimap, which keeps it in the middle as it drives.
@@ -198,7 +198,7 @@ TEST_F(LevelPlay, TheMinimapFollowsTheCar) {
     ASSERT_TRUE(rule->arrow);
     EXPECT_TRUE(rule->arrow->target) << "the arrow has its anchor";
     EXPECT_TRUE(rule->arrow->arrowMat) << "and its material";
-    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/data/Main.h"
+#include "tests/support/OfflinePromotion.h"
 #include "ui/WidgetManager.h"
 
 namespace game {
@@ -55,7 +56,7 @@ TEST(LevelSelectFlow, TappingTheFirstTileInTheGarageLoadsTheLevel) {
         for (int i = 0; i < 60 * 8 && !log.Contains("Loaded scene ingame", engine::LogType::Log); ++i) host.Run(1, 1.0 / 60.0);
         EXPECT_TRUE(log.Contains("Loaded scene ingame", engine::LogType::Log));
         EXPECT_EQ(Main::Sington()->GetUserData()->nowlevel(), 1);
-        for (const auto& e : log.Messages(engine::LogType::Error))
+        for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log))
             if (e.rfind("ApplicationLoadLevel", 0) != 0) ADD_FAILURE() << e;
     }
     engine::Content::SetRoot({});
