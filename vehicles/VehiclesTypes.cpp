@@ -12,6 +12,7 @@
 #include "vehicles/controls/ThrottleCtrl1.h"
 #include "vehicles/look/MaterialResource.h"
 #include "vehicles/look/PartyBus.h"
+#include "vehicles/goods/TranslateToTarget.h"
 
 namespace game {
 
@@ -29,6 +30,16 @@ void RegisterLook(engine::TypeRegistry& reg) {
         .Method("FreshLockedWheelItem", &PartyBus::FreshLockedWheelItem)
         .Method("ChangeToLowSpeed", &PartyBus::ChangeToLowSpeed)
         .Method("ChangeToHighSpeed", &PartyBus::ChangeToHighSpeed);
+}
+
+void RegisterGoods(engine::TypeRegistry& reg) {
+    reg.Type<TranslateToTarget>("TranslateToTarget")
+        .Base<engine::Behaviour>()
+        .Field("points", &TranslateToTarget::points)
+        .Field("target", &TranslateToTarget::target)
+        .Field("speed", &TranslateToTarget::speed)
+        .Field("isMoving", &TranslateToTarget::isMoving)
+        .Method("ChangeToTopPoint", &TranslateToTarget::ChangeToTopPoint);
 }
 
 void RegisterCamera(engine::TypeRegistry& reg) {
@@ -129,6 +140,7 @@ void RegisterControls(engine::TypeRegistry& reg) {
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     MaterialResource::Install();
     RegisterLook(registry);
+    RegisterGoods(registry);
     RegisterCamera(registry);
     RegisterControls(registry);
 }
