@@ -13,9 +13,12 @@
 #include "platform/ui/Image.h"
 
 namespace game {
+namespace {
 
 constexpr float kStillSpeed = 0.1f;
 constexpr int kSideCount = 4;
+
+}  // namespace
 
 bool ParkArea::SidesClear() const {
     if (Sides.size() < kSideCount) {
