@@ -4,6 +4,7 @@
 #include "platform/app/AppTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/CarController.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
@@ -15,12 +16,24 @@
 #include "shell/ShellTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
+#include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
 #include "vehicles/VehiclesTypes.h"
 
 namespace game {
+
+namespace {
+// Car engine sounds follow the sound switch and fall silent while time is frozen. Connected
+// once for the whole run, like the registries it feeds.
+void ConnectCarAudioToSoundSettings() {
+    static engine::Connection connection = engine::CarController::audioSourceCreated().AddListener(
+        [](engine::AudioSource* source) { SoundSetting::AdditionSoundAudio(source, true); });
+}
+}  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Engine libraries first: game types name them as bases and field types.
@@ -42,6 +55,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterVehiclesTypes(registry);
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterSoundTypes(registry);
+    RegisterMenuTypes(registry);
+    ConnectCarAudioToSoundSettings();
     RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }
 

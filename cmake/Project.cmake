@@ -1,7 +1,7 @@
 # Helpers shared by every area's CMakeLists.txt.
 
 set(PROJECT_WARNINGS -Wall -Wextra)
-set(PROJECT_GAME_AREAS shell ui vehicles levels services promotion tools app)
+set(PROJECT_GAME_AREAS shell ui vehicles levels services promotion tools app server)
 
 if(CARPARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -9,7 +9,7 @@ if(CARPARK_SANITIZE)
 endif()
 
 # Adds every direct sub-folder of DIR that holds a CMakeLists.txt (recursively for tests and
-# bench, whose suites mirror the source folders). For ".", only the game areas and app/.
+# bench, whose suites mirror the source folders). For ".", only the game areas, app/ and server/.
 function(project_add_areas dir)
   if(dir STREQUAL ".")
     foreach(area ${PROJECT_GAME_AREAS})

@@ -22,7 +22,7 @@
 #include "shell/TimeManager.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/Loading.h"
-#include "ui/TwoStateButton.h"
+#include "ui/controls/TwoStateButton.h"
 #include "ui/named/UITween.h"
 #include "ui/scenes/SceneLoading.h"
 #include "levels/CarParkUICtrl.h"

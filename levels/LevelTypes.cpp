@@ -19,7 +19,7 @@
 #include "platform/physics/TruckTrailer.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/Toggle.h"
-#include "ui/TwoStateButton.h"
+#include "ui/controls/TwoStateButton.h"
 #include "vehicles/LevelRuleQuery.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/look/PartyBus.h"

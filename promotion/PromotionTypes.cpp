@@ -8,6 +8,9 @@
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/PublisherInfos.h"
+#include "promotion/wire/PromotEventType.h"
+#include "promotion/wire/PromotPlatformType.h"
+#include "promotion/wire/PromotResourceType.h"
 
 namespace game {
 
@@ -15,6 +18,15 @@ using namespace PromotSystem;
 namespace {
 
 void RegisterEnumsAndRecords(engine::TypeRegistry& reg) {
+    // The wire enums: the manager's template names resource kinds in its fields.
+    reg.Enum<PromotResourceType>("PromotSystem.PromotResourceType", {{"Icon", 0},
+                                                                     {"InterstitialHouseAd", 1},
+                                                                     {"RectangleHouseAd", 2},
+                                                                     {"FullScreenHouseAd", 3},
+                                                                     {"ShortVideo", 4}});
+    reg.Enum<PromotPlatformType>("PromotSystem.PromotPlatformType",
+                                 {{"Unknown", -1}, {"Android", 0}, {"IOS", 1}, {"Android_TapTap", 2}});
+    reg.Enum<PromotEventType>("PromotSystem.PromotEventType", {{"Impression", 0}, {"Click", 1}, {"StartUp", 2}});
     reg.Enum<MoreGameDialogType>("MoreGameDialogType", {{"TapSperatorMoreGame", 0}, {"SplashMoreGameList", 1}});
     reg.Enum<PromotBannerPosition>("PromotSystem.PromotBannerPosition", {{"Top", 0}, {"Botton", 1}});
     reg.Enum<PromotBannerType>("PromotSystem.PromotBannerType", {{"SmartBanner", 0}, {"Banner", 1}});

@@ -6,7 +6,6 @@
 #include "platform/runtime/DataAsset.h"
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
-#include "ui/TwoStateButton.h"
 #include "ui/UITween.h"
 #include "ui/Widget.h"
 #include "ui/WidgetDatabase.h"
@@ -143,13 +142,6 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     RegisterEnums(registry);
     RegisterUITween(registry);
     RegisterWidgets(registry);
-    registry.Type<TwoStateButton>("TwoStateButton")
-        .Base<engine::Behaviour>()
-        .Field("buttonName", &TwoStateButton::buttonName)
-        .Field("icons", &TwoStateButton::icons)
-        .Method("ChangeToNormal", &TwoStateButton::ChangeToNormal)
-        .Method("ChangeToSelect", &TwoStateButton::ChangeToSelect)
-        .Method("ChangeTo", &TwoStateButton::ChangeTo);
 }
 
 }  // namespace game

@@ -10,7 +10,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
+#include "shell/sound/SoundTypes.h"
 #include "ui/GameUiTypes.h"
+#include "ui/dialogs/DialogTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/WidgetDatabase.h"
 #include "ui/WidgetManager.h"
 
@@ -26,6 +29,10 @@ protected:
         engine::RegisterRenderTypes(types);
         engine::RegisterUiTypes(types);
         RegisterGameUiTypes(types);
+        // The panels' own types: named tweens, the settings panel's switches, the menu panels.
+        RegisterGameDialogTypes(types);
+        RegisterSoundTypes(types);
+        RegisterMenuTypes(types);
     }
     ~WidgetContent() override { engine::Content::SetRoot(""); }
 

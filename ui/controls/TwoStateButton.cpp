@@ -1,4 +1,4 @@
-#include "ui/TwoStateButton.h"
+#include "ui/controls/TwoStateButton.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -7,15 +7,18 @@
 namespace game {
 
 void TwoStateButton::ChangeToNormal() { Show(0, false); }
-
 void TwoStateButton::ChangeToSelect() { Show(1, true); }
-
 void TwoStateButton::ChangeTo(int id) { Show(id, true); }
 
 void TwoStateButton::Show(int id, bool nativeSize) {
     auto* image = gameObject()->GetComponent<engine::Image>();
-    if (!image || id < 0 || id >= static_cast<int>(icons.size())) {
-        engine::Debug::LogError("Button " + name() + " has no image or no look " + std::to_string(id), this);
+    if (!image) {
+        engine::Debug::LogError("TwoStateButton needs an Image on " + gameObject()->name(), gameObject());
+        return;
+    }
+    if (id < 0 || id >= static_cast<int>(icons.size())) {
+        engine::Debug::LogError("TwoStateButton has no icon " + std::to_string(id) + " on " + gameObject()->name(),
+                                gameObject());
         return;
     }
     image->sprite = icons[static_cast<size_t>(id)];

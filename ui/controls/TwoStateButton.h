@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/render/Sprite.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
-// An image that switches between two looks: `icons` entry 0 is the normal one, entry 1 the
-// selected one.
+// An image that switches between a normal look (icons[0]) and a selected look (icons[1]).
 class TwoStateButton : public engine::Behaviour {
 public:
     std::string buttonName;
