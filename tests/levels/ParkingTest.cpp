@@ -67,8 +67,7 @@ protected:
         cube = parkCube->GetComponent<engine::Collider>();
         return bus;
     }
-    // A bare body with its parking cube, whose speed reads back as it is set (the bus tows
-    // its trailer, which takes a share of any speed it is given).
+    // A bare body with its parking cube, whose speed reads back exactly as it is set.
     engine::GameObject* Car() {
         engine::GameObject* car = world.Create("Car");
         body = car->AddComponent<engine::Rigidbody>();
@@ -282,7 +281,9 @@ TEST_F(Parking, TheBusStopKeepsAllButThreeOrFourAndBoardsThemOneEveryTwoSeconds)
     int frames = 0;
     while (Active(people) > 0 && frames < 60 * 30) {
         world.Step(1), ++frames;
-        if (Active(people) > 0) EXPECT_EQ(ear->boarded, 0) << "the stop waits for the last passenger";
+        if (Active(people) > 0) {
+            EXPECT_EQ(ear->boarded, 0) << "the stop waits for the last passenger";
+        }
     }
     EXPECT_GE(frames / 60.0 + 2.1, 2.0 * (count - 1)) << "the last leaves " << 2 * (count - 1) << " s after the first";
     world.Step(2);
