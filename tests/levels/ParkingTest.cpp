@@ -262,6 +262,7 @@ TEST_F(Parking, TheBusStopKeepsAllButThreeOrFourAndBoardsThemOneEveryTwoSeconds)
     engine::GameObject* bus = Bus();
     engine::Transform* door = bus->transform()->Find("Door");
     engine::GameObject* stopObject = engine::Instantiate(Template("Park/BusStop"));
+    const engine::Ref<engine::GameObject> stopRef(stopObject);
     auto* stop = stopObject->GetComponentInChildren<BusParkMission>();
     world.Step(1);
     const std::vector<engine::Ref<DancePeople>> people = stop->list;
@@ -288,7 +289,7 @@ TEST_F(Parking, TheBusStopKeepsAllButThreeOrFourAndBoardsThemOneEveryTwoSeconds)
     EXPECT_GE(frames / 60.0 + 2.1, 2.0 * (count - 1)) << "the last leaves " << 2 * (count - 1) << " s after the first";
     world.Step(2);
     EXPECT_EQ(ear->boarded, 1);
-    EXPECT_FALSE(engine::IsAlive(stopObject)) << "the whole stop goes";
+    EXPECT_FALSE(stopRef) << "the whole stop goes";
     world.Advance(1.0);
     EXPECT_NEAR(door->localEulerAngles().y, 0.0f, 1.0f) << "the door closes behind the last";
 }
@@ -348,15 +349,17 @@ TEST_F(Parking, APassengerWalksUprightTurningAtMostThreeHundredDegreesASecond) {
 
 TEST_F(Parking, APickupNobodyStopsAtGoesAfterThreeSeconds) {
     engine::GameObject* pickup = engine::Instantiate(Template("Park/CargoPickup"));
+    const engine::Ref<engine::GameObject> pickupRef(pickup);
     world.Advance(2.9);
-    EXPECT_TRUE(engine::IsAlive(pickup));
+    EXPECT_TRUE(pickupRef);
     world.Advance(0.2);
-    EXPECT_FALSE(engine::IsAlive(pickup));
+    EXPECT_FALSE(pickupRef);
 }
 
 TEST_F(Parking, CarriersBringTheirGoodsToTheTruckAndThePickupEnds) {
     Bus();
     engine::GameObject* pickup = engine::Instantiate(Template("Park/CargoPickup"));
+    const engine::Ref<engine::GameObject> pickupRef(pickup);
     auto* mission = pickup->GetComponentInChildren<CarryMission>();
     world.Step(1);
     const std::vector<engine::Ref<CarrierPerson>> carriers = mission->list;
@@ -367,7 +370,7 @@ TEST_F(Parking, CarriersBringTheirGoodsToTheTruckAndThePickupEnds) {
     EXPECT_FALSE(mission->autoDestroy);
     for (const auto& c : carriers) EXPECT_TRUE(c->walkToTarget) << "all start at once";
     world.Advance(3.5);
-    EXPECT_TRUE(engine::IsAlive(pickup)) << "a pickup being loaded stays";
+    EXPECT_TRUE(pickupRef) << "a pickup being loaded stays";
     int frames = 0;
     while (frames < 60 * 30 && ear->starRacing < 3) world.Step(1), ++frames;
     EXPECT_EQ(ear->starRacing, 3) << "every carrier reaches the truck";
@@ -375,8 +378,8 @@ TEST_F(Parking, CarriersBringTheirGoodsToTheTruckAndThePickupEnds) {
         auto* lift = c->randomGood->choosedGoods->GetComponent<CarriedGoodInfo>()->translateToTarget.get();
         EXPECT_EQ(lift->target.get(), lift->points[2].get()) << "its good is lifted aboard";
     }
-    while (frames < 60 * 30 && engine::IsAlive(pickup)) world.Step(1), ++frames;
-    EXPECT_FALSE(engine::IsAlive(pickup));
+    while (frames < 60 * 30 && pickupRef) world.Step(1), ++frames;
+    EXPECT_FALSE(pickupRef);
     world.Step(1);
     EXPECT_EQ(ear->boarded, 1);
 }
