@@ -82,6 +82,7 @@ void PromotResourceLoadQueue::StartLoadResourceDatas(const LoaderPtr& loader, fl
     }
     Loader::RemoveWithCheck(waitingInfoLoaderList, loader.get());
     Loader::AddWithCheck(inRequestingInfoLoaderList, loader);
+    loader->state = delaySeconds > 0.0f ? State::DelayInRequesting : State::InRequesting;
     routines_[loader.get()] = runner->StartCoroutine(LoadResourceDatas(loader, delaySeconds, generation_, *generation_));
 }
 
@@ -125,6 +126,7 @@ engine::Routine PromotResourceLoadQueue::LoadResourceDatas(LoaderPtr loader, flo
                 // A planted or truncated file must not block its resource: fetch it anew.
                 PromotDebug::LogError("PromotCache --> cached file does not match, fetching again:" + name);
                 engine::File::Delete(cached);
+                loader->state = State::InRequesting;
             }
         }
         if (!accepted) {
