@@ -12,17 +12,22 @@
 #include "platform/ui/UiTypes.h"
 #include "levels/LevelTypes.h"
 #include "promotion/PromotionTypes.h"
+#include "services/RewardServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
+#include "shell/back/BackTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
 #include "shell/sound/SoundSetting.h"
 #include "shell/sound/SoundTypes.h"
+#include "shell/splash/ShellSplashTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "ui/tabs/TabTypes.h"
 #include "vehicles/VehiclesTypes.h"
+#include "vehicles/unlock/UnlockTypes.h"
 
 namespace game {
 
@@ -49,12 +54,17 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
     RegisterShellSceneTypes(registry);
+    RegisterShellSplashTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
     RegisterVehiclesTypes(registry);
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterUiTabTypes(registry);
+    RegisterVehicleUnlockTypes(registry);  // after the services: the panel is an ad-hub receiver
+    RegisterShellBackTypes(registry);      // after promotion: the exit dialog names its more-games kind
+    RegisterRewardServicesTypes(registry);
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
     ConnectCarAudioToSoundSettings();
