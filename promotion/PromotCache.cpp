@@ -34,6 +34,8 @@ CacheSlot& Slot() {
         PromotDebug::LogError("PromotCache --> Common CacheFolder:" + slot.cachesDir +
                               " Access Denied! --> Use Self Cache Folder:" + slot.selfCacheDir);
         slot.cachesDir = slot.selfCacheDir;
+        // The editor's self folder has no trailing "/", and file names are appended directly.
+        if (!slot.cachesDir.empty() && !slot.cachesDir.ends_with('/')) slot.cachesDir += '/';
         engine::Directory::CreateDirectory(slot.cachesDir);
     }
     PromotDebug::Log("PromotCache.CachesDir:" + slot.cachesDir);

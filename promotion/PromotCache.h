@@ -19,7 +19,7 @@ public:
     // Prefix that turns a cached file's full path into a download URL.
     static constexpr std::string_view filePathHead = "file:///";
 
-    // The folder in use, ending in "/" (except the editor's self folder).
+    // The folder in use, ending in "/".
     static const std::string& CachesDir();
     // The app's own folder, used when the shared one cannot be created or listed.
     static const std::string& SelfCacheDir();

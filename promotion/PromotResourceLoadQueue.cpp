@@ -1,6 +1,7 @@
 #include "promotion/PromotResourceLoadQueue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/io/File.h"

@@ -87,6 +87,19 @@ TEST_F(PromotCacheTest, FolderPerPlatform) {
     EXPECT_TRUE(world.log().Contains("PromotCache.CachesDir:" + PromotCache::CachesDir()));
 }
 
+TEST_F(PromotCacheTest, AnUnusableSharedFolderFallsBackToTheAppsOwn) {
+    engine::Application::SetPlatform(RuntimePlatform::LinuxEditor);
+    engine::Application::SetPersistentDataPath((folder.path() / "maker" / "game").string());
+    const std::string self = engine::Application::temporaryCachePath();
+    ASSERT_TRUE(engine::File::WriteAllText((folder.path() / "maker" / "cachePromot").string(), "in the way"));
+    EXPECT_EQ(PromotCache::CachesDir(), self + "/");
+    EXPECT_EQ(PromotCache::SelfCacheDir(), self);
+    EXPECT_TRUE(world.log().Contains("PromotCache --> Common CacheFolder:" + (folder.path() / "maker").string() +
+                                         "/cachePromot/ Access Denied! --> Use Self Cache Folder:" + self,
+                                     engine::LogType::Error));
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_1.png", Bytes("x"), false), self + "/0_1.png");
+}
+
 TEST_F(PromotCacheTest, OnlyPlainNamesNameFiles) {
     for (const char* good : {"3_55.jpg", "0_9icon", "4_117.mp4", "1_a-B_9.png", "2_7.jpeg1234"}) {
         EXPECT_TRUE(PromotCache::IsValidFileName(good)) << good;
