@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "promotion/PromotResourceInfoLoader.h"
@@ -8,11 +7,14 @@
 
 namespace game::PromotSystem {
 
-// The loaders of one resource kind.
-class PromotResourceInfoLoaderArray {
-public:
+// The loaders of one resource type.
+struct PromotResourceInfoLoaderArray {
     PromotResourceType resourceType = PromotResourceType::Icon;
-    std::vector<std::shared_ptr<PromotResourceInfoLoader>> loaders;
+    PromotResourceInfoLoader::List loaders;
+
+    // The loaders of the first entry of `resourceType`, appending an empty entry when none.
+    static PromotResourceInfoLoader::List& GetLoaders(std::vector<PromotResourceInfoLoaderArray>& list,
+                                                      PromotResourceType resourceType);
 };
 
 }  // namespace game::PromotSystem
