@@ -109,6 +109,10 @@ TEST(SqlitePrefStoreCrash, EveryEndedFrameSurvivesSigkillAndNoFrameHalfway) {
         }
         close(pipeFds[1]);
 
+        // The random kill moment counts from the child's first report, so a loaded machine that
+        // is slow to start the child still kills it inside its writing.
+        pollfd started{pipeFds[0], POLLIN, 0};
+        poll(&started, 1, 10000);
         Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(killAfterMs(random));
         int last = ReadProgress(pipeFds[0], -1, &deadline);
         kill(child, SIGKILL);
