@@ -23,6 +23,7 @@
 #include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
 #include "vehicles/VehiclesTypes.h"
+#include "vehicles/garage/GarageTypes.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
+    RegisterGarageTypes(registry);    // after services: the garage and its unlock panel receive the hub's rewards
     ConnectCarAudioToSoundSettings();
     RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }
