@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libpng-dev libjpeg62-turbo-dev
+  nlohmann-json3-dev rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libpng-dev libjpeg62-turbo-dev
   libbullet-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   openssl  # a certificate for running the promotion server by hand (README)
 )

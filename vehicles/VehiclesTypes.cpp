@@ -11,7 +11,22 @@
 #include "vehicles/controls/PointerListener.h"
 #include "vehicles/controls/ThrottleCtrl1.h"
 #include "vehicles/look/MaterialResource.h"
+#include "vehicles/fittings/AlarmLamp.h"
+#include "vehicles/fittings/BackLight.h"
+#include "vehicles/fittings/CarAudioDeal.h"
+#include "vehicles/fittings/CarInsideRadio.h"
+#include "vehicles/fittings/DriverMan.h"
+#include "vehicles/fittings/LightChange.h"
+#include "vehicles/fittings/PoliceContral.h"
+#include "vehicles/fittings/TLJHear.h"
+#include "vehicles/fittings/WarningLight.h"
 #include "vehicles/look/PartyBus.h"
+#include "vehicles/wheeled/AudioCtrl.h"
+#include "vehicles/wheeled/GoUpTriger.h"
+#include "vehicles/wheeled/RideTriger.h"
+#include "vehicles/wheeled/VehicleController.h"
+#include "vehicles/wheeled/WheelControl.h"
+#include "vehicles/wheeled/WheelFollow.h"
 
 namespace game {
 
@@ -124,6 +139,102 @@ void RegisterControls(engine::TypeRegistry& reg) {
         .Method("Freash", &CtrlChoose::Freash);
 }
 
+void RegisterWheeled(engine::TypeRegistry& reg) {
+    using W = WheelControl;
+    reg.Record<W>("WheelControl")
+        .Field("Collider", &W::Collider)
+        .Field("nomralStiffness", &W::nomralStiffness)
+        .Field("fwheelFrinctionCure", &W::fwheelFrinctionCure)
+        .Field("Transform", &W::Transform)
+        .Field("Rotation", &W::Rotation)
+        .Field("SteerAngle", &W::SteerAngle)
+        .Field("Torque", &W::Torque)
+        .Field("HasSteering", &W::HasSteering)
+        .Field("HasTorque", &W::HasTorque)
+        .Field("HasEBrake", &W::HasEBrake);
+    using V = VehicleController;
+    reg.Type<V>("VehicleController")
+        .Base<engine::Behaviour>()
+        .Field("rigibody", &V::rigibody)
+        .Field("normalDrag", &V::normalDrag)
+        .Field("ThrottleAxisName", &V::ThrottleAxisName)
+        .Field("SteeringAxisName", &V::SteeringAxisName)
+        .Field("EBrakeButtonName", &V::EBrakeButtonName)
+        .Field("isCanUse", &V::isCanUse)
+        .Field("NumWheels", &V::NumWheels)
+        .Field("Wheels", &V::Wheels)
+        .Field("EBrakePower", &V::EBrakePower)
+        .Field("EBrakeStiffness", &V::EBrakeStiffness)
+        .Field("NotCtrlGrag", &V::NotCtrlGrag)
+        .Field("CenterOfMass", &V::CenterOfMass)
+        .Field("HasInAirControl", &V::HasInAirControl)
+        .Field("InAirYawSpeed", &V::InAirYawSpeed)
+        .Field("InAirPitchSpeed", &V::InAirPitchSpeed)
+        .Field("InAirRollSpeed", &V::InAirRollSpeed)
+        .Field("LimitHorizontalVelocity", &V::LimitHorizontalVelocity)
+        .Field("MaxHorizontalVelocity", &V::MaxHorizontalVelocity)
+        .Field("currentVelocity", &V::currentVelocity);
+    reg.Type<WheelFollow>("WheelFollow")
+        .Base<engine::Behaviour>()
+        .Field("wheel", &WheelFollow::wheel)
+        .Field("pos", &WheelFollow::pos)
+        .Field("rot", &WheelFollow::rot);
+    reg.Type<RideTriger>("RideTriger")
+        .Base<engine::Behaviour>()
+        .Field("car", &RideTriger::car)
+        .Field("havePeople", &RideTriger::havePeople)
+        .Method("DoRide", &RideTriger::DoRide)
+        .Method("DoUnRide", &RideTriger::DoUnRide);
+    reg.Type<GoUpTriger>("GoUpTriger").Base<RideTriger>();
+    reg.Type<AudioCtrl>("AudioCtrl")
+        .Base<engine::Behaviour>()
+        .Field("lowClip", &AudioCtrl::lowClip)
+        .Field("hightClip", &AudioCtrl::hightClip)
+        .Field("motoPitch", &AudioCtrl::motoPitch)
+        .Field("maxPitch", &AudioCtrl::maxPitch)
+        .Field("motoSound", &AudioCtrl::motoSound)
+        .Field("runSound", &AudioCtrl::runSound)
+        .Field("car", &AudioCtrl::car)
+        .Field("pitch", &AudioCtrl::pitch);
+}
+
+void RegisterFittings(engine::TypeRegistry& reg) {
+    reg.Type<BackLight>("BackLight")
+        .Base<engine::Behaviour>()
+        .Field("targetCar", &BackLight::targetCar)
+        .Field("sprender", &BackLight::sprender)
+        .Field("isRight", &BackLight::isRight)
+        .Field("currentColor", &BackLight::currentColor)
+        .Method("ToggleLight", &BackLight::ToggleLight);
+    reg.Type<AlarmLamp>("AlarmLamp").Base<engine::Behaviour>().Field("light", &AlarmLamp::light);
+    reg.Type<LightChange>("LightChange").Base<engine::Behaviour>().Field("slight", &LightChange::slight);
+    reg.Type<WarningLight>("WarningLight")
+        .Base<engine::Behaviour>()
+        .Field("m_Button", &WarningLight::m_Button)
+        .Field("isWarningOn", &WarningLight::isWarningOn)
+        .Field("warningLights", &WarningLight::warningLights)
+        .Method("OnClick", &WarningLight::OnClick);
+    reg.Type<DriverMan>("DriverMan").Base<engine::Behaviour>().Field("animator", &DriverMan::animator);
+    reg.Type<TLJHear>("TLJHear").Base<engine::Behaviour>().Field("nowangel", &TLJHear::nowangel);
+    reg.Type<CarAudioDeal>("CarAudioDeal").Base<engine::Behaviour>();
+    reg.Type<CarInsideRadio>("CarInsideRadio")
+        .Base<engine::Behaviour>()
+        .Field("bars", &CarInsideRadio::bars)
+        .Method("StartPlay", &CarInsideRadio::StartPlay)
+        .Method("StopPlay", &CarInsideRadio::StopPlay);
+    using P = PoliceContral;
+    reg.Type<P>("PoliceContral")
+        .Base<engine::Behaviour>()
+        .Field("police1", &P::police1)
+        .Field("police2", &P::police2)
+        .Field("gunController", &P::gunController)
+        .Field("standController", &P::standController)
+        .Field("gun1", &P::gun1)
+        .Field("gun2", &P::gun2)
+        .Field("policenum", &P::policenum)
+        .Method("movePosition", &P::movePosition);
+}
+
 }  // namespace
 
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
@@ -131,6 +242,8 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     RegisterLook(registry);
     RegisterCamera(registry);
     RegisterControls(registry);
+    RegisterWheeled(registry);
+    RegisterFittings(registry);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Reading and copying object trees of 1,000 objects, and a single scene load of that size.
+// Reading and copying object trees of 1,000 objects, and a single scene load of that size
+// (targets: reading a template under 2 ms, the scene load under 4 ms).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -1,6 +1,7 @@
-// Cost of one layout pass over 1,000 laid-out elements (target: under 1 ms on one core).
-// "Settled" repeats a pass over unchanged content; "Changing" alters the spacing of every
-// group before each pass, so every element is placed anew.
+// Cost of the per-frame layout check over 1,000 laid-out elements. "Settled" repeats it over
+// unchanged content (target: under 0.05 ms, nothing is laid out); "Changing" alters the
+// spacing of every group before each check, so every element is placed anew (target: under
+// 0.6 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -29,7 +29,7 @@ void Behaviour::StopCoroutine(RoutineHandle handle) {
     if (BehaviourServices* s = SceneGraph::Current().services()) s->StopRoutine(*this, handle);
 }
 
-void Behaviour::StopAllCoroutines() { ++routineEpoch_; }
+void Behaviour::StopAllCoroutines() { SceneGraph::Current().StopRoutinesOf(*this); }
 
 void Behaviour::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, -1.0f); }
 

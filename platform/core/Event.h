@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -33,6 +34,33 @@ public:
 private:
     std::weak_ptr<detail::EventCore> core_;
     uint64_t id_ = 0;
+};
+
+// A subscription that ends with its holder: the listener goes when the handle is destroyed
+// or replaced; Release() hands back the plain connection and keeps the listener. For
+// listeners that capture their holder (a lambda with `this`) without being bound to it.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection c) : c_(std::move(c)) {}  // NOLINT: made from AddListener
+    ~ScopedConnection() { c_.Disconnect(); }
+    ScopedConnection(ScopedConnection&& o) noexcept : c_(o.Release()) {}
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+        if (this != &o) {
+            c_.Disconnect();
+            c_ = o.Release();
+        }
+        return *this;
+    }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+
+    void Disconnect() { c_.Disconnect(); }
+    Connection Release() { return std::exchange(c_, Connection()); }
+    bool connected() const { return c_.connected(); }
+
+private:
+    Connection c_;
 };
 
 // A list of listeners called in the order they were added. A listener bound to an owner is

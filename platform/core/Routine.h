@@ -127,7 +127,8 @@ inline auto WaitWhile(std::function<bool()> predicate) {
         w.predicate = std::move(p);
     });
 }
-// Resumes on the frame the operation is done (at once if it already is).
+// Resumes on the first frame, after the one it was awaited in, on which the operation is done;
+// an operation already done resumes it on the next frame, never within the same one.
 inline auto WaitFor(std::shared_ptr<AsyncOperation> op) {
     return detail::MakeWait([op = std::move(op)](RoutineWait& w) mutable {
         w.kind = RoutineWait::Kind::Operation;

@@ -143,11 +143,35 @@ std::vector<SceneData*> SceneGraph::LoadedScenes() {
 
 void SceneGraph::UnloadScene(int handle) {
     if (handle == kKeptScene) return;
+    // Callbacks of the objects going may create objects in this scene (when it is the active
+    // one); a few passes take those too, and any still left move to another scene rather than
+    // belong to none.
+    for (int pass = 0; pass < 8; ++pass) {
+        SceneData* scene = FindScene(handle);
+        if (!scene || scene->roots.empty()) break;
+        auto roots = scene->roots;
+        for (GameObject* go : roots)
+            if (go->alive()) DestroyGameObjectNow(*go);
+    }
     SceneData* scene = FindScene(handle);
     if (!scene) return;
-    auto roots = scene->roots;
-    for (GameObject* go : roots)
-        if (go->alive()) DestroyGameObjectNow(*go);
+    if (!scene->roots.empty()) {
+        Debug::LogError("Unloading scene " + scene->name + ": its objects kept creating objects; " +
+                        std::to_string(scene->roots.size()) + " move to the active scene");
+        auto left = scene->roots;
+        int target = activeScene_;
+        if (target == handle) {
+            target = 0;
+            for (auto& s : scenes_)
+                if (s->handle != kKeptScene && s->handle != handle) target = s->handle;
+            if (!target) target = CreateScene("Untitled");
+        }
+        for (GameObject* go : left) {
+            RemoveFromRoots(*go);
+            AddToRoots(*go, target);
+        }
+        scene = FindScene(handle);
+    }
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; }));
     if (activeScene_ == handle) {
         activeScene_ = 0;
@@ -277,6 +301,7 @@ std::vector<Ref<GameObject>> SceneGraph::FlipActivity(GameObject& root, bool act
 }
 
 void SceneGraph::Activate(GameObject& root) {
+    root.transform()->OnHierarchyChanged();
     for (auto& ref : FlipActivity(root, true)) {
         if (!ref) continue;
         for (auto& cref : Snapshot(*ref)) {
@@ -299,19 +324,25 @@ void SceneGraph::Activate(GameObject& root) {
 }
 
 void SceneGraph::Deactivate(GameObject& root) {
+    root.transform()->OnHierarchyChanged();
     for (auto& ref : FlipActivity(root, false)) {
         if (!ref) continue;
         for (auto& cref : Snapshot(*ref)) {
             Component* c = cref.get();
             if (!c) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                ++b->routineEpoch_;  // a deactivated object's routines stop for good
+                StopRoutinesOf(*b);  // a deactivated object's routines stop for good
                 DisableBehaviour(*b);
             } else if (c->awoken_) {
                 c->OnDeactivated();
             }
         }
     }
+}
+
+void SceneGraph::StopRoutinesOf(Behaviour& b) {
+    ++b.routineEpoch_;
+    if (services_) services_->StopAllRoutines(b);
 }
 
 void SceneGraph::SetEnabled(Behaviour& b, bool value) {
@@ -517,7 +548,10 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
     for (GameObject* go : objects) {
         if (!go->alive()) continue;
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                Unregister(*b);
+                StopRoutinesOf(*b);
+            }
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
@@ -539,6 +573,7 @@ void SceneGraph::DestroyComponentNow(Component& c) {
         DisableBehaviour(*b);
         if (b->awoken_ && b->alive()) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
         Unregister(*b);
+        StopRoutinesOf(*b);
     } else {
         if (c.awoken_ && go && go->activeInHierarchy_) c.OnDeactivated();
         c.OnDestroying();
@@ -563,6 +598,7 @@ void SceneGraph::ReleaseGraveyard() {
 
 void SceneGraph::Reparent(Transform& child, Transform* newParent) {
     GameObject& go = *child.gameObject();
+    Transform* const oldParent = child.parent_;
     if (Transform* old = child.parent_) {
         auto& siblings = old->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
@@ -577,7 +613,11 @@ void SceneGraph::Reparent(Transform& child, Transform* newParent) {
     } else {
         AddToRoots(go, go.sceneHandle_);
     }
-    RefreshActivation(go);
+    Ref<Transform> alive(&child);
+    child.OnHierarchyChanged();
+    if (IsAlive(oldParent)) oldParent->OnHierarchyChanged();
+    if (IsAlive(newParent)) newParent->OnHierarchyChanged();
+    if (alive) RefreshActivation(go);
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     virtual void Invoke(Behaviour& owner, std::string_view method, float delay, float rate) = 0;
     virtual void CancelInvoke(Behaviour& owner, std::string_view method) = 0;  // "" cancels all
     virtual bool IsInvoking(const Behaviour& owner, std::string_view method) const = 0;
+    // The owner's routines stopped for good (destroyed, deactivated, told to stop them all):
+    // their frames, and whatever their locals hold, go now.
+    virtual void StopAllRoutines(const Behaviour& /*owner*/) {}
 };
 
 struct SceneData {
@@ -83,6 +86,8 @@ public:
     void SetEnabled(Behaviour& b, bool value);
     void Reparent(Transform& child, Transform* newParent);
     void RefreshActivation(GameObject& go);
+    // Stops every routine of `b` for good.
+    void StopRoutinesOf(Behaviour& b);
 
     // Phases, called by the frame loop.
     void BeginFrame(int frame) { frame_ = frame; }

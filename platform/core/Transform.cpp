@@ -176,12 +176,14 @@ void Transform::SetSiblingIndex(int index) {
         std::erase(roots, gameObject());
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, gameObject());
+        OnHierarchyChanged();
         return;
     }
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    OnHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -18,6 +18,10 @@ class Transform : public Component {
 public:
     Transform() = default;
 
+    // Called when the transform's parent, its children, its place among its siblings or the
+    // activity of its object in the hierarchy change (layout listens).
+    virtual void OnHierarchyChanged() {}
+
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(Vector3 v) { localPosition_ = v; }
     Quaternion localRotation() const { return localRotation_; }

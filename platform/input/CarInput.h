@@ -21,6 +21,7 @@ namespace engine {
 // settings lack reads 0, silently: controls come and go with their panels.
 class CarInput final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Controls; }
     static bool AxisExists(std::string_view name);
     static bool ButtonExists(std::string_view name);
     // Refused with an error line when the name is already registered (take that one with

@@ -107,6 +107,12 @@ void InputSystem::ApplyKey(KeyCode key, bool down) {
     (down ? k.downFrame : k.upFrame) = frame_;
 }
 
+const InputAxis* InputSystem::FindAxis(std::string_view name) const {
+    for (const InputAxis& a : axes_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
 void InputSystem::SetAxisValue(std::string name, float value) {
     if (!HasAxis(name)) {
         Debug::LogError("Input: cannot set axis \"" + name + "\": it is not set up in the input settings");

@@ -28,6 +28,7 @@ class ScriptedInput;
 // made (LoadAxes replaces them).
 class InputSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Input; }
     InputSystem();
     ~InputSystem() override;
 
@@ -40,6 +41,8 @@ public:
     void LoadAxes(const std::string& settingsPath);
     void SetAxes(std::vector<InputAxis> axes);
     bool HasAxis(std::string_view name) const;
+    // The first axis of that name, or null.
+    const InputAxis* FindAxis(std::string_view name) const;
     // Installs a script whose events are fed at the frames their times are reached.
     void SetScript(std::unique_ptr<ScriptedInput> script);
     const ScriptedInput* script() const { return script_.get(); }

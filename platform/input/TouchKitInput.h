@@ -15,6 +15,7 @@ namespace engine {
 // when disabled; readers ask by name. A name with no axis registered reads 0.
 class TouchKitInput final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Controls; }
     // The newest registration of a name wins (a panel shown over another takes the axis).
     static void RegisterAxis(std::shared_ptr<TouchKitAxis> axis);
     // Only removes the name when `axis` is the object registered under it, so a control going

@@ -48,6 +48,12 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("slopeLimit", &CharacterController::slopeLimit)
         .Field("skinWidth", &CharacterController::skinWidth)
         .Field("minMoveDistance", &CharacterController::minMoveDistance);
+    registry.Record<WheelFrictionCurve>("WheelFrictionCurve")
+        .Field("extremumSlip", &WheelFrictionCurve::extremumSlip)
+        .Field("extremumValue", &WheelFrictionCurve::extremumValue)
+        .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
+        .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
+        .Field("stiffness", &WheelFrictionCurve::stiffness);
     registry.Type<WheelCollider>("WheelCollider")
         .Base<Collider>()
         .Field("center", &WheelCollider::center_)
@@ -59,7 +65,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("mass", &WheelCollider::mass)
         .Field("motorTorque", &WheelCollider::motorTorque)
         .Field("brakeTorque", &WheelCollider::brakeTorque)
-        .Field("steerAngle", &WheelCollider::steerAngle);
+        .Field("steerAngle", &WheelCollider::steerAngle)
+        .Field("forwardFriction", &WheelCollider::forwardFriction)
+        .Field("sidewaysFriction", &WheelCollider::sidewaysFriction);
     registry.Type<Rigidbody>("Rigidbody")
         .Base<Component>()
         .Field("mass", &Rigidbody::mass_)

@@ -282,6 +282,9 @@ bool PhysicsWorld::AddBody(Rigidbody& rb) {
         w.DetachProxy(*c->proxy_);
         if (!AddCollider(*c)) c->world_ = nullptr;
     }
+    // Wheels that waited for a body (see RemoveBody) join this one.
+    for (WheelCollider* wheel : rb.gameObject()->GetComponentsInChildren<WheelCollider>())
+        if (!wheel->world_ && w.FindBody(*wheel) == &b) wheel->Join();
     b.body->setLinearVelocity(ToBt(rb.velocity_));
     b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
     return true;
@@ -300,9 +303,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     w.world.removeRigidBody(b->body.get());
     rb.proxy_ = nullptr;
     SwapRemove(w.bodies, b);
-    // Its colliders stay in the simulation: static, or with a body further up.
-    for (Collider* c : moving)
+    // Its colliders stay in the simulation: static, or with a body further up. A wheel
+    // without a body waits out of it, quietly: this runs whenever a car is hidden or
+    // destroyed, a moment before its wheels go too, and a body added later takes it back.
+    for (Collider* c : moving) {
+        if (dynamic_cast<WheelCollider*>(c) && !w.FindBody(*c)) {
+            c->world_ = nullptr;
+            continue;
+        }
         if (!AddCollider(*c)) c->world_ = nullptr;
+    }
 }
 
 int PhysicsWorld::AddBallJoint(Rigidbody& a, Rigidbody& b, Vector3 worldPivot) {

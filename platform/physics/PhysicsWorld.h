@@ -22,6 +22,7 @@ class WheelCollider;
 // collision messages gathered during the step. Game code reaches it through Physics.
 class PhysicsWorld final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Physics; }
     struct Impl;
 
     PhysicsWorld();

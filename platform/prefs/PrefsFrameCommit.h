@@ -17,6 +17,8 @@ public:
     PrefsFrameCommit(const PrefsFrameCommit&) = delete;
     PrefsFrameCommit& operator=(const PrefsFrameCommit&) = delete;
 
+    // Last at the frame's end, after the pending scene load has run its callbacks.
+    SystemOrder order() const override { return SystemOrder::FrameEndCommit; }
     void OnFrameEnd() override;
 
 private:

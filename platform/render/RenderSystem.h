@@ -25,6 +25,7 @@ class Renderer;
 //      an object whose renderer changed get OnBecameVisible / OnBecameInvisible.
 class RenderSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Rendering; }
     // The system of the running engine, added on first use.
     static RenderSystem& Current();
 

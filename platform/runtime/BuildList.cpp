@@ -11,19 +11,19 @@ std::optional<BuildList> BuildList::Read(const std::string& file) {
     if (!text) return std::nullopt;
     auto doc = ObjectTreeReader::Parse(*text, file);
     if (!doc) return std::nullopt;
-    auto scenes = doc->is_object() ? doc->find("scenes") : doc->end();
-    if (!doc->is_object() || scenes == doc->end() || !scenes->is_array()) {
+    auto scenes = doc->IsObject() ? doc->FindMember("scenes") : doc->MemberEnd();
+    if (!doc->IsObject() || scenes == doc->MemberEnd() || !scenes->value.IsArray()) {
         Debug::LogError(file + ": /scenes: expected {\"scenes\": [NAME, ...]}");
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (size_t i = 0; i < scenes->size(); ++i) {
-        const auto& s = (*scenes)[i];
-        if (!s.is_string() || s.get<std::string>().empty()) {
+    for (rapidjson::SizeType i = 0; i < scenes->value.Size(); ++i) {
+        const auto& s = scenes->value[i];
+        if (!s.IsString() || s.GetStringLength() == 0) {
             Debug::LogError(file + ": /scenes/" + std::to_string(i) + ": a scene name must be a non-empty text");
             continue;
         }
-        names.push_back(s.get<std::string>());
+        names.emplace_back(ObjectTreeReader::Text(s));
     }
     return BuildList(std::move(names));
 }

@@ -61,9 +61,26 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> system) {
+    const SystemOrder place = system->order();
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), place,
+                               [](SystemOrder p, const auto& s) { return p < s->order(); });
+    systems_.insert(at, std::move(system));
+}
+
 template <class Fn>
 void Engine::ForEachSystem(Fn fn) {
-    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+    // Over a copy: a system first used during a phase joins at its place from the next phase.
+    EngineSystem* snapshot[32];
+    std::vector<EngineSystem*> more;
+    EngineSystem** list = snapshot;
+    const size_t n = systems_.size();
+    if (n > std::size(snapshot)) {
+        more.resize(n);
+        list = more.data();
+    }
+    for (size_t i = 0; i < n; ++i) list[i] = systems_[i].get();
+    for (size_t i = 0; i < n; ++i) fn(*list[i]);
 }
 
 // The frame, in order. Keep ARCHITECTURE's frame list in step with this function.
@@ -82,8 +99,11 @@ void Engine::Frame(double realDelta) {
 
     // 2. Input events of this frame.
     ForEachSystem([](EngineSystem& s) { s.OnInput(); });
+    // 3. Start of behaviours enabled before this frame, so their first frame is Start,
+    //    FixedUpdate, Update.
+    graph_.RunStarts();
 
-    // 3. Fixed steps on the accumulated scaled time: FixedUpdate, physics (with its contact
+    // 4. Fixed steps on the accumulated scaled time: FixedUpdate, physics (with its contact
     //    messages), then routines waiting for the fixed step.
     t.fixedAccumulator += t.deltaTime;
     int steps = 0;
@@ -102,8 +122,6 @@ void Engine::Frame(double realDelta) {
     }
     if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
 
-    // 4. Start of behaviours enabled before this frame.
-    graph_.RunStarts();
     // 5. Update.
     graph_.RunUpdate();
     // 6. Routines, method-name timers, then the systems of this phase (tweens, delayed calls).
@@ -151,6 +169,7 @@ void Engine::SendApplicationQuit() {
 
 RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) { return routines_.Start(owner, std::move(routine)); }
 void Engine::StopRoutine(Behaviour&, RoutineHandle handle) { routines_.Stop(handle); }
+void Engine::StopAllRoutines(const Behaviour& owner) { routines_.StopAll(owner); }
 void Engine::Invoke(Behaviour& owner, std::string_view method, float delay, float rate) {
     invokes_.Add(owner, method, delay, rate);
 }

@@ -38,14 +38,15 @@ public:
     InvokeScheduler& invokes() { return invokes_; }
     NotificationCenter& notifications() { return notifications_; }
 
-    // Systems take part in the frame at their phases, in the order added. One per type.
+    // Systems take part in the frame at their phases, each phase in the systems' declared
+    // order (systems of one place in the order added). One per type.
     template <class S, class... A>
     S& AddSystem(A&&... args) {
         static_assert(std::is_base_of_v<EngineSystem, S>);
         if (S* existing = GetSystem<S>()) return *existing;
         auto s = std::make_unique<S>(std::forward<A>(args)...);
         S& ref = *s;
-        systems_.push_back(std::move(s));
+        InsertSystem(std::move(s));
         return ref;
     }
     template <class S>
@@ -68,8 +69,10 @@ public:
     void Invoke(Behaviour& owner, std::string_view method, float delay, float rate) override;
     void CancelInvoke(Behaviour& owner, std::string_view method) override;
     bool IsInvoking(const Behaviour& owner, std::string_view method) const override;
+    void StopAllRoutines(const Behaviour& owner) override;
 
 private:
+    void InsertSystem(std::unique_ptr<EngineSystem> system);
     template <class Fn>
     void ForEachSystem(Fn fn);
     template <class Fn>

@@ -31,7 +31,8 @@ void InvokeScheduler::Add(Behaviour& owner, std::string_view method, float delay
     }
     if (!std::isfinite(delay)) delay = 0.0f;
     double r = std::isfinite(rate) ? rate : -1.0;
-    timers_.push_back({Ref<Behaviour>(&owner), std::string(method), time_.time + std::max(0.0f, delay), r, seq_++});
+    timers_.push_back({Ref<Behaviour>(&owner), std::string(method), time_.time + std::max(0.0f, delay), r, seq_++,
+                       time_.frameCount});
 }
 
 void InvokeScheduler::Cancel(const Behaviour& owner, std::string_view method) {
@@ -53,7 +54,7 @@ void InvokeScheduler::Run() {
     // look each one up again before firing.
     std::vector<Timer> due;
     for (const Timer& t : timers_)
-        if (t.due <= time_.time + kDueSlack) due.push_back(t);
+        if (t.due <= time_.time + kDueSlack && t.frame < time_.frameCount) due.push_back(t);
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });

@@ -13,7 +13,8 @@ namespace engine {
 struct TimeState;
 
 // Method-name timers (Invoke, InvokeRepeating) on scaled time. A timer whose owner is
-// destroyed is dropped without a call.
+// destroyed is dropped without a call. Like every timer it counts from the frame after the
+// one it was made in: Invoke(0) from Update runs on the next frame, not this one.
 class InvokeScheduler {
 public:
     explicit InvokeScheduler(const TimeState& time) : time_(time) {}
@@ -30,6 +31,7 @@ private:
         double due;
         double rate;  // <= 0: once
         uint64_t seq;
+        int frame;  // made on this frame
     };
     const TimeState& time_;
     std::vector<Timer> timers_;

@@ -40,7 +40,7 @@ std::string ResourceCache::FindFile(const std::string& path) const {
     return {};
 }
 
-Object* ResourceCache::Load(std::string_view requested) {
+Object* ResourceCache::Load(std::string_view requested, bool quietWhenMissing) {
     auto path = Normalise(requested);
     if (!path) {
         Debug::LogError("Resources.Load: \"" + std::string(requested) + "\" is not a resource path");
@@ -52,8 +52,9 @@ Object* ResourceCache::Load(std::string_view requested) {
     }
     std::string file = FindFile(*path);
     if (file.empty()) {
-        Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +
-                        " with .json, .png, .jpg, .txt or .bytes)");
+        if (!quietWhenMissing)
+            Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " +
+                            Content::ResourcePath(*path) + " with .json, .png, .jpg, .txt or .bytes)");
         return nullptr;
     }
     std::unique_ptr<Object> asset = Read(*path, file);
@@ -141,21 +142,23 @@ std::unique_ptr<Object> ResourceCache::ReadJson(const std::string& name, const s
     if (!doc) return nullptr;
     const TypeRegistry& types = TypeRegistry::Current();
     ObjectTreeReader reader(file, types);
-    if (doc->is_object() && doc->contains("$template")) {
-        if (doc->size() != 1) reader.Error("", "a template file holds \"$template\" only");
-        auto tree = reader.ReadTemplate((*doc)["$template"], "/$template");
+    const auto templ = doc->IsObject() ? doc->FindMember("$template") : doc->MemberEnd();
+    if (doc->IsObject() && templ != doc->MemberEnd()) {
+        if (doc->MemberCount() != 1) reader.Error("", "a template file holds \"$template\" only");
+        auto tree = reader.ReadTemplate(templ->value, "/$template");
         if (!tree) return nullptr;
         return std::make_unique<ObjectTemplate>(name, std::move(*tree));
     }
-    if (doc->is_object() && doc->contains("$data")) {
-        const auto& data = (*doc)["$data"];
-        if (doc->size() != 1) reader.Error("", "a data file holds \"$data\" only");
-        auto typeIt = data.is_object() ? data.find("type") : data.end();
-        if (!data.is_object() || typeIt == data.end() || !typeIt->is_string()) {
+    const auto dataIt = doc->IsObject() ? doc->FindMember("$data") : doc->MemberEnd();
+    if (doc->IsObject() && dataIt != doc->MemberEnd()) {
+        const auto& data = dataIt->value;
+        if (doc->MemberCount() != 1) reader.Error("", "a data file holds \"$data\" only");
+        auto typeIt = data.IsObject() ? data.FindMember("type") : data.MemberEnd();
+        if (!data.IsObject() || typeIt == data.MemberEnd() || !typeIt->value.IsString()) {
             reader.Error("/$data", "a data asset needs {\"type\": NAME, \"fields\": {...}}");
             return nullptr;
         }
-        std::string typeName = typeIt->get<std::string>();
+        std::string typeName(ObjectTreeReader::Text(typeIt->value));
         const TypeInfo* type = types.Find(typeName);
         const TypeInfo* base = types.Of<DataAsset>();
         if (!type || !type->objectFactory || !base || !type->IsA(base)) {
@@ -164,13 +167,15 @@ std::unique_ptr<Object> ResourceCache::ReadJson(const std::string& name, const s
         }
         std::unique_ptr<Object> asset = type->objectFactory();
         asset->set_name(name);
-        if (auto fields = data.find("fields"); fields != data.end()) {
-            auto values = reader.ReadDataFields(*fields, *type, "/$data/fields");
+        if (auto fields = data.FindMember("fields"); fields != data.MemberEnd()) {
+            auto values = reader.ReadDataFields(fields->value, *type, "/$data/fields");
             FieldWriter writer({}, file);
             for (const auto& f : values) writer.Write(*asset, f);
         }
-        for (const auto& [key, value] : data.items())
+        for (const auto& m : data.GetObject()) {
+            std::string key(ObjectTreeReader::Text(m.name));
             if (key != "type" && key != "fields") reader.Error("/$data/" + ObjectTreeReader::Escape(key), "unknown key \"" + key + "\"");
+        }
         return asset;
     }
     return std::make_unique<TextAsset>(name, text);

@@ -26,8 +26,10 @@ public:
     // The cache of the current engine (added on first use).
     static ResourceCache& Current();
 
-    // Nothing, and an error line, when no file has that path or it cannot be read.
-    Object* Load(std::string_view path);
+    // Nothing, and an error line, when no file has that path or it cannot be read. With
+    // `quietWhenMissing`, a path with no file gives nothing without a line (a file that is
+    // there but cannot be read is still an error).
+    Object* Load(std::string_view path, bool quietWhenMissing = false);
     // A share of the resource as `type`: the loaded asset itself, or what the converter for
     // `type` makes of it (a texture or a sprite from a decoded image), made once per path.
     std::shared_ptr<Object> LoadShared(std::string_view path, std::type_index type);

@@ -25,10 +25,12 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     auto task = std::make_unique<Task>();
     task->id = nextId_++;
     task->owner = Ref<Behaviour>(&owner);
+    task->ownerKey = &owner;
     task->epoch = owner.routineEpoch();
     task->stack.push_back(h);
     Task& t = *task;
     tasks_.emplace(t.id, std::move(task));
+    byOwner_[&owner].push_back(t.id);
     uint64_t id = t.id;
     Run(t);  // the first part runs inside StartCoroutine
     return tasks_.count(id) ? RoutineHandle{id} : RoutineHandle{};
@@ -39,6 +41,15 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (it != tasks_.end()) Kill(*it->second);
 }
 
+void RoutineScheduler::StopAll(const Behaviour& owner) {
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    const std::vector<uint64_t> ids = std::move(it->second);
+    byOwner_.erase(it);
+    for (uint64_t id : ids)
+        if (auto t = tasks_.find(id); t != tasks_.end()) Kill(*t->second);
+}
+
 bool RoutineScheduler::Live(Task& task) {
     return !task.dead && task.owner && task.owner->routineEpoch() == task.epoch;
 }
@@ -46,13 +57,19 @@ bool RoutineScheduler::Live(Task& task) {
 void RoutineScheduler::Kill(Task& task) {
     task.dead = true;
     if (task.running) return;  // its frames are destroyed once the running part returns
-    for (auto h : task.stack) h.destroy();
+    auto stack = std::move(task.stack);
     task.stack.clear();
+    task.wait = {};  // a predicate's captures, an awaited operation
+    for (auto h : stack) h.destroy();
 }
 
 void RoutineScheduler::Erase(Task& task) {
     for (auto h : task.stack) h.destroy();
     task.stack.clear();
+    if (auto it = byOwner_.find(task.ownerKey); it != byOwner_.end()) {
+        std::erase(it->second, task.id);
+        if (it->second.empty()) byOwner_.erase(it);
+    }
     tasks_.erase(task.id);
 }
 

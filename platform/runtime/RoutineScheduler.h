@@ -18,7 +18,8 @@ struct TimeState;
 // awaiting another runs the inner one on top). Waiting tasks sit in one bucket per kind of
 // wait, timed ones in heaps, so a frame costs nothing for routines that are not due.
 // A task whose owner is destroyed, deactivated or told to stop all its routines never
-// resumes (checked through the owner's handle and routine epoch when it comes due).
+// resumes, and its coroutine frames are freed at once (StopAll); the small task record waits
+// in its bucket until it comes due.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const TimeState& time);
@@ -28,6 +29,7 @@ public:
 
     RoutineHandle Start(Behaviour& owner, Routine routine);
     void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour& owner);
 
     void ResumeFrame();       // after Update: next frame, seconds, real seconds, predicates
     void ResumeFixed();       // after each fixed step's physics
@@ -39,6 +41,7 @@ private:
     struct Task {
         uint64_t id = 0;
         Ref<Behaviour> owner;
+        const Behaviour* ownerKey = nullptr;  // identity only, for the index by owner
         uint32_t epoch = 0;
         std::vector<Routine::Handle> stack;
         RoutineWait wait;
@@ -64,6 +67,7 @@ private:
 
     const TimeState& time_;
     std::unordered_map<uint64_t, std::unique_ptr<Task>> tasks_;
+    std::unordered_map<const Behaviour*, std::vector<uint64_t>> byOwner_;
     std::vector<Task*> nextFrame_, endOfFrame_, fixed_, polled_;
     Heap scaled_, realtime_;
     uint64_t nextId_ = 1;

@@ -141,9 +141,13 @@ void SceneLoader::Apply(Request& request) {
     SceneGraph& graph = SceneGraph::Current();
     int handle = graph.CreateScene(request.name, "scenes/" + request.name + ".json", request.buildIndex);
     if (request.mode == LoadSceneMode::Single) {
-        for (SceneData* scene : graph.LoadedScenes())
-            if (scene->handle != handle && scene->handle != graph.keptScene()) graph.UnloadScene(scene->handle);
+        // Active first: what the old scenes' OnDisable and OnDestroy create belongs to the
+        // incoming scene, not to one that is going away.
         graph.SetActiveScene(handle);
+        std::vector<int> old;
+        for (SceneData* scene : graph.LoadedScenes())
+            if (scene->handle != handle && scene->handle != graph.keptScene()) old.push_back(scene->handle);
+        for (int h : old) graph.UnloadScene(h);
     }
     Placement placement;
     placement.scene = handle;

@@ -22,6 +22,7 @@ namespace engine {
 // the order asked.
 class SceneLoader : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Scenes; }
     // The loader of the current engine (added on first use).
     static SceneLoader& Current();
 

@@ -12,6 +12,7 @@ namespace engine {
 // message loop. A caller therefore never sees an event inside its own call.
 class AdEventRelay final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Services; }
     static AdEventRelay& Current();
 
     // Main thread. Runs `action` no sooner than the frame after this one plus `delayFrames`,

@@ -21,6 +21,7 @@ namespace engine {
 // Nothing here writes the application key or the advertising id to the log.
 class AdMediationSdk final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Services; }
     // The current engine's SDK (with its relay), made on first use.
     static AdMediationSdk& Current();
 

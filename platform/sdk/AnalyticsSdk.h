@@ -30,6 +30,7 @@ namespace engine {
 // written to the events file.
 class AnalyticsSdk final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Services; }
     static AnalyticsSdk& Current();
 
     AnalyticsSdk();

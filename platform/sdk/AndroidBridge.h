@@ -15,6 +15,7 @@ namespace engine {
 // intents, answered from the configured installed-package list. Main thread only.
 class AndroidBridge final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Services; }
     static AndroidBridge& Current();
 
     // Activities and package managers handed out earlier keep the list they were given.

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenCore.h"
 
+#include "platform/core/SceneGraph.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -23,6 +25,13 @@ void TweenCore::SetTarget(const Object* obj) {
 }
 
 void TweenCore::SetLink(const Object* owner) { linkHandle_ = owner ? owner->handle() : nullptr; }
+
+bool TweenCore::LinksAlive() const {
+    if (targetHandle_ || linkHandle_)
+        return (!targetHandle_ || targetHandle_->alive) && (!linkHandle_ || linkHandle_->alive);
+    // Scene handles are never reused, so a scene loaded again is another owner.
+    return ownerScene_ == 0 || SceneGraph::Current().FindScene(ownerScene_) != nullptr;
+}
 
 double TweenCore::Total() const {
     if (Endless()) return std::numeric_limits<double>::infinity();

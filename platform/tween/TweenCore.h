@@ -42,12 +42,15 @@ public:
     const Object* target = nullptr;  // identity only; never dereferenced
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
-    // The tween dies, without any callback, once its target or its owner is destroyed.
+    // The tween dies, without any callback, once its target or its owner is destroyed. One
+    // with neither belongs to the scene that was active when it was made and dies with it.
     void SetTarget(const Object* obj);
     void SetLink(const Object* owner);
-    bool LinksAlive() const {
-        return (!targetHandle_ || targetHandle_->alive) && (!linkHandle_ || linkHandle_->alive);
-    }
+    void SetOwnerScene(int sceneHandle) { ownerScene_ = sceneHandle; }
+    bool LinksAlive() const;
+
+    // The frame the tween system took it on; it takes its first step on the frame after.
+    int frameAdded = -1;
 
     // ---- state
     bool killed() const { return killed_; }
@@ -107,6 +110,7 @@ private:
     void Finish();
 
     std::shared_ptr<ObjectHandle> targetHandle_, linkHandle_;
+    int ownerScene_ = 0;  // 0: none
     bool playing_ = true;
     bool delayDone_ = false;
     bool started_ = false;

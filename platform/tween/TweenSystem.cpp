@@ -17,13 +17,18 @@ TweenSystem& TweenSystem::Current() {
 }
 
 void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
-    if (tween) tweens_.push_back(std::move(tween));
+    if (!tween) return;
+    tween->frameAdded = time_.frameCount;
+    tween->SetOwnerScene(SceneGraph::Current().activeScene());
+    tweens_.push_back(std::move(tween));
 }
 
 void TweenSystem::OnAfterUpdate() {
     const double real = time_.realtime - lastRealtime_;
     lastRealtime_ = time_.realtime;
+    frame_ = time_.frameCount;
     Advance(time_.deltaTime, time_.unscaledDeltaTime, real);
+    frame_ = -1;
 }
 
 void TweenSystem::Advance(double scaledDelta, double unscaledDelta, double realDelta) {
@@ -41,6 +46,7 @@ void TweenSystem::Advance(double scaledDelta, double unscaledDelta, double realD
             dead = true;
             continue;
         }
+        if (t->frameAdded == frame_) continue;
         try {
             t->Update(clocks[static_cast<int>(t->updateType)]);
         } catch (const std::exception& e) {

@@ -13,9 +13,11 @@ struct TimeState;
 
 // Drives the tweens of one engine at the timers' phase of the frame, in creation order, each
 // on its own clock. A tween whose target or owner is gone is dropped before it writes again.
-// Tweens started during this pass (by callbacks) take their first step next frame.
+// Like every timer, a tween counts from the frame after the one it was made in, so a delayed
+// call, an Invoke and a wait of the same delay made together fire together.
 class TweenSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Tweens; }
     explicit TweenSystem(const TimeState& time);
 
     // The system of the running engine, added on first use.
@@ -34,6 +36,7 @@ public:
 private:
     const TimeState& time_;
     double lastRealtime_;
+    int frame_ = -1;  // the frame being stepped; tweens taken on in it wait for the next
     std::vector<std::shared_ptr<TweenCore>> tweens_;
 };
 

@@ -1,10 +1,16 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
+
+size_t ContentSizeFitter::layoutSettings() const {
+    return LayoutRebuilder::Mix(LayoutRebuilder::Mix(0, static_cast<int>(horizontalFit)), static_cast<int>(verticalFit));
+}
 
 void ContentSizeFitter::OnEnable() {
     RectTransform::Ensure(gameObject());

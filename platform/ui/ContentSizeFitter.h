@@ -17,6 +17,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool isSelfController() const override { return true; }
+    size_t layoutSettings() const override;
 
     void OnEnable() override;
     void OnDisable() override;

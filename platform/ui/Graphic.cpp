@@ -1,5 +1,11 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ui/UiSystem.h"
+
+#include "platform/ui/LayoutRebuilder.h"
+
+#include "platform/ui/ILayoutElement.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -30,6 +36,16 @@ bool ClipsRaycasts(const GameObject* go) {
 }  // namespace
 
 void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
+
+void Graphic::OnEnable() {
+    if (auto* e = dynamic_cast<ILayoutElement*>(this)) UiSystem::Current().AddLayoutElement(e);
+}
+
+void Graphic::OnDisable() {
+    if (auto* e = dynamic_cast<ILayoutElement*>(this)) UiSystem::Current().RemoveLayoutElement(e);
+}
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Ensure(gameObject()); }
 

@@ -36,12 +36,15 @@ public:
     // The texture it draws (a sprite's or its own); nothing for plain colour.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
     virtual void SetNativeSize() {}
-    void SetAllDirty() {}
-    void SetLayoutDirty() {}
+    void SetAllDirty() { SetLayoutDirty(); }
+    void SetLayoutDirty();
     void SetVerticesDirty() {}
     void SetMaterialDirty() {}
 
     void Awake() override;
+    // Graphics that report sizes take part in layout while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

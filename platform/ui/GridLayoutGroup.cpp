@@ -1,5 +1,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -7,6 +9,14 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+size_t GridLayoutGroup::layoutSettings() const {
+    size_t d = groupSettings();
+    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) d = LayoutRebuilder::Mix(d, v);
+    for (int v : {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint), constraintCount})
+        d = LayoutRebuilder::Mix(d, v);
+    return d;
+}
 namespace {
 
 int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }

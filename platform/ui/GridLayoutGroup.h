@@ -32,6 +32,8 @@ protected:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
 
+    size_t layoutSettings() const override;
+
 private:
     int count() const { return static_cast<int>(rectChildren().size()); }
     int safeConstraint() const { return constraintCount < 1 ? 1 : constraintCount; }

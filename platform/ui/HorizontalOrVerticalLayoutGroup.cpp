@@ -1,5 +1,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
@@ -7,6 +9,14 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+size_t HorizontalOrVerticalLayoutGroup::layoutSettings() const {
+    size_t d = LayoutRebuilder::Mix(groupSettings(), spacing);
+    for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight, childScaleWidth,
+                   childScaleHeight, reverseArrangement})
+        d = LayoutRebuilder::Mix(d, b);
+    return d;
+}
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& preferred, float& flexible) const {

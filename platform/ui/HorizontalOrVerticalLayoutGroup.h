@@ -26,6 +26,8 @@ protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
+    size_t layoutSettings() const override;
+
 private:
     void GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                        float& flexible) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // A component that reports how large its rect wants to be. A negative value means "no
@@ -17,6 +19,11 @@ public:
     virtual int layoutPriority() const = 0;
     // True takes the object out of its parent's layout altogether.
     virtual bool ignoreLayout() const { return false; }
+    // A digest of the settings the sizes above come from (public fields included), compared
+    // each frame so a change lays the screen out again; setters need not report changes.
+    virtual size_t layoutSignature() const { return 0; }
+    size_t seenLayoutSignature = 0;  // as of the last layout pass
+    int layoutSlot = -1;             // its place in the UI system's list while enabled
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include <cmath>
 
 #include "platform/core/Mathf.h"
@@ -8,6 +10,14 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+size_t Image::layoutSignature() const {
+    const Sprite* shown = IsAlive(overrideSprite_) ? overrideSprite_.get() : sprite.get();
+    size_t d = LayoutRebuilder::Mix(0, static_cast<const void*>(shown));
+    d = LayoutRebuilder::Mix(d, static_cast<int>(type));
+    d = LayoutRebuilder::Mix(d, preserveAspect);
+    return LayoutRebuilder::Mix(d, pixelsPerUnitMultiplier);
+}
 
 std::shared_ptr<Sprite> Image::overrideSprite() const { return IsAlive(overrideSprite_) ? overrideSprite_ : sprite; }
 

@@ -56,6 +56,7 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1.0f; }
     int layoutPriority() const override { return 0; }
+    size_t layoutSignature() const override;
 
 private:
     friend void RegisterUiTypes(TypeRegistry&);

@@ -10,6 +10,12 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Ensure(gameObject()); }
 
+size_t LayoutGroup::groupSettings() const {
+    size_t d = 0;
+    for (int v : {padding.left, padding.right, padding.top, padding.bottom}) d = LayoutRebuilder::Mix(d, v);
+    return LayoutRebuilder::Mix(d, static_cast<int>(childAlignment));
+}
+
 void LayoutGroup::OnEnable() {
     RectTransform::Ensure(gameObject());
     UiSystem::Current().AddLayoutController(this);

@@ -29,6 +29,8 @@ public:
     float preferredHeight() const override { return Total(1, 1); }
     float flexibleHeight() const override { return Total(1, 2); }
     int layoutPriority() const override { return 0; }
+    // Padding and alignment, for the kinds' own settings digests.
+    size_t groupSettings() const;
 
     const std::vector<RectTransform*>& rectChildren() const;
     RectTransform* rectTransform() const;

@@ -7,6 +7,7 @@
 #include "platform/core/SceneGraph.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/ILayoutController.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -16,6 +17,9 @@ namespace {
 unsigned g_stamp = 1;
 unsigned g_pass = 1;
 int g_scopeDepth = 0;
+bool g_dirty = true;
+bool g_inPass = false;
+bool g_passMoved = false;  // a rect changed during the pass
 
 struct Entry {
     ILayoutController* controller;
@@ -57,13 +61,42 @@ void LayoutRebuilder::Run(std::vector<ILayoutController*> controllers) {
     ++g_scopeDepth;  // one stamp per axis step: heights are measured after all widths are set
     ++g_pass;
     ++g_stamp;
+    const bool outer = !g_inPass;
+    g_inPass = true;
+    if (outer) g_passMoved = false;
     for (Entry& e : entries) SceneGraph::Guard(e.component, "layout", [&] { e.controller->SetLayoutHorizontal(); });
     ++g_stamp;
     for (Entry& e : entries) SceneGraph::Guard(e.component, "layout", [&] { e.controller->SetLayoutVertical(); });
+    if (outer) {
+        g_inPass = false;
+        // What the pass resized may feed sizes it had already read (a child's fitter under a
+        // group that keeps its children's heights): look again at the next check, until a
+        // pass changes nothing.
+        if (g_passMoved) g_dirty = true;
+    }
     --g_scopeDepth;
 }
 
-void LayoutRebuilder::RebuildAll() { Run(UiSystem::Current().layoutControllers()); }
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) {
+    if (g_inPass) g_passMoved = true;
+    else g_dirty = true;
+}
+
+void LayoutRebuilder::RebuildAll() {
+    UiSystem& ui = UiSystem::Current();
+    bool changed = g_dirty;
+    g_dirty = false;
+    // Every digest is brought up to date, so one change is seen once.
+    ui.ForEachLayoutController([&](ILayoutController& c) {
+        const size_t s = c.layoutSettings();
+        if (s != c.seenLayoutSettings) c.seenLayoutSettings = s, changed = true;
+    });
+    for (ILayoutElement* e : ui.layoutElements()) {
+        const size_t s = e->layoutSignature();
+        if (s != e->seenLayoutSignature) e->seenLayoutSignature = s, changed = true;
+    }
+    if (changed) Run(ui.layoutControllers());
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!IsAlive(root)) {

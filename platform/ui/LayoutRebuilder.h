@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -15,10 +16,18 @@ class LayoutRebuilder {
 public:
     // Lays out `layoutRoot` and everything below it now.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
-    // Layout runs every frame, so a rebuild needs no request; kept for callers that ask.
-    static void MarkLayoutForRebuild(RectTransform*) {}
-    // Lays out every enabled controller of the current engine (the UI system's per-frame pass).
+    // Asks for a layout pass at the next check: a rect, the hierarchy or what takes part
+    // changed. Marks made by the pass itself are its own work and ask for nothing.
+    static void MarkLayoutForRebuild(RectTransform* changed = nullptr);
+    // Lays out every enabled controller of the current engine when anything was marked or a
+    // controller's or element's settings changed since the last pass (the UI system's check,
+    // after Update and before rendering); a settled screen costs only the comparison.
     static void RebuildAll();
+    // Mixes a value into a settings digest.
+    template <class T>
+    static size_t Mix(size_t digest, const T& value) {
+        return digest ^ (std::hash<T>{}(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2));
+    }
 
     // The stamp under which reported sizes may be cached (one per axis step).
     static unsigned stamp();

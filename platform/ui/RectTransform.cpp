@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -59,8 +61,12 @@ void RectTransform::Reshape(Mutate mutate) {
     Rect old = rect();
     mutate();
     set_anchoredPosition(kept);
+    if (rect() != old) LayoutRebuilder::MarkLayoutForRebuild(this);
     NotifyChildren(old);
 }
+
+void RectTransform::OnHierarchyChanged() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+void RectTransform::OnDestroying() { LayoutRebuilder::MarkLayoutForRebuild(this); }
 
 void RectTransform::NotifyChildren(const Rect& oldRect) {
     if (rect() == oldRect) return;

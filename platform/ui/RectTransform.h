@@ -58,6 +58,10 @@ public:
     // The parent's rectangle, or an empty one at the origin when the parent is not a rect.
     Rect ParentRect() const;
 
+    // Layout hears of changes to the hierarchy, to activity and to the rect itself.
+    void OnHierarchyChanged() override;
+    void OnDestroying() override;
+
 private:
     // Content and copies write the stored values directly; the local position already holds
     // the placement they describe.

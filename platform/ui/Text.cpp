@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -8,6 +10,20 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+size_t Text::layoutSignature() const {
+    size_t d = LayoutRebuilder::Mix(0, text);
+    d = LayoutRebuilder::Mix(d, font);
+    d = LayoutRebuilder::Mix(d, fontSize);
+    d = LayoutRebuilder::Mix(d, static_cast<int>(fontStyle));
+    d = LayoutRebuilder::Mix(d, lineSpacing);
+    d = LayoutRebuilder::Mix(d, supportRichText);
+    d = LayoutRebuilder::Mix(d, static_cast<int>(horizontalOverflow));
+    d = LayoutRebuilder::Mix(d, static_cast<int>(verticalOverflow));
+    d = LayoutRebuilder::Mix(d, resizeTextForBestFit);
+    d = LayoutRebuilder::Mix(d, resizeTextMinSize);
+    return LayoutRebuilder::Mix(d, resizeTextMaxSize);
+}
 namespace {
 
 constexpr std::string_view kRichTags[] = {"b", "i", "color", "size", "material", "quad"};

@@ -50,6 +50,7 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1.0f; }
     int layoutPriority() const override { return 0; }
+    size_t layoutSignature() const override;
     // The preferred height were the rect `width` wide.
     float PreferredHeightForWidth(float width) const;
 };

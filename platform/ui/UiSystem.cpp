@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ILayoutController.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UiTestInput.h"
 
@@ -39,8 +40,6 @@ void UiSystem::OnInput() {
     es->Process();
 }
 
-void UiSystem::OnAfterUpdate() { LayoutRebuilder::RebuildAll(); }
-
 void UiSystem::OnRender() {
     LayoutRebuilder::RebuildAll();
     guiDrawList_.Clear();
@@ -72,8 +71,36 @@ void UiSystem::AddCanvas(Canvas* canvas) { AddUnique(canvases_, canvas); }
 void UiSystem::RemoveCanvas(Canvas* canvas) { Remove(canvases_, canvas); }
 std::vector<Canvas*> UiSystem::canvases() const { return Live(canvases_); }
 
-void UiSystem::AddLayoutController(ILayoutController* c) { AddUnique(layoutControllers_, c); }
-void UiSystem::RemoveLayoutController(ILayoutController* c) { Remove(layoutControllers_, c); }
+void UiSystem::AddLayoutController(ILayoutController* c) {
+    AddUnique(layoutControllers_, c);
+    LayoutRebuilder::MarkLayoutForRebuild();
+}
+void UiSystem::RemoveLayoutController(ILayoutController* c) {
+    Remove(layoutControllers_, c);
+    LayoutRebuilder::MarkLayoutForRebuild();
+}
 std::vector<ILayoutController*> UiSystem::layoutControllers() const { return Live(layoutControllers_); }
+void UiSystem::ForEachLayoutController(const std::function<void(ILayoutController&)>& fn) const {
+    for (const auto& r : layoutControllers_)
+        if (ILayoutController* c = r.get()) fn(*c);
+}
+
+void UiSystem::AddLayoutElement(ILayoutElement* e) {
+    if (!e || e->layoutSlot >= 0) return;
+    e->layoutSlot = static_cast<int>(layoutElements_.size());
+    layoutElements_.push_back(e);
+    LayoutRebuilder::MarkLayoutForRebuild();
+}
+void UiSystem::RemoveLayoutElement(ILayoutElement* e) {
+    if (!e || e->layoutSlot < 0 || static_cast<size_t>(e->layoutSlot) >= layoutElements_.size() ||
+        layoutElements_[static_cast<size_t>(e->layoutSlot)] != e)
+        return;
+    ILayoutElement* last = layoutElements_.back();
+    layoutElements_[static_cast<size_t>(e->layoutSlot)] = last;
+    last->layoutSlot = e->layoutSlot;
+    layoutElements_.pop_back();
+    e->layoutSlot = -1;
+    LayoutRebuilder::MarkLayoutForRebuild();
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -14,21 +15,21 @@ namespace engine {
 class Canvas;
 class EventSystem;
 class ILayoutController;
+class ILayoutElement;
 
 // The UI toolkit's part of the frame: pointer events at the input phase (the input system's
-// touches and mouse, and whatever was submitted to the event system), the layout pass
-// after Update (so LateUpdate code such as scroll views sees settled sizes) and again before
-// rendering (to settle what LateUpdate changed), then a fresh immediate-mode draw list for
-// the OnGUI pass that follows. It also keeps the enabled canvases, layout controllers and
+// touches and mouse, and whatever was submitted to the event system), then before rendering
+// one layout pass when something changed since the last (a settled screen costs only the
+// check), then a fresh immediate-mode draw list for the OnGUI pass that follows. It also keeps the enabled canvases, layout controllers and
 // the current event system of its engine.
 class UiSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::UiEvents; }
     // The current engine's UI system, added on first use.
     static UiSystem& Current();
     UiSystem();
 
     void OnInput() override;
-    void OnAfterUpdate() override;
     void OnRender() override;
 
     void AddCanvas(Canvas* canvas);
@@ -36,9 +37,15 @@ public:
     // Enabled canvases of active objects, in the order they were enabled.
     std::vector<Canvas*> canvases() const;
 
+    // What takes part in layout; adding or removing either asks for a layout pass.
     void AddLayoutController(ILayoutController* controller);
     void RemoveLayoutController(ILayoutController* controller);
     std::vector<ILayoutController*> layoutControllers() const;
+    void ForEachLayoutController(const std::function<void(ILayoutController&)>& fn) const;
+    void AddLayoutElement(ILayoutElement* element);
+    void RemoveLayoutElement(ILayoutElement* element);
+    // Enabled elements, in no particular order; each leaves the list in its OnDisable.
+    const std::vector<ILayoutElement*>& layoutElements() const { return layoutElements_; }
 
     EventSystem* eventSystem() const;
     void set_eventSystem(EventSystem* system);
@@ -51,6 +58,8 @@ public:
 private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<ILayoutController>> layoutControllers_;
+    // Removal by slot in constant time: a screen of a thousand elements comes and goes at once.
+    std::vector<ILayoutElement*> layoutElements_;
     Ref<EventSystem> eventSystem_;
     GuiDrawList guiDrawList_;
     UiInputBridge inputBridge_;

@@ -1,6 +1,12 @@
 #include "shell/data/VexDataDictionary.h"
 
+#include <string>
 #include <utility>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/reader.h>
 
 #include "platform/core/Debug.h"
 
@@ -12,41 +18,40 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kSchemaPrefix = "_vexSchema_";
 constexpr const char* kSchemaMember = "_vexSchema";
 
-// Builds the top-level members as separate values, in order. Parsing the whole text into one
-// ordered object would search all earlier members on every insertion, which for a table of
-// a few hundred items costs more than the parse itself.
-class TableReader final : public nlohmann::json_sax<Json> {
+// Builds the top-level members as separate values, in order, from the parser's events.
+// Parsing the whole text into one ordered object would search all earlier members on every
+// insertion, which for a table of a few hundred items costs more than the parse itself.
+class TableReader {
 public:
     std::vector<std::pair<std::string, Json>> members;
     std::string error;
 
-    bool null() override { return Put(Json(nullptr)); }
-    bool boolean(bool value) override { return Put(Json(value)); }
-    bool number_integer(number_integer_t value) override { return Put(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
-    bool string(string_t& value) override { return Put(Json(std::move(value))); }
-    bool binary(binary_t&) override { return Fail("binary values are not supported"); }
+    bool Null() { return Put(Json(nullptr)); }
+    bool Bool(bool value) { return Put(Json(value)); }
+    // Whole numbers keep the kinds the tables were written with: non-negative ones unsigned.
+    bool Int(int value) { return value < 0 ? Put(Json(static_cast<int64_t>(value))) : Put(Json(static_cast<uint64_t>(value))); }
+    bool Uint(unsigned value) { return Put(Json(static_cast<uint64_t>(value))); }
+    bool Int64(int64_t value) { return value < 0 ? Put(Json(value)) : Put(Json(static_cast<uint64_t>(value))); }
+    bool Uint64(uint64_t value) { return Put(Json(value)); }
+    bool Double(double value) { return Put(Json(value)); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return Fail("unexpected raw number"); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Put(Json(std::string(text, length))); }
 
-    bool start_object(std::size_t) override {
+    bool StartObject() {
         if (depth_ == 0) {  // the table itself
             ++depth_;
             return true;
         }
         return Open(Json::object());
     }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return depth_ == 0 ? Fail("the text is not a JSON object") : Open(Json::array()); }
-    bool end_array() override { return Close(); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return depth_ == 0 ? Fail("the text is not a JSON object") : Open(Json::array()); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
 
-    bool key(string_t& name) override {
-        if (depth_ == 1) members.emplace_back(std::move(name), Json());
-        else pendingKey_ = std::move(name);
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (depth_ == 1) members.emplace_back(std::string(text, length), Json());
+        else pendingKey_.assign(text, length);
         return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        return Fail(e.what());
     }
 
 private:
@@ -79,6 +84,7 @@ private:
         return true;
     }
     bool Open(Json container) {
+        if (depth_ >= kMaxDepth) return Fail("the tables nest deeper than " + std::to_string(kMaxDepth) + " levels");
         Json* slot = Slot();
         if (!slot) return false;
         *slot = std::move(container);
@@ -96,6 +102,8 @@ private:
         return false;
     }
 
+    // Records are flat; this only bounds what a damaged or hostile file can cost.
+    static constexpr int kMaxDepth = 64;
     int depth_ = 0;
     std::vector<Json*> open_;
     std::string pendingKey_;
@@ -105,8 +113,16 @@ private:
 
 std::unique_ptr<VexDataDictionary> VexDataDictionary::Parse(std::string_view text, std::string& error) {
     TableReader reader;
-    if (!Json::sax_parse(text, &reader)) {
-        error = reader.error.empty() ? "the text is not valid JSON" : reader.error;
+    rapidjson::Reader parser;
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);
+    const rapidjson::ParseResult result =
+        parser.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                     rapidjson::kParseFullPrecisionFlag>(in, reader);
+    if (result.IsError()) {
+        error = !reader.error.empty() ? reader.error
+                                      : std::string(rapidjson::GetParseError_En(result.Code())) + " at byte " +
+                                            std::to_string(result.Offset());
         return nullptr;
     }
     std::unique_ptr<VexDataDictionary> tables(new VexDataDictionary());

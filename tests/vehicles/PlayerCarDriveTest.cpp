@@ -89,10 +89,9 @@ TEST(PlayerCar, DrivesForwardAndTurnsWithTheCameraBehindIt) {
         EXPECT_NEAR(flat.magnitude(), 7.0f, 0.5f);
         EXPECT_GT(toRig.y, 1.0f) << "above it";
         EXPECT_EQ(follow->AnchorPoint.get(), anchor->transform());
-        // Checked while the car lives: removing a car body before its wheels makes the physics
-        // layer report each wheel, which is no fault of the car.
-        for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
     }
+    // Also after the host went, car and all: leaving must not complain either.
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
     engine::Content::SetRoot({});
 }
 

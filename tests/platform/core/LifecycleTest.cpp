@@ -43,6 +43,50 @@ TEST_F(Lifecycle, AwakeInsideAddComponentStartOnNextFrameBeforeUpdate) {
                                 "r:Update@2", "r:LateUpdate@2"}));
 }
 
+// Made before a frame, an object's first frame runs Start, then its first fixed step, then
+// Update, as game code written for component engines expects.
+TEST_F(Lifecycle, FirstFrameIsStartThenFixedUpdateThenUpdate) {
+    struct Fixed : Seeded {
+        void FixedUpdate() override { Note("FixedUpdate"); }
+    };
+    world.set_frameTime(0.02);  // one fixed step a frame
+    pending_ = &journal;
+    pendingLabel_ = "r";
+    world.Create("car")->AddComponent<Fixed>();
+    world.Step(2);
+    EXPECT_EQ(journal, (Journal{"r:Awake@0", "r:OnEnable@0", "r:Start@1", "r:FixedUpdate@1", "r:Update@1",
+                                "r:LateUpdate@1", "r:FixedUpdate@2", "r:Update@2", "r:LateUpdate@2"}));
+}
+
+// Systems run inside a phase at their declared places, whichever was used first.
+TEST(Frame, SystemsRunAtTheirDeclaredPlaceNotInTheOrderFirstUsed) {
+    Journal journal;
+    struct Noting : EngineSystem {
+        Journal* journal = nullptr;
+        void Note(const char* what) { journal->push_back(std::string(Name()) + ":" + what); }
+        virtual const char* Name() const = 0;
+        void OnInput() override { Note("input"); }
+        void OnFrameEnd() override { Note("end"); }
+    };
+    struct Late : Noting {
+        SystemOrder order() const override { return SystemOrder::FrameEndCommit; }
+        const char* Name() const override { return "late"; }
+    };
+    struct Early : Noting {
+        SystemOrder order() const override { return SystemOrder::Input; }
+        const char* Name() const override { return "early"; }
+    };
+    struct Middle : Noting {
+        const char* Name() const override { return "middle"; }
+    };
+    testing::World world;
+    world.engine().AddSystem<Late>().journal = &journal;
+    world.engine().AddSystem<Middle>().journal = &journal;
+    world.engine().AddSystem<Early>().journal = &journal;
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"early:input", "middle:input", "late:input", "early:end", "middle:end", "late:end"}));
+}
+
 TEST_F(Lifecycle, ComponentCreatedDuringAFrameStartsOnTheNext) {
     world.Step(1);
     struct Spawner : Behaviour {

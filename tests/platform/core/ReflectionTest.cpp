@@ -151,5 +151,24 @@ TEST(Events, ListenersRunInOrderAndOwnedOnesDieWithTheirOwner) {
     EXPECT_EQ(changed.listenerCount(), 1u);
 }
 
+TEST(Events, AScopedConnectionEndsWithItsHandleUnlessReleased) {
+    Event<int> changed;
+    int scoped = 0, released = 0, moved = 0;
+    {
+        ScopedConnection c = changed.AddListener([&](int) { ++scoped; });
+        ScopedConnection keep = changed.AddListener([&](int) { ++released; });
+        keep.Release();
+        ScopedConnection from = changed.AddListener([&](int) { ++moved; });
+        ScopedConnection to = std::move(from);
+        changed.Invoke(1);
+        EXPECT_EQ(moved, 1);  // the moved-from handle let go of nothing
+    }
+    changed.Invoke(2);
+    EXPECT_EQ(scoped, 1);
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(changed.listenerCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

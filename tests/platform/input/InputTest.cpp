@@ -153,3 +153,25 @@ TEST_F(InputTest, AccelerometerAndDeviceOrientation) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(InputTest, WorldSetsAnAxisAndHoldsAButton) {
+    world.SetAxis("Horizontal", -0.5f);
+    world.SetButton("Jump", true);
+    world.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -0.5f);
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    world.Step();
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    world.SetButton("Jump", false);
+    world.Step();
+    EXPECT_TRUE(Input::GetButtonUp("Jump"));
+    EXPECT_FALSE(Input::GetButton("Jump"));
+    world.SetButton("Jumpp", true);
+    EXPECT_TRUE(world.log().Contains("\"Jumpp\" is not a button", LogType::Error));
+}
+
+}  // namespace
+}  // namespace engine

@@ -203,6 +203,34 @@ TEST_F(Car, TowsItsTrailerUntilDetached) {
     EXPECT_GT(Vector3::Distance(car->transform()->position(), t->transform()->position()), gap + 3.0f);
 }
 
+// A car leaves the simulation whole: its wheels go quietly with their body and come back
+// with it, whichever way the car leaves (hidden, its body removed, or destroyed).
+TEST_F(Car, LeavingAndReturningKeepsItsWheelsWithoutComplaint) {
+    CarController* car = MakeCar();
+    GameObject* go = car->gameObject();
+    Drive(car, {}, 1.0);
+    int colliders = PhysicsWorld::Get().colliderCount();
+
+    go->SetActive(false);
+    world.Step(1);
+    EXPECT_EQ(PhysicsWorld::Get().colliderCount(), colliders - 5) << "body box and four wheels left";
+    go->SetActive(true);
+    Drive(car, {}, 0.5);
+    ASSERT_EQ(car->rearWheels.size(), 2u);
+    EXPECT_TRUE(car->rearWheels[0]->isGrounded()) << "the wheels came back on their body";
+
+    Object::DestroyImmediate(go->GetComponent<Rigidbody>());
+    for (auto& w : car->frontWheels) EXPECT_FALSE(w->inWorld()) << "no body, no wheel";
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->set_mass(1200.0f);
+    for (auto& w : car->frontWheels) EXPECT_TRUE(w->inWorld()) << "a new body takes its wheels back";
+
+    Object::Destroy(go);
+    world.Step(1);
+    EXPECT_EQ(PhysicsWorld::Get().colliderCount(), colliders - 5);
+    EXPECT_TRUE(world.log().Messages(LogType::Error).empty()) << world.log().Messages(LogType::Error).front();
+}
+
 TEST(SkidMarkStrip, PointsContinueIntoQuadsAndOldMarksGiveWay) {
     testing::World world;
     auto* marks = world.Create("Marks")->AddComponent<SkidMarks>();

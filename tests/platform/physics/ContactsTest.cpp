@@ -224,3 +224,19 @@ TEST_F(Contacts, BadInputIsReportedOnceAndNeverSimulated) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PhysicsTest, WorldFiresATriggerBetweenTwoColliders) {
+    GameObject* zone = StaticBox("Finish", {0, 0, 50}, {4, 4, 4}, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Rigidbody* car = DynamicBox("Car", {0, 0, 0});
+    car->set_useGravity(false);
+    world.Step();
+    world.FireTrigger(zone->GetComponent<Collider>(), car->GetComponent<Collider>());
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"TriggerEnter Car"}));
+}
+
+}  // namespace
+}  // namespace engine

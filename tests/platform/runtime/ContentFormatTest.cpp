@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "ContentFixture.h"
@@ -135,6 +136,54 @@ TEST_F(ContentFormat, MalformedJsonNamesTheFileLineAndColumnAndGivesNothing) {
     auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("Broken.json: malformed JSON at line 2, column 17"));
+}
+
+// Peak resident memory since the mark, from the kernel's high-water mark (reset by the mark).
+class PeakMemory {
+public:
+    PeakMemory() : ok_(static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5")), start_(Read("VmRSS:")) {}
+    bool ok() const { return ok_ && start_ > 0; }
+    long grownKb() const { return Read("VmHWM:") - start_; }
+
+private:
+    static long Read(const std::string& key) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+        return -1;
+    }
+    bool ok_;
+    long start_;
+};
+
+std::string Nested(int levels) {
+    std::string text = "{\"$template\": ";
+    for (int i = 0; i < levels; ++i) text += "{\"name\": \"n\", \"children\": [";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+}
+
+TEST_F(ContentFormat, DeepNestingIsRefusedWithOneLineInBoundedMemory) {
+    content.Write("resources/Deep.json", Nested(10000));
+    content.Write("resources/Deeper.json", Nested(20000));
+    content.Write("resources/Tall.json", Nested(100));
+    PeakMemory peak;
+    EXPECT_EQ(Resources::Load("Deep"), nullptr);
+    if (peak.ok()) EXPECT_LT(peak.grownKb(), 64 * 1024);
+    EXPECT_EQ(Resources::Load("Deeper"), nullptr);
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    // The children array of the 128th object opens level 257: a 14-byte head, 27 bytes an object.
+    EXPECT_THAT(errors[0], HasSubstr("Deep.json: objects nested deeper than 256 levels at line 1, column 3470; "
+                                     "the file is not read"));
+    EXPECT_THAT(errors[1], HasSubstr("Deeper.json: objects nested deeper than 256 levels"));
+
+    GameObject* tall = Spawn("Tall");
+    ASSERT_NE(tall, nullptr);
+    int depth = 0;
+    for (Transform* t = tall->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+    EXPECT_EQ(depth, 99);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(ContentFormat, WrongShapesAreErrorsNotCrashes) {

@@ -85,6 +85,21 @@ TEST_F(Loading, TemplateFileReadsAsTextWhenAskedForText) {
     EXPECT_THAT(text->text(), HasSubstr("$template"));
 }
 
+// A lookup that expects absence (a template that may not exist) stays quiet about a missing
+// path only; a file that is there but broken is still reported.
+TEST_F(Loading, TryLoadIsQuietAboutAMissingPathOnly) {
+    content.Write("resources/Spare.json", R"({"$template": {"name": "Spare"}})");
+    content.Write("resources/bad.png", "not a png");
+    EXPECT_EQ(Resources::TryLoad("Levels/Level99"), nullptr);
+    EXPECT_EQ(Resources::TryLoad<ObjectTemplate>("Levels/Level99"), nullptr);
+    EXPECT_TRUE(world.log().Messages(LogType::Error).empty());
+    EXPECT_NE(Resources::TryLoad<ObjectTemplate>("Spare"), nullptr);
+    EXPECT_EQ(Resources::TryLoad("bad"), nullptr);
+    auto errors = world.log().Messages(LogType::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.back(), HasSubstr("bad.png: not a readable image"));
+}
+
 TEST_F(Loading, FailuresGiveNothingAndOneClearLine) {
     content.Write("resources/plain.txt", "x");
     content.Write("resources/bad.png", "not a png");

@@ -163,3 +163,46 @@ TEST_F(Routines, CannotStartOnAnInactiveObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A local of a waiting routine that notes when its frame is freed.
+struct Held {
+    bool* freed;
+    explicit Held(bool* f) : freed(f) {}
+    ~Held() { *freed = true; }
+};
+
+Routine WaitLongHolding(bool* freed) {
+    Held held(freed);
+    co_await WaitForSeconds(1000.0f);
+}
+
+// However a routine is stopped for good, its frame (and so what its locals hold, such as a
+// request in flight) goes on that frame, not when its wait would have come due.
+TEST(RoutineStops, FreeTheRoutinesFramesAtOnce) {
+    const struct {
+        const char* how;
+        void (*stop)(Behaviour&);
+    } cases[] = {
+        {"destroyed", [](Behaviour& b) { Object::Destroy(b.gameObject()); }},
+        {"component destroyed", [](Behaviour& b) { Object::Destroy(&b); }},
+        {"deactivated", [](Behaviour& b) { b.gameObject()->SetActive(false); }},
+        {"StopAllCoroutines", [](Behaviour& b) { b.StopAllCoroutines(); }},
+    };
+    for (const auto& c : cases) {
+        testing::World world;
+        bool freed = false;
+        auto* host = world.Create("host")->AddComponent<Host>();
+        host->StartCoroutine(WaitLongHolding(&freed));
+        world.Step(2);
+        ASSERT_FALSE(freed) << c.how;
+        c.stop(*host);
+        world.Step(1);
+        EXPECT_TRUE(freed) << c.how;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -39,6 +39,34 @@ protected:
     std::vector<std::string> loaded;
 };
 
+// Leaves something behind as it goes, as a pooled effect or a farewell sound would.
+struct Litterer : Behaviour {
+    std::vector<std::string>* events = nullptr;
+    void OnDisable() override { Leave("FromDisable"); }
+    void OnDestroy() override { Leave("FromDestroy"); }
+    void Leave(const std::string& name) {
+        auto* w = GameObject::Create(name)->AddComponent<Watcher>();
+        w->events = events;
+    }
+};
+
+TEST_F(Scenes, ObjectsMadeWhileAScenesUnloadsBelongToTheIncomingScene) {
+    std::vector<std::string> events;
+    world.Create("Old")->AddComponent<Litterer>()->events = &events;
+    SceneManager::LoadScene("Cover");
+    world.Step(1);
+    for (const char* name : {"FromDisable", "FromDestroy"}) {
+        GameObject* left = GameObject::Find(name);
+        ASSERT_NE(left, nullptr) << name;
+        EXPECT_EQ(left->scene(), SceneManager::GetActiveScene()) << name;
+    }
+    SceneManager::LoadScene("Garage");
+    world.Step(1);
+    EXPECT_EQ(GameObject::Find("FromDisable"), nullptr);
+    EXPECT_EQ(GameObject::Find("FromDestroy"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"FromDisable destroyed", "FromDestroy destroyed"}));
+}
+
 TEST_F(Scenes, SingleLoadAppliesAtFrameEndAndKeepsOnlyKeptObjects) {
     std::vector<std::string> events;
     GameObject* old = world.Create("Old");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiScene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Scrollbar.h"
@@ -173,6 +174,26 @@ TEST(InputFields, TextIsFilteredLimitedAndEndsEditing) {
     field->set_text("42");
     field->DeactivateInputField();
     EXPECT_EQ(ended, std::vector<std::string>{"42"});
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WorldTaps, ATapOnAButtonByObjectOrPathClicksIt) {
+    uitest::UiScene ui;
+    auto* button = ui.Add<Image>("Play", 100, 100, 200, 80)->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    ui.world.Step();
+    EXPECT_TRUE(ui.world.Tap(button->gameObject()));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.world.Tap("Play"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(ui.world.Tap("Nowhere"));
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

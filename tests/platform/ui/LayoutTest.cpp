@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -167,6 +168,71 @@ TEST(Layout, TextMeasuresByCharactersAndLayoutElementsOverrideIt) {
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 100);  // never below min
     le->set_enabled(false);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 30);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Counts the layout passes that reach it.
+struct PassCounter : Behaviour, ILayoutController {
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    void OnEnable() override { UiSystem::Current().AddLayoutController(this); }
+    void OnDisable() override { UiSystem::Current().RemoveLayoutController(this); }
+};
+
+// A settled screen is not laid out again; each kind of change lays it out once, in the frame
+// it was made, and the result shows the change.
+TEST(LayoutDirty, OnlyAChangeLaysTheScreenOutAndOnceAFrame) {
+    struct Screen {
+        uitest::UiScene ui;
+        RectTransform* column = ui.Rect("column", 0, 0, 300, 10);
+        VerticalLayoutGroup* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+        Text* label = ui.Add<Text>("label", 0, 0, 10, 10, column);
+        RectTransform* box = ui.Rect("box", 0, 0, 300, 40, column);
+        PassCounter* counter = ui.root->gameObject()->AddComponent<PassCounter>();
+        Screen() {
+            group->childControlHeight = false;
+            group->childForceExpandHeight = false;
+            column->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+            label->text = "Coins";
+            label->fontSize = 20;
+            label->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        }
+        float height() const { return column->rect().height; }
+    };
+    const struct {
+        const char* change;
+        void (*make)(Screen&);
+        float height;  // of the fitted column afterwards
+    } cases[] = {
+        {"group setting", [](Screen& s) { s.group->spacing = 5; }, 65},
+        {"text", [](Screen& s) { s.label->text = "Coins\nGems"; }, 80},
+        {"size", [](Screen& s) { s.box->set_sizeDelta({300, 70}); }, 90},
+        {"activity", [](Screen& s) { s.box->gameObject()->SetActive(false); }, 20},
+        {"children", [](Screen& s) { s.ui.Rect("more", 0, 0, 300, 30, s.column); }, 90},
+        {"parent", [](Screen& s) { s.box->SetParent(s.ui.root, false); }, 20},
+    };
+    for (const auto& c : cases) {
+        Screen s;
+        s.ui.world.Step(4);
+        ASSERT_FLOAT_EQ(s.height(), 60) << c.change;
+        const int settled = s.counter->passes;
+        s.ui.world.Step(3);
+        EXPECT_EQ(s.counter->passes, settled) << c.change;
+        c.make(s);
+        s.ui.world.Step(3);
+        EXPECT_FLOAT_EQ(s.height(), c.height) << c.change;
+        const int changed = s.counter->passes;
+        EXPECT_GT(changed, settled) << c.change;
+        EXPECT_LE(changed, settled + 3) << c.change;  // never more than once a frame
+        s.ui.world.Step(3);
+        EXPECT_EQ(s.counter->passes, changed) << c.change;  // settled again
+    }
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/GameHost.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/CarInput.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/testing/TempFolder.h"
+#include "vehicles/fittings/BackLight.h"
+#include "vehicles/wheeled/RideTriger.h"
+#include "vehicles/wheeled/VehicleController.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class ShippedVehicles : public ::testing::Test {
+protected:
+    ShippedVehicles() {
+        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
+        o.dataDir = data.path().string();
+        o.startScene = "ingame";
+    }
+    ~ShippedVehicles() override { engine::Content::SetRoot({}); }
+
+    static GameObject* Spawn(const char* path, Vector3 at) {
+        auto* t = engine::Resources::Load<engine::ObjectTemplate>(path);
+        return t ? engine::Instantiate(t, at, engine::Quaternion::identity()) : nullptr;
+    }
+    static void Ground() {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform()->set_position({0, -0.5f, 0});
+        ground->AddComponent<engine::BoxCollider>()->set_size({400, 1, 400});
+    }
+
+    engine::testing::TempFolder data;
+    engine::LogCapture log;
+    GameHost::Options o;
+};
+
+// The shipped tractor in the play scene: somebody walks up to its ride trigger, boards with
+// V through the fade, and drives off on the scripted throttle without passing its speed cap.
+TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
+    std::string script = data / "ride.txt";
+    std::ofstream(script) << "0.5 key V press\n3.0 axis Vertical 1\n";
+    o.scriptFile = script;
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        host.Run(1, 1.0 / 60.0);
+        Ground();
+        GameObject* tractor = Spawn("Vehicle/Tractor", {0, 0.1f, 0});
+        ASSERT_NE(tractor, nullptr);
+        auto* vehicle = tractor->GetComponent<VehicleController>();
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_EQ(vehicle->Wheels.size(), 4u);
+        auto* ride = tractor->GetComponentInChildren<RideTriger>();
+        ASSERT_NE(ride, nullptr);
+        EXPECT_EQ(ride->car.get(), tractor);
+
+        GameObject* walker = GameObject::Create("Walker");
+        walker->transform()->set_position(ride->transform()->position());
+        walker->AddComponent<engine::BoxCollider>()->set_size({0.5f, 1.8f, 0.5f});
+        auto* feet = walker->AddComponent<engine::Rigidbody>();
+        feet->set_isKinematic(true);
+
+        host.Run(150, 1.0 / 60.0);  // to 2.5 s: boarded at full black after the V press
+        EXPECT_TRUE(ride->havePeople);
+        EXPECT_TRUE(vehicle->IsInitialized());
+        ASSERT_TRUE(vehicle->isCanUse);
+        walker->SetActive(false);  // inside the cab now
+
+        host.Run(30, 1.0 / 60.0);
+        const Vector3 start = tractor->transform()->position();
+        float top = 0.0f;
+        for (int i = 0; i < 180; ++i) {  // 3 s on full throttle
+            host.Run(1, 1.0 / 60.0);
+            Vector3 v = vehicle->rigibody->velocity();
+            top = std::max(top, Vector3(v.x, 0, v.z).magnitude());
+        }
+        const Vector3 end = tractor->transform()->position();
+        EXPECT_GT(end.z - start.z, 5.0f) << "drove forward";
+        EXPECT_GT(top, vehicle->MaxHorizontalVelocity - 0.3f) << "the cap was reached";
+        // The cap trims the velocity before each step, so a reading after one may carry that
+        // step's push: at most 5 m/s/s for 0.02 s.
+        EXPECT_LE(top, vehicle->MaxHorizontalVelocity + 0.1f);
+        EXPECT_GT(tractor->transform()->up().y, 0.9f) << "on its wheels";
+        EXPECT_NE(vehicle->Wheels[2].Rotation, 0.0f) << "the wheel models roll";
+    }
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
+// The player car's rear lamps glow under the handbrake and stay dark otherwise.
+TEST_F(ShippedVehicles, ThePlayerCarsRearLampsFollowTheHandbrake) {
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        host.Run(1, 1.0 / 60.0);
+        Ground();
+        GameObject* car = Spawn("Bus/car1", {0, 0.2f, 0});
+        ASSERT_NE(car, nullptr);
+        auto lamps = car->GetComponentsInChildren<BackLight>();
+        ASSERT_EQ(lamps.size(), 2u);
+        host.Run(30, 1.0 / 60.0);
+        for (BackLight* lamp : lamps) {
+            ASSERT_TRUE(lamp->sprender && lamp->sprender->sprite);
+            EXPECT_FLOAT_EQ(lamp->sprender->color.a, 0.0f);
+        }
+        engine::CarInput::SetButtonDown("Jump");
+        host.Run(60, 1.0 / 60.0);
+        for (BackLight* lamp : lamps) EXPECT_GT(lamp->sprender->color.a, 0.9f);
+        engine::CarInput::SetButtonUp("Jump");
+        host.Run(60, 1.0 / 60.0);
+        for (BackLight* lamp : lamps) EXPECT_LT(lamp->sprender->color.a, 0.1f);
+    }
+    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+}
+
+}  // namespace
+}  // namespace game
