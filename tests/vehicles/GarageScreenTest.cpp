@@ -277,6 +277,14 @@ TEST_F(GarageScreen, ALockedPaintIsPreviewedAndOfferedAndAnOwnedOneIsApplied) {
     EXPECT_EQ(Scale("Canvas/UnLockItemPanel"), 0.0f);
     EXPECT_FALSE(Button(garage->paints.get(), 1)->carlock->gameObject()->activeSelf());
 
+    // A preview ends with the page: the next car shows its own paint.
+    Button(garage->paints.get(), 2)->OnClick();
+    garage->OnRight();
+    auto* model2 = garage->carShows[1]->GetComponent<PartyBus>();
+    EXPECT_EQ(model2->body->mainTexture(), engine::ResourceCache::Current().LoadShared("CarTex/car2_Paint1", typeid(engine::Texture)));
+    garage->OnLeft();
+    EXPECT_EQ(model->body->mainTexture(), preview);
+
     // A locked side rail opens the panel and previews nothing; not enough coins says so.
     garage->WheelClick();
     ItemBuyButton* rail = Button(garage->borads.get(), 0);

@@ -82,6 +82,8 @@ void Garage::FreashPage() {
     for (auto& model : carShows)
         if (model) model->SetActive(false);
     if (auto& shown = carShows[static_cast<size_t>(nowCar)]) shown->SetActive(true);
+    // Every model takes a locked item's preview; a new page shows each car's own look again.
+    Post(this, "FreashPartyBusSurface");
 
     if (!car->isunlcok()) {
         if (!isnowPageLock) {
