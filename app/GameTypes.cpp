@@ -14,6 +14,7 @@
 #include "promotion/PromotionTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
+#include "shell/back/BackTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
 #include "shell/sound/SoundSetting.h"
@@ -22,8 +23,10 @@
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
+#include "ui/tabs/TabTypes.h"
 #include "vehicles/VehiclesTypes.h"
 #include "vehicles/garage/GarageTypes.h"
+#include "vehicles/unlock/UnlockTypes.h"
 
 namespace game {
 
@@ -56,6 +59,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterVehiclesTypes(registry);
     RegisterPromotionTypes(registry);
     RegisterServicesTypes(registry);  // after promotion: the hub names its store and banner types
+    RegisterUiTabTypes(registry);
+    RegisterVehicleUnlockTypes(registry);  // after the services: the panel is an ad-hub receiver
+    RegisterShellBackTypes(registry);      // after promotion: the exit dialog names its more-games kind
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
     RegisterGarageTypes(registry);    // after services: the garage and its unlock panel receive the hub's rewards
