@@ -60,7 +60,7 @@ protected:
 TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     int start = 0, price = 0;
     {
-        GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/BuyButton\n"
+        GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
                                                           "3.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
         host.Run(80, 1.0 / 60.0);
@@ -124,7 +124,7 @@ bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
 }
 
 TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {
-    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/BuyButton\n"), true));
+    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
     {
         GameHost reopened(Options(""));
         EXPECT_EQ(SavedCar2(), 1);

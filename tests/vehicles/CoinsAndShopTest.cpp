@@ -55,6 +55,7 @@ TEST_F(CoinsAndShop, TheCounterCountsUpOverItsTimerJumpsDownAndFollowsTheBalance
     coins->addCashAni();
     EXPECT_EQ(coins->text->text, "50");
     EXPECT_EQ(coins->oldCash, 50);
+    world.Advance(1.1);  // the count-up holds the text for its whole timer
 
     // Another screen spends: the counter shows it within half a second, without a notification.
     SetMoney(777);

@@ -79,6 +79,13 @@ void Garage::FreashPage() {
         engine::Debug::LogError("Garage: there is no car to show", this);
         return;
     }
+    if (UnlockAllCarItem) UnlockAllCarItem->SetGarage(this);
+    if (UnlockTypePanel) {
+        engine::Ref<Garage> self(this);
+        UnlockTypePanel->SetUnlockData(*car, UnlockAction<>(this, "UnlockNowVehicle", [self] {
+                                           if (self) self->UnlockNowVehicle();
+                                       }));
+    }
     for (auto& model : carShows)
         if (model) model->SetActive(false);
     if (auto& shown = carShows[static_cast<size_t>(nowCar)]) shown->SetActive(true);

@@ -12,6 +12,9 @@
 #include "ui/controls/ButtonWithTwoState.h"
 #include "vehicles/garage/IFruitsBar.h"
 #include "vehicles/garage/ItemListCtrl.h"
+#include "vehicles/unlock/ICarGarage.h"
+#include "vehicles/unlock/UnlockAllItems_Cars.h"
+#include "vehicles/unlock/UnlockTypePanel.h"
 
 namespace engine {
 class Image;
@@ -25,7 +28,7 @@ namespace game {
 // bars and item rows, buying cars and upgrades, applying the paint and wheel chosen in the
 // rows, and on Play storing the shown car and opening the level panel. All progress lives in
 // the records, which save themselves on every change.
-class Garage : public SDKComponent {
+class Garage : public SDKComponent, public ICarGarage {
 public:
     int nowCar = 0;
     std::vector<std::shared_ptr<VexCarData>> cars;
@@ -44,11 +47,14 @@ public:
     engine::Ref<engine::Text> upDateNeedMoney;
     bool isnowPageLock = false;
     engine::Ref<engine::GameObject> animoney;
+    engine::Ref<game::UnlockAllItems_Cars> UnlockAllCarItem;  // unlocks every car at once
+    engine::Ref<game::UnlockTypePanel> UnlockTypePanel;       // the shown car's unlock panel; may be empty
     engine::Ref<ButtonWithTwoState> dailyButton;
 
     void Start() override;
 
-    void FreashPage();
+    void FreashPage() override;
+    std::vector<std::shared_ptr<VexCarData>> GarageCars() const override { return cars; }
     std::shared_ptr<VexCarData> GetNowCar() const;
     void ChangeItemData() {}
 

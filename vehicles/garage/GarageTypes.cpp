@@ -114,6 +114,8 @@ void RegisterScreen(engine::TypeRegistry& reg) {
         .Field("upDateNeedMoney", &G::upDateNeedMoney)
         .Field("isnowPageLock", &G::isnowPageLock)
         .Field("animoney", &G::animoney)
+        .Field("UnlockAllCarItem", &G::UnlockAllCarItem)
+        .Field("UnlockTypePanel", &G::UnlockTypePanel)
         .Field("dailyButton", &G::dailyButton)
         .Method("FreashPage", &G::FreashPage)
         .Method("ChangeItemData", &G::ChangeItemData)
