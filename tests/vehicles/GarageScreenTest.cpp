@@ -374,3 +374,45 @@ TEST_F(GarageScreen, CoinGainAnimatesAndSideRailsStoreNothing) {
 
 }  // namespace
 }  // namespace game::vehicles_test
+
+namespace game::vehicles_test {
+namespace {
+
+TEST_F(GarageScreen, TheCarsUnlockPanelAndTheUnlockAllOfferUnlockThroughTheGarage) {
+    Open();
+    garage->OnRight();
+    ASSERT_TRUE(garage->UnlockTypePanel);
+    EXPECT_EQ(garage->UnlockTypePanel->coin, garage->cars[1]->money());
+    User()->set_money(garage->cars[1]->money());
+    garage->UnlockTypePanel->UnLockByCashBuy();
+    EXPECT_TRUE(garage->cars[1]->isunlcok());
+    EXPECT_EQ(User()->money(), 0);
+    EXPECT_FALSE(garage->isnowPageLock);
+
+    ASSERT_TRUE(garage->UnlockAllCarItem);
+    EXPECT_TRUE(garage->UnlockAllCarItem->gameObject()->activeSelf());
+    garage->UnlockAllCarItem->UnlockAllSuccess();
+    for (auto& car : garage->cars) EXPECT_TRUE(car->isunlcok()) << car->Key;
+    EXPECT_FALSE(garage->UnlockAllCarItem->gameObject()->activeSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GarageScreen, AnAdvertPaysForAnItemWithoutCoinsAndNoAdvertSaysSo) {
+    Open();
+    ItemBuyButton* wheel2 = Button(garage->wheels.get(), 1);
+    wheel2->OnClick();
+    auto* panel = engine::GameObject::FindObjectOfType<UnLockItem>();
+    ASSERT_NE(panel, nullptr);
+    const int coins = User()->money();
+    panel->OnRewardAdCompleted();
+    EXPECT_TRUE(wheel2->data->isunlcok());
+    EXPECT_EQ(User()->money(), coins);
+    EXPECT_EQ(garage->cars[0]->nowwheel()->Key, "car1_Wheel2");
+
+    Button(garage->wheels.get(), 2)->OnClick();
+    panel->OnWatchAd();  // the simulated network has no video ready on the first frames
+    EXPECT_EQ(DialogText(), UnLockItem::kNoAd);
+}
+
+}  // namespace
+}  // namespace game::vehicles_test
