@@ -11,6 +11,7 @@
 #include "shell/scenes/ChangeScene.h"
 #include "tests/vehicles/VehicleWorld.h"
 #include "ui/WidgetManager.h"
+#include "services/WatchADsGetRewardNoWait.h"
 #include "vehicles/garage/Coins.h"
 #include "vehicles/garage/Shop.h"
 
@@ -82,6 +83,21 @@ TEST_F(CoinsAndShop, ShopBackReturnsWhereThePlayerCameFrom) {
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.lands);
         EXPECT_EQ(capture.Contains("Loaded scene Loading", engine::LogType::Log), c.throughLoading);
     }
+}
+
+TEST_F(CoinsAndShop, AWatchedVideoInTheShippedShopGrantsItsCoins) {
+    engine::SceneManager::LoadScene("Shop");
+    world.Step(3);
+    auto* reward = engine::GameObject::FindObjectOfType<WatchADsGetRewardNoWait>();
+    ASSERT_NE(reward, nullptr);
+    SetMoney(40);
+    reward->OnRewardAdCompleted();
+    EXPECT_EQ(Money(), 240);
+    world.Advance(0.6);
+    engine::GameObject* counter = engine::GameObject::Find("Canvas/TopBar/CoinBar/Count");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->text, "240");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(CoinsAndShop, ShopCloseGrantAndAdvertButton) {

@@ -21,6 +21,7 @@
 #include "tests/vehicles/VehicleWorld.h"
 #include "ui/WidgetManager.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "services/WatchAdToUnlockItem.h"
 #include "vehicles/garage/Garage.h"
 #include "vehicles/garage/GarageUnlockCheck.h"
 #include "vehicles/garage/ItemBuyButton.h"
@@ -408,6 +409,36 @@ TEST_F(GarageScreen, AnAdvertPaysForAnItemWithoutCoins) {
     EXPECT_TRUE(wheel2->data->isunlcok());
     EXPECT_EQ(User()->money(), coins);
     EXPECT_EQ(garage->cars[0]->nowwheel()->Key, "car1_Wheel2");
+}
+
+}  // namespace
+}  // namespace game::vehicles_test
+
+namespace game::vehicles_test {
+namespace {
+
+TEST_F(GarageScreen, TheBuyOrWatchQuestionBuysWithCoinsOrOffersBothDialogs) {
+    Open();
+    ItemBuyButton* wheel3 = Button(garage->wheels.get(), 2);
+    wheel3->ShowWatchAdOptionDialog();
+    ASSERT_TRUE(WatchAdToUnlockItem::sington);
+    EXPECT_EQ(WatchAdToUnlockItem::sington->info->text, "Do you wanna unlock this tyre?");
+    EXPECT_EQ(WatchAdToUnlockItem::sington->itembuyText->text, std::to_string(wheel3->data->money()));
+    EXPECT_EQ(WatchAdToUnlockItem::sington->buyFunction, "BuyYes");
+    EXPECT_EQ(WatchAdToUnlockItem::sington->watchadFunction, "UnlockItemSuccess");
+
+    User()->set_money(wheel3->data->money() - 1);
+    wheel3->BuyYes();
+    EXPECT_FALSE(wheel3->data->isunlcok());
+    EXPECT_TRUE(WatchAdToUnlockItem::sington);
+    EXPECT_EQ(DialogText(), ItemBuyButton::kNotEnoughCoins);
+
+    User()->set_money(wheel3->data->money());
+    wheel3->BuyYes();
+    EXPECT_TRUE(wheel3->data->isunlcok());
+    EXPECT_EQ(User()->money(), 0);
+    EXPECT_EQ(garage->cars[0]->nowwheel()->Key, wheel3->data->Key);
+    EXPECT_FALSE(wheel3->carlock->gameObject()->activeSelf());
 }
 
 }  // namespace

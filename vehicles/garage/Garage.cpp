@@ -10,6 +10,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/WatchAdToUnlockItem.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexLookup.h"
 #include "shell/scenes/ChangeScene.h"
@@ -203,9 +204,7 @@ void Garage::Unlock(bool withSound) {
 void Garage::UnlockNowVehicle() { Unlock(true); }
 void Garage::OnClickWatchAdUnlockItem() { Unlock(false); }
 
-void Garage::OnAdNoAvailable() {
-    // Filled in with the rewarded-advert dialog's text.
-}
+void Garage::OnAdNoAvailable() { InfoWindowsCtrl::AddInfo(gameObject(), WatchAdToUnlockItem::noAdsAvailable, "", true, ""); }
 
 void Garage::Play() {
     Post(this, "ChangeAllToOff");

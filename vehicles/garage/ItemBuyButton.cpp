@@ -9,6 +9,7 @@
 #include "platform/runtime/ResourceCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/WatchAdToUnlockItem.h"
 #include "shell/data/Main.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/menus/PanelToggle.h"
@@ -173,7 +174,18 @@ void ItemBuyButton::setUnSelect() {
 }
 
 void ItemBuyButton::ShowWatchAdOptionDialog() {
-    // Filled in by the rewarded-advert dialog.
+    const char* question = nullptr;
+    switch (type) {
+        case ItemType::paint: question = "Do you wanna unlock this paint?"; break;
+        case ItemType::wheel: question = "Do you wanna unlock this tyre?"; break;
+        case ItemType::board: question = "Do you wanna unlock this side rails?"; break;
+        case ItemType::car: return;  // cars unlock through the garage's own panel
+    }
+    if (!data) {
+        engine::Debug::LogError("ItemBuyButton: no item to offer", this);
+        return;
+    }
+    WatchAdToUnlockItem::AddInfo(gameObject(), question, std::to_string(data->money()), "BuyYes", "UnlockItemSuccess");
 }
 
 void ItemBuyButton::BuyYes() {

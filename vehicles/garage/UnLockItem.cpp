@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/SDKManager.h"
+#include "services/WatchAdToUnlockItem.h"
 #include "shell/data/Main.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/menus/PanelToggle.h"
@@ -60,7 +61,7 @@ void UnLockItem::UnlockByCash() {
 
 void UnLockItem::OnWatchAd() {
     if (RewardReady()) SDKManager::Instance()->WatchRewardAd(this);
-    else InfoWindowsCtrl::AddInfo(gameObject(), kNoAd, "", true, "");
+    else InfoWindowsCtrl::AddInfo(gameObject(), WatchAdToUnlockItem::noAdsAvailable, "", true, "");
 }
 
 void UnLockItem::OnRewardAdCompleted() {

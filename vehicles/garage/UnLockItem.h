@@ -28,8 +28,6 @@ public:
     std::shared_ptr<engine::Sprite> noad;
     engine::Ref<ItemBuyButton> itemBuyButton;
 
-    static inline const std::string kNoAd = "No Ad Available.\nPlease check your internet connection.";
-
     void Start() override;
     void Update() override;
 
