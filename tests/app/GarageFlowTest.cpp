@@ -13,6 +13,8 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "ui/WidgetManager.h"
@@ -87,6 +89,31 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     EXPECT_TRUE(garage->cars[1]->isunlcok());
     EXPECT_FALSE(garage->isnowPageLock);
     EXPECT_EQ(Main::Sington()->GetUserData()->money(), start - price);
+}
+
+TEST_F(GarageFlow, TheGaragesButtonsLieOnTheScreenApart) {
+    GameHost host(Options("", nullptr));
+    engine::SceneManager::LoadScene("Garage");
+    host.Run(40, 1.0 / 60.0);
+    auto* canvas = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas")->transform());
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect screen = canvas->WorldRect();
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (engine::Button* b : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(b->transform());
+        if (!rect || rect->lossyScale().x < 0.5f || b->transform()->parent() == nullptr) continue;
+        const engine::Rect r = rect->WorldRect();
+        SCOPED_TRACE(b->gameObject()->name());
+        EXPECT_GE(r.xMin(), screen.xMin() - 0.5f);
+        EXPECT_LE(r.xMax(), screen.xMax() + 0.5f);
+        EXPECT_GE(r.yMin(), screen.yMin() - 0.5f);
+        EXPECT_LE(r.yMax(), screen.yMax() + 0.5f);
+        shown.emplace_back(b->gameObject()->name(), r);
+    }
+    EXPECT_GT(shown.size(), 15u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
 }
 
 // A child process plays to the purchase and waits to be killed; the parent kills it and reads
