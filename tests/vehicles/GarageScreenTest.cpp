@@ -443,3 +443,33 @@ TEST_F(GarageScreen, TheBuyOrWatchQuestionBuysWithCoinsOrOffersBothDialogs) {
 
 }  // namespace
 }  // namespace game::vehicles_test
+
+namespace game::vehicles_test {
+namespace {
+
+TEST_F(GarageScreen, EachTabShowsItsBannerAlone) {
+    Open();
+    struct Tab {
+        void (Garage::*click)();
+        const char* banner;
+        const char* button;
+    };
+    const Tab tabs[] = {{&Garage::carsClick, "CarBanner", "CarsButton"},
+                        {&Garage::PaintClick, "PaintBanner", "PaintButton"},
+                        {&Garage::WheelClick, "WheelBanner", "WheelButton"},
+                        {&Garage::UpagradeClick, "UpgradeBanner", "UpgradeButton"}};
+    auto on = engine::ResourceCache::Current().LoadShared("Icon/TabOn", typeid(engine::Sprite));
+    for (const Tab& open : tabs) {
+        SCOPED_TRACE(open.banner);
+        (garage->*open.click)();
+        world.Step(30);
+        for (const Tab& t : tabs) {
+            EXPECT_EQ(Scale(("Canvas/" + std::string(t.banner)).c_str()), &t == &open ? 1.0f : 0.0f) << t.banner;
+            auto* bg = engine::GameObject::Find(t.button)->GetComponent<engine::Image>();
+            EXPECT_EQ(bg->sprite == on, &t == &open) << t.button;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::vehicles_test

@@ -135,25 +135,25 @@ void Garage::OnRight() {
     FreashPage();
 }
 
-void Garage::ShowTab(const char* tween, const char* button) {
-    for (const Tab& tab : kTabs) {
-        if (tab.tween == tween) UITween::ShowTween(tab.tween);
-        else UITween::HideTween(tab.tween);
+void Garage::ShowTab(size_t open) {
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        if (i == open) UITween::ShowTween(kTabs[i].tween);
+        else UITween::HideTween(kTabs[i].tween);
     }
     UITween::HideTween("UnLockItem");
-    for (const Tab& tab : kTabs) {
-        engine::GameObject* go = engine::GameObject::Find(tab.button);
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        engine::GameObject* go = engine::GameObject::Find(kTabs[i].button);
         auto* state = go ? go->GetComponent<GarageButtonStateCtrl>() : nullptr;
         if (!state) continue;
-        if (tab.button == button) state->SetActive();
+        if (i == open) state->SetActive();
         else state->SetNoActive();
     }
 }
 
-void Garage::carsClick() { ShowTab(kTabs[0].tween, kTabs[0].button); }
-void Garage::PaintClick() { ShowTab(kTabs[1].tween, kTabs[1].button); }
-void Garage::WheelClick() { ShowTab(kTabs[2].tween, kTabs[2].button); }
-void Garage::UpagradeClick() { ShowTab(kTabs[3].tween, kTabs[3].button); }
+void Garage::carsClick() { ShowTab(0); }
+void Garage::PaintClick() { ShowTab(1); }
+void Garage::WheelClick() { ShowTab(2); }
+void Garage::UpagradeClick() { ShowTab(3); }
 
 void Garage::ShowNotEnoughCoins() {
     InfoWindowsCtrl::AddInfo(gameObject(), InfoWindowsCtrl::notEnoughMoney, "GoShop", false, "");

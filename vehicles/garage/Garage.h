@@ -84,7 +84,8 @@ public:
 
 private:
     void LoadCars();
-    void ShowTab(const char* tween, const char* button);
+    // Opens tab `open` of the four (cars, paint, wheels, upgrade) and closes the others.
+    void ShowTab(size_t open);
     void ShowNotEnoughCoins();
     void Unlock(bool withSound);
     void RefreshBars(const VexCarData& car);
