@@ -450,18 +450,18 @@ namespace {
 TEST_F(GarageScreen, EachTabShowsItsBannerAlone) {
     Open();
     struct Tab {
-        void (Garage::*click)();
+        const char* click;  // the handler the tab button is bound to
         const char* banner;
         const char* button;
     };
-    const Tab tabs[] = {{&Garage::carsClick, "CarBanner", "CarsButton"},
-                        {&Garage::PaintClick, "PaintBanner", "PaintButton"},
-                        {&Garage::WheelClick, "WheelBanner", "WheelButton"},
-                        {&Garage::UpagradeClick, "UpgradeBanner", "UpgradeButton"}};
+    const Tab tabs[] = {{"carsClick", "CarBanner", "CarsButton"},
+                        {"PaintClick", "PaintBanner", "PaintButton"},
+                        {"WheelClick", "WheelBanner", "WheelButton"},
+                        {"UpagradeClick", "UpgradeBanner", "UpgradeButton"}};
     auto on = engine::ResourceCache::Current().LoadShared("Icon/TabOn", typeid(engine::Sprite));
     for (const Tab& open : tabs) {
         SCOPED_TRACE(open.banner);
-        (garage->*open.click)();
+        garage->gameObject()->SendMessage(open.click);
         world.Step(30);
         for (const Tab& t : tabs) {
             EXPECT_EQ(Scale(("Canvas/" + std::string(t.banner)).c_str()), &t == &open ? 1.0f : 0.0f) << t.banner;
