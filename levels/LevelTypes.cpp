@@ -28,7 +28,15 @@
 #include "levels/EndTriger.h"
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
+#include "levels/LevelBtn.h"
+#include "levels/LevelCreator.h"
+#include "levels/LevelIcon.h"
+#include "levels/LevelListMaker.h"
+#include "levels/LevelPanel.h"
+#include "levels/LevelSelect.h"
+#include "levels/MiniMap.h"
 #include "levels/MiniMapPoint.h"
+#include "levels/SelectType1.h"
 #include "levels/MissionArrow.h"
 #include "levels/NoUseNode.h"
 #include "levels/NodeCalculate.h"
@@ -106,7 +114,6 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("areaTrigger", &TriggerTipNode::areaTrigger)
         .Field("DoOnce", &TriggerTipNode::DoOnce)
         .Method("ShowTip", &TriggerTipNode::ShowTip);
-    registry.Type<MiniMapPoint>("MiniMapPoint").Base<engine::Behaviour>().Field("uiColor", &MiniMapPoint::uiColor);
     registry.Type<GuidePointNode>("GuidePointNode")
         .Base<MissionNode>()
         .Field("view", &GuidePointNode::view)
@@ -132,10 +139,104 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("showtext", &NodeCalculate::showtext)
         .Method("SumNode", &NodeCalculate::SumNode)
         .Method("NodeChange", &NodeCalculate::NodeChange);
+}
+
+void RegisterMapAndArrow(engine::TypeRegistry& registry) {
+    registry.Enum<MiniMapPoint::MiniPointType>("MiniMapPoint.MiniPointType", {{"Player", 0}, {"Other", 1}});
+    registry.Type<MiniMapPoint>("MiniMapPoint")
+        .Base<engine::Behaviour>()
+        .Field("type", &MiniMapPoint::type)
+        .Field("pointSptite", &MiniMapPoint::pointSptite)
+        .Field("inMiniMapUI", &MiniMapPoint::inMiniMapUI)
+        .Field("uiColor", &MiniMapPoint::uiColor)
+        .Field("alwaysShow", &MiniMapPoint::alwaysShow)
+        .Field("width", &MiniMapPoint::width)
+        .Field("height", &MiniMapPoint::height);
+    registry.Type<MiniMap>("MiniMap")
+        .Base<engine::Behaviour>()
+        .Field("points", &MiniMap::points)
+        .Field("limits", &MiniMap::limits)
+        .Field("map", &MiniMap::map)
+        .Field("center", &MiniMap::center)
+        .Field("scale", &MiniMap::scale)
+        .Field("centeroffset", &MiniMap::centeroffset)
+        .Field("followPlayer", &MiniMap::followPlayer)
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer)
+        .Field("useRange", &MiniMap::useRange)
+        .Field("range", &MiniMap::range)
+        .Field("rectTransform", &MiniMap::rectTransform);
     registry.Type<MissionArrow>("MissionArrow")
         .Base<engine::Behaviour>()
+        .Field("target", &MissionArrow::target)
         .Field("lookTarget", &MissionArrow::lookTarget)
-        .Field("arrowMat", &MissionArrow::arrowMat);
+        .Field("angleOffset", &MissionArrow::angleOffset)
+        .Field("value1", &MissionArrow::value1)
+        .Field("value2", &MissionArrow::value2)
+        .Field("show", &MissionArrow::show)
+        .Field("arrowMat", &MissionArrow::arrowMat)
+        .Field("point", &MissionArrow::point)
+        .Field("point2", &MissionArrow::point2);
+}
+
+void RegisterLevelSelect(engine::TypeRegistry& registry) {
+    registry.Type<LevelListMaker>("LevelListMaker")
+        .Base<engine::Behaviour>()
+        .Field("copyLevel", &LevelListMaker::copyLevel)
+        .Field("pagebg", &LevelListMaker::pagebg)
+        .Field("tileX", &LevelListMaker::tileX)
+        .Field("tileY", &LevelListMaker::tileY)
+        .Field("tileXDistance", &LevelListMaker::tileXDistance)
+        .Field("tileYDistance", &LevelListMaker::tileYDistance)
+        .Field("pageDistance", &LevelListMaker::pageDistance)
+        .Field("makeNumber", &LevelListMaker::makeNumber)
+        .Field("positionOffset", &LevelListMaker::positionOffset)
+        .Field("useYDir", &LevelListMaker::useYDir)
+        .Field("autoMaker", &LevelListMaker::autoMaker)
+        .Field("freashPosition", &LevelListMaker::freashPosition)
+        .Field("list", &LevelListMaker::list)
+        .Method("FreashPosition", &LevelListMaker::FreashPosition);
+    registry.Type<LevelIcon>("LevelIcon")
+        .Base<engine::Behaviour>()
+        .Field("levelText", &LevelIcon::levelText)
+        .Field("lockimage", &LevelIcon::lockimage)
+        .Field("stars", &LevelIcon::stars)
+        .Field("star", &LevelIcon::star)
+        .Field("level", &LevelIcon::level)
+        .Field("starCount", &LevelIcon::starCount)
+        .Field("islock", &LevelIcon::islock)
+        .Method("SetLock", &LevelIcon::SetLock)
+        .Method("SetUnLock", &LevelIcon::SetUnLock)
+        .Method("OnClick", &LevelIcon::OnClick)
+        .Method("onNext", &LevelIcon::onNext);
+    registry.Type<SelectType1>("SelectType1")
+        .Base<PageSelect>()
+        .Field("rectTransfrom", &SelectType1::rectTransfrom)
+        .Field("moveX", &SelectType1::moveX)
+        .Field("moveY", &SelectType1::moveY)
+        .Field("fixLimit", &SelectType1::fixLimit)
+        .Field("pageDistance", &SelectType1::pageDistance)
+        .Field("moveScale", &SelectType1::moveScale)
+        .Field("moveSpeed", &SelectType1::moveSpeed)
+        .Field("movePageByDragSpeed", &SelectType1::movePageByDragSpeed)
+        .Field("screenScale", &SelectType1::screenScale)
+        .Field("oldAnchoredPosition", &SelectType1::oldAnchoredPosition)
+        .Field("vec", &SelectType1::vec)
+        .Field("oldPage", &SelectType1::oldPage)
+        .Field("draging", &SelectType1::draging);
+    registry.Type<LevelSelect>("LevelSelect")
+        .Base<engine::Behaviour>()
+        .Field("maker", &LevelSelect::maker)
+        .Field("pageSelect", &LevelSelect::pageSelect)
+        .Method("Back", &LevelSelect::Back);
+    registry.Type<LevelBtn>("LevelBtn").Base<engine::Behaviour>().Method("LevelClick", &LevelBtn::LevelClick);
+    registry.Type<LevelPanel>("LevelPanel").Base<Tessaly::Widget::Widget>().Method("OnClose", &LevelPanel::OnClose);
+    registry.Type<LevelCreator>("LevelCreator")
+        .Base<engine::Behaviour>()
+        .Field("missionlist", &LevelCreator::missionlist)
+        .Field("finallist", &LevelCreator::finallist)
+        .Field("startpoint", &LevelCreator::startpoint)
+        .Field("number", &LevelCreator::number)
+        .Method("CreartLevel", &LevelCreator::CreartLevel);
 }
 
 void RegisterCarNodes(engine::TypeRegistry& registry) {
@@ -295,6 +396,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterCarNodes(registry);
     RegisterHud(registry);
     RegisterRule(registry);
+    RegisterMapAndArrow(registry);
+    RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
