@@ -15,8 +15,10 @@
 namespace game {
 
 namespace {
+// Polling asks only a hub that is already running: a screen that merely shows whether a
+// video is ready must not start the ad services (the splash starts them).
 bool RewardReady() {
-    SDKManager* hub = SDKManager::Instance();
+    SDKManager* hub = SDKManager::instance.get();
     return hub && hub->IsRewardAdReady();
 }
 }  // namespace
@@ -60,7 +62,8 @@ void UnLockItem::UnlockByCash() {
 }
 
 void UnLockItem::OnWatchAd() {
-    if (RewardReady()) SDKManager::Instance()->WatchRewardAd(this);
+    SDKManager* hub = SDKManager::Instance();
+    if (hub && hub->IsRewardAdReady()) hub->WatchRewardAd(this);
     else InfoWindowsCtrl::AddInfo(gameObject(), WatchAdToUnlockItem::noAdsAvailable, "", true, "");
 }
 
