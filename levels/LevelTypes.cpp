@@ -42,7 +42,20 @@
 #include "levels/NodeCalculate.h"
 #include "levels/NodeStart.h"
 #include "levels/OutSideTriger.h"
+#include "levels/BusParkMission.h"
+#include "platform/anim/Animation.h"
+#include "vehicles/goods/TranslateToTarget.h"
+#include "levels/BusRoadInfo.h"
+#include "levels/CarriedGoodInfo.h"
+#include "levels/CarrierPerson.h"
+#include "levels/CarryMission.h"
+#include "levels/DancePeople.h"
+#include "levels/EasyParkTrigger.h"
+#include "levels/ParkArea.h"
+#include "levels/ParkArea_Carry.h"
+#include "levels/ParkInfo.h"
 #include "levels/ParkTriger.h"
+#include "levels/RandomGood.h"
 #include "levels/SuccessNode.h"
 #include "levels/TriggerTipNode.h"
 
@@ -108,7 +121,6 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("readOver", &TipNode::readOver)
         .Method("ShowTip", &TipNode::ShowTip)
         .Method("ReadOver", &TipNode::ReadOver);
-    registry.Type<ParkTriger>("ParkTriger").Base<engine::Behaviour>().Field("hitCount", &ParkTriger::hitCount);
     registry.Type<TriggerTipNode>("TriggerTipNode")
         .Base<TipNode>()
         .Field("areaTrigger", &TriggerTipNode::areaTrigger)
@@ -237,6 +249,91 @@ void RegisterLevelSelect(engine::TypeRegistry& registry) {
         .Field("startpoint", &LevelCreator::startpoint)
         .Field("number", &LevelCreator::number)
         .Method("CreartLevel", &LevelCreator::CreartLevel);
+}
+
+void RegisterParking(engine::TypeRegistry& registry) {
+    registry.Type<ParkTriger>("ParkTriger")
+        .Base<engine::Behaviour>()
+        .Field("hitCount", &ParkTriger::hitCount)
+        .Field("target", &ParkTriger::target);
+    registry.Type<ParkInfo>("ParkInfo").Base<engine::Behaviour>().Field("bar", &ParkInfo::bar);
+    registry.Type<ParkArea>("ParkArea")
+        .Base<engine::Behaviour>()
+        .Field("Sides", &ParkArea::Sides)
+        .Field("center", &ParkArea::center)
+        .Field("time", &ParkArea::time)
+        .Field("completeTime", &ParkArea::completeTime)
+        .Field("progress", &ParkArea::progress)
+        .Field("succeed", &ParkArea::succeed)
+        .Field("ParkCompleteSendMessge", &ParkArea::ParkCompleteSendMessge)
+        .Field("targetSpeed", &ParkArea::targetSpeed)
+        .Field("bar", &ParkArea::bar);
+    registry.Type<ParkArea_Carry>("ParkArea_Carry")
+        .Base<engine::Behaviour>()
+        .Field("center", &ParkArea_Carry::center)
+        .Field("time", &ParkArea_Carry::time)
+        .Field("completeTime", &ParkArea_Carry::completeTime)
+        .Field("succeed", &ParkArea_Carry::succeed)
+        .Field("targetSpeed", &ParkArea_Carry::targetSpeed);
+    registry.Type<EasyParkTrigger>("EasyParkTrigger")
+        .Base<engine::Behaviour>()
+        .Field("target", &EasyParkTrigger::target)
+        .Field("carbody", &EasyParkTrigger::carbody)
+        .Field("parkOk", &EasyParkTrigger::parkOk);
+    registry.Type<BusRoadInfo>("BusRoadInfo").Base<engine::Behaviour>().Field("list", &BusRoadInfo::list);
+}
+
+void RegisterPeople(engine::TypeRegistry& registry) {
+    registry.Type<DancePeople>("DancePeople")
+        .Base<engine::Behaviour>()
+        .Field("walkPoints", &DancePeople::walkPoints)
+        .Field("nowPoint", &DancePeople::nowPoint)
+        .Field("walkToTarget", &DancePeople::walkToTarget)
+        .Method("PlayDance", &DancePeople::PlayDance)
+        .Method("SetSpeed", &DancePeople::SetSpeed);
+    registry.Type<BusParkMission>("BusParkMission")
+        .Base<engine::Behaviour>()
+        .Field("list", &BusParkMission::list)
+        .Field("info", &BusParkMission::info)
+        .Field("nowindex", &BusParkMission::nowindex)
+        .Field("detect", &BusParkMission::detect)
+        .Method("ParkOK", &BusParkMission::ParkOK)
+        .Method("NextPeople", &BusParkMission::NextPeople);
+    registry.Type<CarriedGoodInfo>("CarriedGoodInfo")
+        .Base<engine::Behaviour>()
+        .Field("LeftHand", &CarriedGoodInfo::LeftHand)
+        .Field("RightHand", &CarriedGoodInfo::RightHand)
+        .Field("translateToTarget", &CarriedGoodInfo::translateToTarget);
+    registry.Type<RandomGood>("RandomGood")
+        .Base<engine::Behaviour>()
+        .Field("GoodsList", &RandomGood::GoodsList)
+        .Field("fullBodyBipedIK", &RandomGood::fullBodyBipedIK)
+        .Field("choosedGoods", &RandomGood::choosedGoods)
+        .Field("NowCar", &RandomGood::NowCar)
+        .Field("goodUpperNumber", &RandomGood::goodUpperNumber)
+        .Method("SetGoodUpperNumber", &RandomGood::SetGoodUpperNumber)
+        .Method("SetRandomGoods", &RandomGood::SetRandomGoods);
+    registry.Type<CarrierPerson>("CarrierPerson")
+        .Base<engine::Behaviour>()
+        .Field("walkPoints", &CarrierPerson::walkPoints)
+        .Field("nowPoint", &CarrierPerson::nowPoint)
+        .Field("walkToTarget", &CarrierPerson::walkToTarget)
+        .Field("randomGood", &CarrierPerson::randomGood)
+        .Method("SetFalse", &CarrierPerson::SetFalse)
+        .Method("PlayWalk", &CarrierPerson::PlayWalk)
+        .Method("PlayIdle", &CarrierPerson::PlayIdle)
+        .Method("PlayRun", &CarrierPerson::PlayRun)
+        .Method("SetSpeed", &CarrierPerson::SetSpeed);
+    registry.Type<CarryMission>("CarryMission")
+        .Base<engine::Behaviour>()
+        .Field("list", &CarryMission::list)
+        .Field("info", &CarryMission::info)
+        .Field("nowindex", &CarryMission::nowindex)
+        .Field("detect", &CarryMission::detect)
+        .Field("autoDestroy", &CarryMission::autoDestroy)
+        .Method("ParkOK", &CarryMission::ParkOK)
+        .Method("NextPeople", &CarryMission::NextPeople)
+        .Method("AutoDestroy", &CarryMission::AutoDestroy);
 }
 
 void RegisterCarNodes(engine::TypeRegistry& registry) {
@@ -393,6 +490,8 @@ void RegisterGoodsBar(engine::TypeRegistry& registry) {
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterNodeTrees(registry);
     RegisterMissionNodes(registry);
+    RegisterParking(registry);
+    RegisterPeople(registry);
     RegisterCarNodes(registry);
     RegisterHud(registry);
     RegisterRule(registry);

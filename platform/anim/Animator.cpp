@@ -25,6 +25,10 @@ int Slot(int i) { return std::clamp(i, 0, 3); }
 
 }  // namespace
 
+void Animator::Awake() {
+    if (controller && controller != controller_) set_runtimeAnimatorController(controller);
+}
+
 void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
     layers_.clear();

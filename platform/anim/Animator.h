@@ -38,6 +38,9 @@ public:
 
     float speed = 1.0f;
     UpdateMode updateMode = UpdateMode::Normal;
+    // The controller named in content ({"resource": PATH} of a controller JSON); it becomes
+    // the running controller when the animator wakes.
+    std::shared_ptr<AnimatorController> controller;
 
     const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Swapping the controller starts every layer again in its default state with default
@@ -88,6 +91,7 @@ public:
     void SetLookAtWeight(float weight);
     float lookAtWeight() const { return lookAtWeight_; }
 
+    void Awake() override;
     void Update() override;
     // Advances by `seconds` of animation time (Update does this with the frame's delta).
     void Step(float seconds);
