@@ -27,6 +27,7 @@
 #include "ui/scenes/UiSceneTypes.h"
 #include "ui/tabs/TabTypes.h"
 #include "vehicles/VehiclesTypes.h"
+#include "vehicles/garage/GarageTypes.h"
 #include "vehicles/unlock/UnlockTypes.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterRewardServicesTypes(registry);
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
+    RegisterGarageTypes(registry);    // after services: the garage and its unlock panel receive the hub's rewards
     ConnectCarAudioToSoundSettings();
     RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
 }

@@ -21,6 +21,8 @@
 #include "platform/ui/Toggle.h"
 #include "ui/controls/TwoStateButton.h"
 #include "vehicles/LevelRuleQuery.h"
+#include "levels/FruitsBar.h"
+#include "levels/FruitsIcon.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/look/PartyBus.h"
 #include "levels/EndTriger.h"
@@ -473,6 +475,16 @@ void RegisterRule(engine::TypeRegistry& registry) {
     registry.Type<CameraSpcData>("CameraSpcData").Base<engine::Behaviour>().Field("list", &CameraSpcData::list);
 }
 
+void RegisterGoodsBar(engine::TypeRegistry& registry) {
+    registry.Type<FruitsIcon>("FruitsIcon")
+        .Base<engine::Behaviour>()
+        .Field("img_icon", &FruitsIcon::img_icon)
+        .Field("txt_number", &FruitsIcon::txt_number)
+        .Field("goodsName", &FruitsIcon::goodsName)
+        .Field("count", &FruitsIcon::count);
+    registry.Type<FruitsBar>("FruitsBar").Base<engine::Behaviour>().Field("icons", &FruitsBar::icons);
+}
+
 }  // namespace
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
@@ -485,6 +497,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterRule(registry);
     RegisterMapAndArrow(registry);
     RegisterLevelSelect(registry);
+    RegisterGoodsBar(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/GameHost.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/data/Main.h"
+#include "shell/scenes/ChangeScene.h"
+#include "ui/WidgetManager.h"
+#include "vehicles/garage/Garage.h"
+
+namespace game {
+namespace {
+
+using Tessaly::Widget::WidgetManager;
+using Tessaly::Widget::WidgetName;
+
+// From the menu into the garage, one step right to the second car.
+constexpr const char* kToSecondCar = "0.3 tapobject Canvas/Play\n1.5 tapobject Canvas/Right\n";
+
+// The shipped game on a fresh data folder, driven by scripted taps as a player would.
+class GarageFlow : public ::testing::Test {
+protected:
+    GameHost::Options Options(const std::string& scriptText, const engine::testing::TempFolder* folder = nullptr) {
+        std::ofstream(script) << scriptText;
+        GameHost::Options o;
+        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
+        o.dataDir = (folder ? folder : &data)->path().string();
+        o.startScene = "Cover";
+        o.scriptFile = script;
+        return o;
+    }
+    ~GarageFlow() override {
+        engine::Content::SetRoot({});
+        ChangeScene::lastSceneName.clear();
+    }
+    static Garage* TheGarage() { return engine::GameObject::FindObjectOfType<Garage>(); }
+    static int SavedMoney() { return engine::Prefs::GetInt("UserData_money", -1); }
+    static int SavedCar2() { return engine::Prefs::GetInt("car2_isunlcok", -1); }
+    std::vector<std::string> UnexpectedErrors() const {
+        std::vector<std::string> out;
+        for (const auto& e : log.Messages(engine::LogType::Error))
+            if (e.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(e);
+        return out;
+    }
+    engine::testing::TempFolder data;
+    std::string script = data / "garage.txt";
+    engine::LogCapture log;
+};
+
+TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
+    int start = 0, price = 0;
+    {
+        GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
+                                                          "3.0 tapobject Canvas/Play\n"));
+        ASSERT_TRUE(host.ok());
+        host.Run(80, 1.0 / 60.0);
+        Garage* garage = TheGarage();
+        ASSERT_NE(garage, nullptr);
+        start = Main::Sington()->GetUserData()->money();
+        price = garage->cars[1]->money();
+        ASSERT_GE(start, price);  // the shipped balance buys one car
+        host.Run(160, 1.0 / 60.0);
+        EXPECT_EQ(garage->nowCar, 1);
+        EXPECT_TRUE(garage->cars[1]->isunlcok());
+        EXPECT_EQ(Main::Sington()->GetUserData()->money(), start - price);
+        EXPECT_EQ(Main::Sington()->GetUserData()->nowcar(), "car2");
+        ASSERT_NE(WidgetManager::Instance(), nullptr);
+        EXPECT_NE(WidgetManager::Instance()->GetWidget(WidgetName::LevelPanel), nullptr);
+        EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    }
+    GameHost again(Options("0.3 tapobject Canvas/Play\n"));
+    ASSERT_TRUE(again.ok());
+    again.Run(90, 1.0 / 60.0);
+    Garage* garage = TheGarage();
+    ASSERT_NE(garage, nullptr);
+    EXPECT_EQ(garage->nowCar, 1);
+    EXPECT_TRUE(garage->cars[1]->isunlcok());
+    EXPECT_FALSE(garage->isnowPageLock);
+    EXPECT_EQ(Main::Sington()->GetUserData()->money(), start - price);
+}
+
+TEST_F(GarageFlow, TheGaragesButtonsLieOnTheScreenApart) {
+    GameHost host(Options("", nullptr));
+    engine::SceneManager::LoadScene("Garage");
+    host.Run(40, 1.0 / 60.0);
+    auto* canvas = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas")->transform());
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect screen = canvas->WorldRect();
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (engine::Button* b : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(b->transform());
+        if (!rect || rect->lossyScale().x < 0.5f || b->transform()->parent() == nullptr) continue;
+        const engine::Rect r = rect->WorldRect();
+        SCOPED_TRACE(b->gameObject()->name());
+        EXPECT_GE(r.xMin(), screen.xMin() - 0.5f);
+        EXPECT_LE(r.xMax(), screen.xMax() + 0.5f);
+        EXPECT_GE(r.yMin(), screen.yMin() - 0.5f);
+        EXPECT_LE(r.yMax(), screen.yMax() + 0.5f);
+        shown.emplace_back(b->gameObject()->name(), r);
+    }
+    EXPECT_GT(shown.size(), 15u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+}
+
+// A child process plays to the purchase and waits to be killed; the parent kills it and reads
+// the store back. Returns false when the child never got there.
+bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        GameHost host(options);
+        host.Run(120, 1.0 / 60.0);
+        Garage* garage = engine::GameObject::FindObjectOfType<Garage>();
+        if (!garage || garage->nowCar != 1) _exit(2);
+        if (letTheFrameEnd) {
+            // The scripted tap buys; the frame it happens in ends (and commits) before the kill.
+            for (int i = 0; i < 120 && !garage->cars[1]->isunlcok(); ++i) host.Run(1, 1.0 / 60.0);
+            if (!garage->cars[1]->isunlcok()) _exit(3);
+        } else {
+            // Bought inside a frame that never ends.
+            garage->BuyCar();
+        }
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool reached = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return reached;
+}
+
+TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {
+    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
+    {
+        GameHost reopened(Options(""));
+        EXPECT_EQ(SavedCar2(), 1);
+        EXPECT_EQ(SavedMoney(), 500);
+    }
+    engine::testing::TempFolder second;
+    ASSERT_TRUE(KillAfterPurchase(Options(kToSecondCar, &second), false));
+    GameHost reopened(Options("", &second));
+    EXPECT_EQ(SavedCar2(), -1);
+    EXPECT_EQ(SavedMoney(), -1);
+}
+
+}  // namespace
+}  // namespace game
