@@ -27,6 +27,7 @@ int Slot(int i) { return std::clamp(i, 0, 3); }
 
 void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
+    started_ = controller_.get();
     layers_.clear();
     params_.clear();
     if (!controller_) return;
@@ -253,6 +254,10 @@ void Animator::Step(float seconds) {
             if (b != this) SceneGraph::Guard(b, "OnAnimatorIK", [b, i] { b->OnAnimatorIK(i); });
         }
     }
+}
+
+void Animator::Awake() {
+    if (controller_.get() != started_) set_runtimeAnimatorController(controller_);
 }
 
 void Animator::Update() {

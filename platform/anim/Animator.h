@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
 
@@ -34,6 +36,9 @@ struct AnimatorStateInfo {
 // frame clock.
 class Animator : public Behaviour {
 public:
+    // Content sets the controller directly; Awake starts its layers.
+    friend void RegisterAnimTypes(TypeRegistry& registry);
+
     enum class UpdateMode { Normal, UnscaledTime };
 
     float speed = 1.0f;
@@ -88,6 +93,7 @@ public:
     void SetLookAtWeight(float weight);
     float lookAtWeight() const { return lookAtWeight_; }
 
+    void Awake() override;
     void Update() override;
     // Advances by `seconds` of animation time (Update does this with the frame's delta).
     void Step(float seconds);
@@ -126,6 +132,7 @@ private:
     AnimatorStateInfo Info(const Playing& p) const;
 
     std::shared_ptr<AnimatorController> controller_;
+    const AnimatorController* started_ = nullptr;  // the controller the layers were made for
     std::vector<Layer> layers_;
     std::map<std::string, Param, std::less<>> params_;
     IKGoal goals_[4];
