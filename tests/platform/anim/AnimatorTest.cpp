@@ -178,9 +178,7 @@ TEST(AnimatorContent, ControllerFieldLoadsAControllerSharedPerPath) {
     EXPECT_EQ(a->runtimeAnimatorController(), b->runtimeAnimatorController());
     EXPECT_EQ(a->layerCount(), 1);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-    a->SetTrigger("Walk");
-    a->Step(0.5f);
-    a->Step(0.5f);
+    a->Play("Walk");
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     EXPECT_TRUE(b->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
