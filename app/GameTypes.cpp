@@ -12,6 +12,7 @@
 #include "platform/ui/UiTypes.h"
 #include "levels/LevelTypes.h"
 #include "promotion/PromotionTypes.h"
+#include "services/RewardServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/back/BackTypes.h"
@@ -19,6 +20,7 @@
 #include "shell/scenes/ShellSceneTypes.h"
 #include "shell/sound/SoundSetting.h"
 #include "shell/sound/SoundTypes.h"
+#include "shell/splash/ShellSplashTypes.h"
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/menus/MenuTypes.h"
@@ -52,6 +54,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
     RegisterShellSceneTypes(registry);
+    RegisterShellSplashTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);
     RegisterUiSceneTypes(registry);
@@ -61,6 +64,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterUiTabTypes(registry);
     RegisterVehicleUnlockTypes(registry);  // after the services: the panel is an ad-hub receiver
     RegisterShellBackTypes(registry);      // after promotion: the exit dialog names its more-games kind
+    RegisterRewardServicesTypes(registry);
     RegisterSoundTypes(registry);
     RegisterMenuTypes(registry);
     ConnectCarAudioToSoundSettings();

@@ -6,7 +6,6 @@
 #include "services/BannerShowOptions.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
-#include "services/RatemeLevelHandler.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 
@@ -20,7 +19,6 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Field("Position", &BannerShowOptions::Position)
         .Field("Size", &BannerShowOptions::Size);
 
-    reg.Type<RatemeLevelHandler>("RatemeLevelHandler").Base<engine::Behaviour>();
 
     reg.Type<SDKComponent>("SDKComponent")
         .Base<engine::Behaviour>()

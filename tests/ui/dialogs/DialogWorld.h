@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -34,16 +35,15 @@ struct Receiver : engine::Behaviour {
     void BuyYes() { Record("BuyYes"); }
 };
 
-// A fresh world with the game's own content folder, the UI and dialog types, an overlay
+// A fresh world with the game's own content folder, the game's types, an overlay
 // canvas and an event system.
 class DialogWorld : public ::testing::Test {
 protected:
     DialogWorld() {
         engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
         engine::TypeRegistry& types = world.engine().types();
-        engine::RegisterRuntimeTypes(types);
-        engine::RegisterUiTypes(types);
-        RegisterGameDialogTypes(types);
+        // Every game type: the message box carries the rate-me stars of the services.
+        RegisterGameTypes(types);
         types.Type<Receiver>("DialogsTest.Receiver")
             .Base<engine::Behaviour>()
             .Method("DoRide", &Receiver::DoRide)
