@@ -24,9 +24,6 @@ public:
     // Called by SetParent once the parent has changed; UI rects place themselves again
     // against the new parent's rectangle.
     virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
-    // Called once a content file's object is built, its fields written: `position` is the
-    // position the file gives (already the local position of a plain transform).
-    virtual void PlaceAsAuthored(Vector3 /*position*/) {}
 
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(Vector3 v) { localPosition_ = v; }

@@ -81,9 +81,6 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(const ObjectTree& tree, const 
         }
     }
 
-    // Parents first, so that each rect places itself against its parent's final rectangle.
-    for (size_t i = 0; i < n; ++i) made[i]->transform()->PlaceAsAuthored(tree.nodes[i].position);
-
     std::vector<GameObject*> roots;
     roots.reserve(tree.roots.size());
     for (int r : tree.roots) {

@@ -80,8 +80,6 @@ void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStay
     NotifyChildren(oldOwn);
 }
 
-void RectTransform::PlaceAsAuthored(Vector3 position) { set_anchoredPosition3D(position); }
-
 void RectTransform::NotifyChildren(const Rect& oldRect) {
     if (rect() == oldRect) return;
     for (Transform* child : children())

@@ -64,9 +64,6 @@ public:
     // Moved under another parent without keeping its world place, it keeps its anchored
     // position and size delta, so it sits where its anchors put it in the new parent.
     void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
-    // A content file's position of a rect is its anchored position (x, y) and depth (z):
-    // a corner-anchored element keeps its distance from that corner on any screen.
-    void PlaceAsAuthored(Vector3 position) override;
 
 private:
     // Content and copies write the stored values directly; the local position already holds

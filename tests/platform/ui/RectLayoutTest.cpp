@@ -147,10 +147,10 @@ TEST(CanvasGroups, NestedGroupsCombineUntilOneIgnoresItsParents) {
     EXPECT_TRUE(CanvasGroup::IsInteractable(leaf));
 }
 
-// Content gives a rect's anchored position: corner-anchored elements keep their distance from
-// their corner whatever size the canvas takes on the screen (here scaled by two from the
-// scaler's reference resolution), and a rect made on its own and then moved under the canvas
-// keeps it too.
+// Corner-anchored elements keep their distance from their corner whatever size the canvas
+// takes on the screen (here scaled by two from the scaler's reference resolution set in
+// content), and a rect made on its own and then moved under the canvas keeps its anchored
+// position there.
 TEST_F(RectLayout, ContentRectsStayAtTheirAnchorsOnTheScaledScreenAndWhenReparented) {
     RegisterRuntimeTypes(world.engine().types());
     RegisterUiTypes(world.engine().types());
@@ -161,9 +161,9 @@ TEST_F(RectLayout, ContentRectsStayAtTheirAnchorsOnTheScaledScreenAndWhenReparen
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
         {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [640, 360]}}],
       "children": [
-        {"name": "Close", "transform": {"position": [-10, -10, 0]}, "components": [
+        {"name": "Close", "transform": {"position": [470, 260, 0]}, "components": [
           {"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [48, 48]}}]},
-        {"name": "Bar", "transform": {"position": [0, 5, 0]}, "components": [
+        {"name": "Bar", "transform": {"position": [0, -265, 0]}, "components": [
           {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [-20, 30]}}]}]}})");
     content.Write("resources/Badge.json", R"({"$template": {"name": "Badge", "transform": {"position": [10, -10, 0]},
       "components": [
