@@ -26,13 +26,34 @@
 #include "levels/EndTriger.h"
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
+#include "levels/LevelBtn.h"
+#include "levels/LevelCreator.h"
+#include "levels/LevelIcon.h"
+#include "levels/LevelListMaker.h"
+#include "levels/LevelPanel.h"
+#include "levels/LevelSelect.h"
+#include "levels/MiniMap.h"
 #include "levels/MiniMapPoint.h"
+#include "levels/SelectType1.h"
 #include "levels/MissionArrow.h"
 #include "levels/NoUseNode.h"
 #include "levels/NodeCalculate.h"
 #include "levels/NodeStart.h"
 #include "levels/OutSideTriger.h"
+#include "levels/BusParkMission.h"
+#include "platform/anim/Animation.h"
+#include "vehicles/goods/TranslateToTarget.h"
+#include "levels/BusRoadInfo.h"
+#include "levels/CarriedGoodInfo.h"
+#include "levels/CarrierPerson.h"
+#include "levels/CarryMission.h"
+#include "levels/DancePeople.h"
+#include "levels/EasyParkTrigger.h"
+#include "levels/ParkArea.h"
+#include "levels/ParkArea_Carry.h"
+#include "levels/ParkInfo.h"
 #include "levels/ParkTriger.h"
+#include "levels/RandomGood.h"
 #include "levels/SuccessNode.h"
 #include "levels/TriggerTipNode.h"
 
@@ -98,13 +119,11 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("readOver", &TipNode::readOver)
         .Method("ShowTip", &TipNode::ShowTip)
         .Method("ReadOver", &TipNode::ReadOver);
-    registry.Type<ParkTriger>("ParkTriger").Base<engine::Behaviour>().Field("hitCount", &ParkTriger::hitCount);
     registry.Type<TriggerTipNode>("TriggerTipNode")
         .Base<TipNode>()
         .Field("areaTrigger", &TriggerTipNode::areaTrigger)
         .Field("DoOnce", &TriggerTipNode::DoOnce)
         .Method("ShowTip", &TriggerTipNode::ShowTip);
-    registry.Type<MiniMapPoint>("MiniMapPoint").Base<engine::Behaviour>().Field("uiColor", &MiniMapPoint::uiColor);
     registry.Type<GuidePointNode>("GuidePointNode")
         .Base<MissionNode>()
         .Field("view", &GuidePointNode::view)
@@ -130,10 +149,189 @@ void RegisterMissionNodes(engine::TypeRegistry& registry) {
         .Field("showtext", &NodeCalculate::showtext)
         .Method("SumNode", &NodeCalculate::SumNode)
         .Method("NodeChange", &NodeCalculate::NodeChange);
+}
+
+void RegisterMapAndArrow(engine::TypeRegistry& registry) {
+    registry.Enum<MiniMapPoint::MiniPointType>("MiniMapPoint.MiniPointType", {{"Player", 0}, {"Other", 1}});
+    registry.Type<MiniMapPoint>("MiniMapPoint")
+        .Base<engine::Behaviour>()
+        .Field("type", &MiniMapPoint::type)
+        .Field("pointSptite", &MiniMapPoint::pointSptite)
+        .Field("inMiniMapUI", &MiniMapPoint::inMiniMapUI)
+        .Field("uiColor", &MiniMapPoint::uiColor)
+        .Field("alwaysShow", &MiniMapPoint::alwaysShow)
+        .Field("width", &MiniMapPoint::width)
+        .Field("height", &MiniMapPoint::height);
+    registry.Type<MiniMap>("MiniMap")
+        .Base<engine::Behaviour>()
+        .Field("points", &MiniMap::points)
+        .Field("limits", &MiniMap::limits)
+        .Field("map", &MiniMap::map)
+        .Field("center", &MiniMap::center)
+        .Field("scale", &MiniMap::scale)
+        .Field("centeroffset", &MiniMap::centeroffset)
+        .Field("followPlayer", &MiniMap::followPlayer)
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer)
+        .Field("useRange", &MiniMap::useRange)
+        .Field("range", &MiniMap::range)
+        .Field("rectTransform", &MiniMap::rectTransform);
     registry.Type<MissionArrow>("MissionArrow")
         .Base<engine::Behaviour>()
+        .Field("target", &MissionArrow::target)
         .Field("lookTarget", &MissionArrow::lookTarget)
-        .Field("arrowMat", &MissionArrow::arrowMat);
+        .Field("angleOffset", &MissionArrow::angleOffset)
+        .Field("value1", &MissionArrow::value1)
+        .Field("value2", &MissionArrow::value2)
+        .Field("show", &MissionArrow::show)
+        .Field("arrowMat", &MissionArrow::arrowMat)
+        .Field("point", &MissionArrow::point)
+        .Field("point2", &MissionArrow::point2);
+}
+
+void RegisterLevelSelect(engine::TypeRegistry& registry) {
+    registry.Type<LevelListMaker>("LevelListMaker")
+        .Base<engine::Behaviour>()
+        .Field("copyLevel", &LevelListMaker::copyLevel)
+        .Field("pagebg", &LevelListMaker::pagebg)
+        .Field("tileX", &LevelListMaker::tileX)
+        .Field("tileY", &LevelListMaker::tileY)
+        .Field("tileXDistance", &LevelListMaker::tileXDistance)
+        .Field("tileYDistance", &LevelListMaker::tileYDistance)
+        .Field("pageDistance", &LevelListMaker::pageDistance)
+        .Field("makeNumber", &LevelListMaker::makeNumber)
+        .Field("positionOffset", &LevelListMaker::positionOffset)
+        .Field("useYDir", &LevelListMaker::useYDir)
+        .Field("autoMaker", &LevelListMaker::autoMaker)
+        .Field("freashPosition", &LevelListMaker::freashPosition)
+        .Field("list", &LevelListMaker::list)
+        .Method("FreashPosition", &LevelListMaker::FreashPosition);
+    registry.Type<LevelIcon>("LevelIcon")
+        .Base<engine::Behaviour>()
+        .Field("levelText", &LevelIcon::levelText)
+        .Field("lockimage", &LevelIcon::lockimage)
+        .Field("stars", &LevelIcon::stars)
+        .Field("star", &LevelIcon::star)
+        .Field("level", &LevelIcon::level)
+        .Field("starCount", &LevelIcon::starCount)
+        .Field("islock", &LevelIcon::islock)
+        .Method("SetLock", &LevelIcon::SetLock)
+        .Method("SetUnLock", &LevelIcon::SetUnLock)
+        .Method("OnClick", &LevelIcon::OnClick)
+        .Method("onNext", &LevelIcon::onNext);
+    registry.Type<SelectType1>("SelectType1")
+        .Base<PageSelect>()
+        .Field("rectTransfrom", &SelectType1::rectTransfrom)
+        .Field("moveX", &SelectType1::moveX)
+        .Field("moveY", &SelectType1::moveY)
+        .Field("fixLimit", &SelectType1::fixLimit)
+        .Field("pageDistance", &SelectType1::pageDistance)
+        .Field("moveScale", &SelectType1::moveScale)
+        .Field("moveSpeed", &SelectType1::moveSpeed)
+        .Field("movePageByDragSpeed", &SelectType1::movePageByDragSpeed)
+        .Field("screenScale", &SelectType1::screenScale)
+        .Field("oldAnchoredPosition", &SelectType1::oldAnchoredPosition)
+        .Field("vec", &SelectType1::vec)
+        .Field("oldPage", &SelectType1::oldPage)
+        .Field("draging", &SelectType1::draging);
+    registry.Type<LevelSelect>("LevelSelect")
+        .Base<engine::Behaviour>()
+        .Field("maker", &LevelSelect::maker)
+        .Field("pageSelect", &LevelSelect::pageSelect)
+        .Method("Back", &LevelSelect::Back);
+    registry.Type<LevelBtn>("LevelBtn").Base<engine::Behaviour>().Method("LevelClick", &LevelBtn::LevelClick);
+    registry.Type<LevelPanel>("LevelPanel").Base<Tessaly::Widget::Widget>().Method("OnClose", &LevelPanel::OnClose);
+    registry.Type<LevelCreator>("LevelCreator")
+        .Base<engine::Behaviour>()
+        .Field("missionlist", &LevelCreator::missionlist)
+        .Field("finallist", &LevelCreator::finallist)
+        .Field("startpoint", &LevelCreator::startpoint)
+        .Field("number", &LevelCreator::number)
+        .Method("CreartLevel", &LevelCreator::CreartLevel);
+}
+
+void RegisterParking(engine::TypeRegistry& registry) {
+    registry.Type<ParkTriger>("ParkTriger")
+        .Base<engine::Behaviour>()
+        .Field("hitCount", &ParkTriger::hitCount)
+        .Field("target", &ParkTriger::target);
+    registry.Type<ParkInfo>("ParkInfo").Base<engine::Behaviour>().Field("bar", &ParkInfo::bar);
+    registry.Type<ParkArea>("ParkArea")
+        .Base<engine::Behaviour>()
+        .Field("Sides", &ParkArea::Sides)
+        .Field("center", &ParkArea::center)
+        .Field("time", &ParkArea::time)
+        .Field("completeTime", &ParkArea::completeTime)
+        .Field("progress", &ParkArea::progress)
+        .Field("succeed", &ParkArea::succeed)
+        .Field("ParkCompleteSendMessge", &ParkArea::ParkCompleteSendMessge)
+        .Field("targetSpeed", &ParkArea::targetSpeed)
+        .Field("bar", &ParkArea::bar);
+    registry.Type<ParkArea_Carry>("ParkArea_Carry")
+        .Base<engine::Behaviour>()
+        .Field("center", &ParkArea_Carry::center)
+        .Field("time", &ParkArea_Carry::time)
+        .Field("completeTime", &ParkArea_Carry::completeTime)
+        .Field("succeed", &ParkArea_Carry::succeed)
+        .Field("targetSpeed", &ParkArea_Carry::targetSpeed);
+    registry.Type<EasyParkTrigger>("EasyParkTrigger")
+        .Base<engine::Behaviour>()
+        .Field("target", &EasyParkTrigger::target)
+        .Field("carbody", &EasyParkTrigger::carbody)
+        .Field("parkOk", &EasyParkTrigger::parkOk);
+    registry.Type<BusRoadInfo>("BusRoadInfo").Base<engine::Behaviour>().Field("list", &BusRoadInfo::list);
+}
+
+void RegisterPeople(engine::TypeRegistry& registry) {
+    registry.Type<DancePeople>("DancePeople")
+        .Base<engine::Behaviour>()
+        .Field("walkPoints", &DancePeople::walkPoints)
+        .Field("nowPoint", &DancePeople::nowPoint)
+        .Field("walkToTarget", &DancePeople::walkToTarget)
+        .Method("PlayDance", &DancePeople::PlayDance)
+        .Method("SetSpeed", &DancePeople::SetSpeed);
+    registry.Type<BusParkMission>("BusParkMission")
+        .Base<engine::Behaviour>()
+        .Field("list", &BusParkMission::list)
+        .Field("info", &BusParkMission::info)
+        .Field("nowindex", &BusParkMission::nowindex)
+        .Field("detect", &BusParkMission::detect)
+        .Method("ParkOK", &BusParkMission::ParkOK)
+        .Method("NextPeople", &BusParkMission::NextPeople);
+    registry.Type<CarriedGoodInfo>("CarriedGoodInfo")
+        .Base<engine::Behaviour>()
+        .Field("LeftHand", &CarriedGoodInfo::LeftHand)
+        .Field("RightHand", &CarriedGoodInfo::RightHand)
+        .Field("translateToTarget", &CarriedGoodInfo::translateToTarget);
+    registry.Type<RandomGood>("RandomGood")
+        .Base<engine::Behaviour>()
+        .Field("GoodsList", &RandomGood::GoodsList)
+        .Field("fullBodyBipedIK", &RandomGood::fullBodyBipedIK)
+        .Field("choosedGoods", &RandomGood::choosedGoods)
+        .Field("NowCar", &RandomGood::NowCar)
+        .Field("goodUpperNumber", &RandomGood::goodUpperNumber)
+        .Method("SetGoodUpperNumber", &RandomGood::SetGoodUpperNumber)
+        .Method("SetRandomGoods", &RandomGood::SetRandomGoods);
+    registry.Type<CarrierPerson>("CarrierPerson")
+        .Base<engine::Behaviour>()
+        .Field("walkPoints", &CarrierPerson::walkPoints)
+        .Field("nowPoint", &CarrierPerson::nowPoint)
+        .Field("walkToTarget", &CarrierPerson::walkToTarget)
+        .Field("randomGood", &CarrierPerson::randomGood)
+        .Method("SetFalse", &CarrierPerson::SetFalse)
+        .Method("PlayWalk", &CarrierPerson::PlayWalk)
+        .Method("PlayIdle", &CarrierPerson::PlayIdle)
+        .Method("PlayRun", &CarrierPerson::PlayRun)
+        .Method("SetSpeed", &CarrierPerson::SetSpeed);
+    registry.Type<CarryMission>("CarryMission")
+        .Base<engine::Behaviour>()
+        .Field("list", &CarryMission::list)
+        .Field("info", &CarryMission::info)
+        .Field("nowindex", &CarryMission::nowindex)
+        .Field("detect", &CarryMission::detect)
+        .Field("autoDestroy", &CarryMission::autoDestroy)
+        .Method("ParkOK", &CarryMission::ParkOK)
+        .Method("NextPeople", &CarryMission::NextPeople)
+        .Method("AutoDestroy", &CarryMission::AutoDestroy);
 }
 
 void RegisterCarNodes(engine::TypeRegistry& registry) {
@@ -280,9 +478,13 @@ void RegisterRule(engine::TypeRegistry& registry) {
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterNodeTrees(registry);
     RegisterMissionNodes(registry);
+    RegisterParking(registry);
+    RegisterPeople(registry);
     RegisterCarNodes(registry);
     RegisterHud(registry);
     RegisterRule(registry);
+    RegisterMapAndArrow(registry);
+    RegisterLevelSelect(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

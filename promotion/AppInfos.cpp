@@ -3,6 +3,8 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/SceneManager.h"
+#include "promotion/PromotPlatForm.h"
 
 namespace game {
 
@@ -14,8 +16,7 @@ void AppInfos::ResetRateme() { engine::Prefs::SetInt(ratemePrefsKey, 0); }
 
 void AppInfos::ShowGameRatePage() {
     engine::Prefs::SetInt(ratemePrefsKey, 1);
-    const std::string url = GetGameMarketUrl();
-    if (!url.empty()) engine::Application::OpenURL(url);
+    PromotSystem::PromotPlatForm::OpenMarketPage(GetGameMarketUrl());
 }
 
 std::string AppInfos::GetGameMarketUrl() {
@@ -29,5 +30,7 @@ std::string AppInfos::GetGameMarketUrl() {
 }
 
 std::string AppInfos::GetBundleIdentifier() { return engine::Application::identifier(); }
+
+std::string AppInfos::GetCurrentSceneName() { return engine::SceneManager::GetActiveScene().name(); }
 
 }  // namespace game

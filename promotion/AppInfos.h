@@ -6,7 +6,8 @@
 
 namespace game {
 
-// This game's own store page and the stored flag that stops rating requests.
+// This game's own store page and the stored flag that stops rating requests (1: never ask
+// again; anything else, or nothing stored: ask).
 class AppInfos : public engine::Behaviour {
 public:
     std::string appMarkDetailUrl;
@@ -20,6 +21,7 @@ public:
     void ShowGameRatePage();
     std::string GetGameMarketUrl();
     static std::string GetBundleIdentifier();
+    static std::string GetCurrentSceneName();
 };
 
 }  // namespace game

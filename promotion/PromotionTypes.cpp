@@ -64,8 +64,29 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterEnumsAndRecords(reg);
     RegisterStoreInfos(reg);
 
+    // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")
         .Base<engine::Behaviour>()
+        .Field("_bundle", &PromotSystemManagers::_bundle)
+        .Field("_platform", &PromotSystemManagers::_platform)
+        .Field("debugFlag", &PromotSystemManagers::debugFlag)
+        .Field("simulateInstallInEditor", &PromotSystemManagers::simulateInstallInEditor)
+        .Field("_cullInstalledGames", &PromotSystemManagers::_cullInstalledGames)
+        .Field("failReconnectDelay", &PromotSystemManagers::failReconnectDelay)
+        .Field("autoFreshResourceTypeTimeInterval", &PromotSystemManagers::autoFreshResourceTypeTimeInterval)
+        .Field("promotListResourceTypes", &PromotSystemManagers::promotListResourceTypes)
+        .Field("promotInterstitialResourceTypes", &PromotSystemManagers::promotInterstitialResourceTypes)
+        .Field("promotFullScreenInterstitialResourceTypes",
+               &PromotSystemManagers::promotFullScreenInterstitialResourceTypes)
+        .Field("promotVideoResourceTypes", &PromotSystemManagers::promotVideoResourceTypes)
+        .Field("maxVideoCacheResourceCount", &PromotSystemManagers::maxVideoCacheResourceCount)
+        .Field("maxImageCacheResourceCount", &PromotSystemManagers::maxImageCacheResourceCount)
+        .Field("preLoadPromotInterstitialResourceCount", &PromotSystemManagers::preLoadPromotInterstitialResourceCount)
+        .Field("maxResourceLoading", &PromotSystemManagers::maxResourceLoading)
+        .Field("maxExpiresResourceUrlCount", &PromotSystemManagers::maxExpiresResourceUrlCount)
+        .Field("minSendEventOffsetTime", &PromotSystemManagers::minSendEventOffsetTime)
+        .Method("Init", static_cast<void (PromotSystemManagers::*)()>(&PromotSystemManagers::Init))
+        .Method("SetCullInstallFlag", &PromotSystemManagers::SetCullInstallFlag)
         .Method("ShowInterstitialAds", &PromotSystemManagers::ShowInterstitialAds)
         .Method("ShowFullScreenInterstitialAds", &PromotSystemManagers::ShowFullScreenInterstitialAds)
         .Method("HideBannerAd", &PromotSystemManagers::HideBannerAd)

@@ -2,17 +2,9 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
+#include "promotion/PromotPlatForm.h"
 
 namespace game {
-namespace {
-
-// The store opens every link the same way until the links are rewritten per platform; the
-// application refuses any scheme it does not trust.
-void Open(const std::string& url) {
-    if (!url.empty()) engine::Application::OpenURL(url);
-}
-
-}  // namespace
 
 void PublisherInfos::GoToPublisherPage() {
     std::string url = publisherMarkDetailUrl;
@@ -21,11 +13,17 @@ void PublisherInfos::GoToPublisherPage() {
                                          : "https://play.google.com/store/apps/dev?id=" + AndroidPublisherID;
     }
     engine::Debug::Log("Publisher Page:" + url);
-    Open(url);
+    PromotSystem::PromotPlatForm::OpenMarketPage(url);
 }
 
-void PublisherInfos::OpenFacebookWebsite() { Open(facebookWebsiteLink); }
+// The social pages open as they are written; the host refuses any link that is not a web or
+// store link.
+void PublisherInfos::OpenFacebookWebsite() {
+    if (!facebookWebsiteLink.empty()) engine::Application::OpenURL(facebookWebsiteLink);
+}
 
-void PublisherInfos::OpenTwitterWebsite() { Open(twitterWebsiteLink); }
+void PublisherInfos::OpenTwitterWebsite() {
+    if (!twitterWebsiteLink.empty()) engine::Application::OpenURL(twitterWebsiteLink);
+}
 
 }  // namespace game

@@ -40,9 +40,15 @@ int Draw(int minInclusive, int maxExclusive) {
 std::string Now() { return engine::ToText(engine::Time::time()); }
 
 // The promotion flag reply names the publisher's account page and this game's store page;
-// until a reply has been read both are empty and the scene's store data serves.
-std::string PromotAccountUrl() { return {}; }
-std::string PromotGameUrl() { return {}; }
+// while they are empty (no reply read yet) the scene's store data serves.
+std::string PromotAccountUrl() {
+    PromotSystemManagers* manager = PromotSystemManagers::Instance();
+    return manager ? manager->promotFlag->account_url : std::string();
+}
+std::string PromotGameUrl() {
+    PromotSystemManagers* manager = PromotSystemManagers::Instance();
+    return manager ? manager->promotFlag->game_url : std::string();
+}
 
 void HideHouseBannerWhenShowing(PromotSystemManagers* manager) {
     if (manager && PromotSystemManagers::IsInShowingBanner()) manager->HideBannerAd();

@@ -21,6 +21,7 @@
 #include "vehicles/fittings/TLJHear.h"
 #include "vehicles/fittings/WarningLight.h"
 #include "vehicles/look/PartyBus.h"
+#include "vehicles/goods/TranslateToTarget.h"
 #include "vehicles/wheeled/AudioCtrl.h"
 #include "vehicles/wheeled/GoUpTriger.h"
 #include "vehicles/wheeled/RideTriger.h"
@@ -44,6 +45,16 @@ void RegisterLook(engine::TypeRegistry& reg) {
         .Method("FreshLockedWheelItem", &PartyBus::FreshLockedWheelItem)
         .Method("ChangeToLowSpeed", &PartyBus::ChangeToLowSpeed)
         .Method("ChangeToHighSpeed", &PartyBus::ChangeToHighSpeed);
+}
+
+void RegisterGoods(engine::TypeRegistry& reg) {
+    reg.Type<TranslateToTarget>("TranslateToTarget")
+        .Base<engine::Behaviour>()
+        .Field("points", &TranslateToTarget::points)
+        .Field("target", &TranslateToTarget::target)
+        .Field("speed", &TranslateToTarget::speed)
+        .Field("isMoving", &TranslateToTarget::isMoving)
+        .Method("ChangeToTopPoint", &TranslateToTarget::ChangeToTopPoint);
 }
 
 void RegisterCamera(engine::TypeRegistry& reg) {
@@ -240,6 +251,7 @@ void RegisterFittings(engine::TypeRegistry& reg) {
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     MaterialResource::Install();
     RegisterLook(registry);
+    RegisterGoods(registry);
     RegisterCamera(registry);
     RegisterControls(registry);
     RegisterWheeled(registry);

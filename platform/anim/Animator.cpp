@@ -25,9 +25,12 @@ int Slot(int i) { return std::clamp(i, 0, 3); }
 
 }  // namespace
 
+void Animator::Awake() {
+    if (controller && controller != controller_) set_runtimeAnimatorController(controller);
+}
+
 void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
-    started_ = controller_.get();
     layers_.clear();
     params_.clear();
     if (!controller_) return;
@@ -254,10 +257,6 @@ void Animator::Step(float seconds) {
             if (b != this) SceneGraph::Guard(b, "OnAnimatorIK", [b, i] { b->OnAnimatorIK(i); });
         }
     }
-}
-
-void Animator::Awake() {
-    if (controller_.get() != started_) set_runtimeAnimatorController(controller_);
 }
 
 void Animator::Update() {

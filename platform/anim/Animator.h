@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
 
@@ -36,13 +34,13 @@ struct AnimatorStateInfo {
 // frame clock.
 class Animator : public Behaviour {
 public:
-    // Content sets the controller directly; Awake starts its layers.
-    friend void RegisterAnimTypes(TypeRegistry& registry);
-
     enum class UpdateMode { Normal, UnscaledTime };
 
     float speed = 1.0f;
     UpdateMode updateMode = UpdateMode::Normal;
+    // The controller named in content ({"resource": PATH} of a controller JSON); it becomes
+    // the running controller when the animator wakes.
+    std::shared_ptr<AnimatorController> controller;
 
     const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Swapping the controller starts every layer again in its default state with default
@@ -132,7 +130,6 @@ private:
     AnimatorStateInfo Info(const Playing& p) const;
 
     std::shared_ptr<AnimatorController> controller_;
-    const AnimatorController* started_ = nullptr;  // the controller the layers were made for
     std::vector<Layer> layers_;
     std::map<std::string, Param, std::less<>> params_;
     IKGoal goals_[4];

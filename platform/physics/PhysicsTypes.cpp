@@ -82,6 +82,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("groundOffset", &SkidMarks::groundOffset);
     registry.Type<TruckTrailer>("TruckTrailer")
         .Base<Behaviour>()
+        .Field("hitch", &TruckTrailer::hitch)
         .Field("attachOnStart", &TruckTrailer::attachOnStart)
         .Method("Detach", &TruckTrailer::Detach);
     registry.Type<CarController>("CarController")

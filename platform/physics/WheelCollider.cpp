@@ -116,7 +116,7 @@ void WheelCollider::Simulate(PhysicsWorld& world, float dt) {
 
     // Sideways: the curve at the sliding speed, never more than stops the slide this step.
     float latLimit = sidewaysFriction.Evaluate(vLat) * load;
-    float latNeeded = -vLat * share / dt;
+    float latNeeded = -0.5f * vLat * share / dt;
     float fLat = std::clamp(latNeeded, -latLimit, latLimit);
 
     // Along: drive and brake, up to the tyre's peak grip; beyond it the tyre spins or locks

@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -119,6 +120,10 @@ void RegisterUiTypes(TypeRegistry& reg) {
         .Field("spriteState", &Selectable::spriteState)
         .Field("targetGraphic", &Selectable::targetGraphic);
     reg.Type<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
+    reg.Type<PointerEventTrigger>("PointerEventTrigger")
+        .Base<Behaviour>()
+        .Field("onPointerDown", &PointerEventTrigger::onPointerDown)
+        .Field("onPointerUp", &PointerEventTrigger::onPointerUp);
     reg.Enum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", 0}, {"Fade", 1}});
     reg.Type<Toggle>("Toggle")
         .Base<Selectable>()

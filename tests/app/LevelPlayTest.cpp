@@ -6,15 +6,25 @@
 #include "app/GameHost.h"
 #include "levels/CarParkGameRule.h"
 #include "levels/CarParkUICtrl.h"
+#include "levels/MiniMap.h"
+#include "levels/MissionArrow.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/CarInput.h"
+#include "platform/input/TouchKitInput.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerEventTrigger.h"
 #include "platform/physics/CarController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace game {
 namespace {
@@ -72,7 +82,7 @@ TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
         ASSERT_NE(buttons, nullptr);
         EXPECT_NEAR(buttons->transform()->localScale().x, 1.0f, 1e-3f);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ingame");
-        for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+        for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
     }
     GameHost again(Options(""));
     auto level1 = Main::Sington()->GetNowLevelData(1);
@@ -97,7 +107,98 @@ TEST_F(LevelPlay, ThePauseButtonStopsTheClockUntilResume) {
     host.Run(120, 1.0 / 60.0);
     EXPECT_LT(rule->time, paused);
     EXPECT_FALSE(rule->uiCtrl->pause->activeSelf());
-    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// Each control scheme of the HUD, chosen by "CtrlType", drives the car: held, its pedal
+// moves the car forward and its steering turns the wheels' axis.
+TEST_F(LevelPlay, EachControlSchemeDrivesTheCar) {
+    struct Scheme {
+        int type;
+        const char* gas;
+        const char* steer;  // null: steered by tilting
+    };
+    for (Scheme s : {Scheme{0, "HUD/Controls/Ctrl0/Gas", "HUD/Controls/Ctrl0/Right"},
+                     Scheme{1, "HUD/Controls/Ctrl1/Gas", nullptr},
+                     Scheme{2, "HUD/Controls/Ctrl2/Pedal", "HUD/Controls/Ctrl2/Right"}}) {
+        SCOPED_TRACE(s.type);
+        // Taking the previous host down is not this scheme's business.
+        const size_t errorsBefore = test_support::ErrorsBesidesOfflinePromotion(log).size();
+        GameHost host(Options(s.steer ? "" : "0.5 accel 0.25 0 -1\n"));
+        ASSERT_TRUE(host.ok());
+        engine::Prefs::SetInt("CtrlType", s.type);
+        host.Run(40, 1.0 / 60.0);
+        CarParkGameRule* rule = CarParkGameRule::single.get();
+        ASSERT_NE(rule, nullptr);
+        ASSERT_TRUE(rule->userCar);
+        for (int i = 0; i < static_cast<int>(rule->uiCtrl->ctrls.size()); ++i)
+            EXPECT_EQ(rule->uiCtrl->ctrls[i]->activeSelf(), i == s.type) << "panel " << i;
+
+        auto press = [](const char* path, bool down) {
+            engine::GameObject* go = engine::GameObject::Find(path);
+            ASSERT_NE(go, nullptr) << path;
+            auto* trigger = go->GetComponent<engine::PointerEventTrigger>();
+            ASSERT_NE(trigger, nullptr) << path;
+            engine::PointerEventData data;
+            if (down) trigger->OnPointerDown(data);
+            else trigger->OnPointerUp(data);
+        };
+        const float startZ = rule->userCar->transform()->position().z;
+        press(s.gas, true);
+        if (s.steer) press(s.steer, true);
+        host.Run(90, 1.0 / 60.0);
+        EXPECT_NEAR(engine::CarInput::AxisReference("Vertical")->value(), 1.0f, 1e-3f);
+        EXPECT_NEAR(engine::CarInput::AxisReference("Horizontal")->value(), s.steer ? 1.0f : 0.5f, 1e-3f);
+        EXPECT_GT(rule->userCar->transform()->position().z, startZ + 1.0f) << "the car drove off";
+        press(s.gas, false);
+        if (s.steer) press(s.steer, false);
+        host.Run(30, 1.0 / 60.0);
+        EXPECT_NEAR(engine::CarInput::AxisReference("Vertical")->value(), 0.0f, 1e-3f);
+        auto errors = test_support::ErrorsBesidesOfflinePromotion(log);
+        for (size_t i = errorsBefore; i < errors.size(); ++i) ADD_FAILURE() << errors[i];
+    }
+}
+
+// The dinosaur panel's buttons write the touch-kit axes the dinosaur reads.
+TEST_F(LevelPlay, TheDinosaurControlsWriteTheirAxes) {
+    GameHost host(Options(""));
+    ASSERT_TRUE(host.ok());
+    host.Run(40, 1.0 / 60.0);
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_NE(rule, nullptr);
+    rule->uiCtrl->openDinosaurContral();
+    host.Run(1, 1.0 / 60.0);
+    engine::GameObject* forward = engine::GameObject::Find("HUD/Controls/Ctrl3/Walk/Forward");
+    ASSERT_NE(forward, nullptr);
+    engine::PointerEventData data;
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(forward, data, &engine::IPointerDownHandler::OnPointerDown);
+    host.Run(30, 1.0 / 60.0);
+    EXPECT_NEAR(engine::TouchKitInput::GetAxis("VerticalAni"), 1.0f, 1e-3f);
+    EXPECT_NEAR(engine::TouchKitInput::GetAxis("HorizontalAni"), 0.0f, 1e-3f);
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// The spawned car shows on the HUD's minimap, which keeps it in the middle as it drives.
+TEST_F(LevelPlay, TheMinimapFollowsTheCar) {
+    GameHost host(Options("1.0 axis Vertical 1\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(120, 1.0 / 60.0);
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->userCar);
+    ASSERT_TRUE(MiniMap::single);
+    MiniMapPoint* car = rule->userCar->gameObject()->GetComponent<MiniMapPoint>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(car->inMiniMapUI);
+    EXPECT_EQ(car->inMiniMapUI->transform()->parent(), MiniMap::single->map.get());
+    engine::Vector3 middle = MiniMap::single->center->position();
+    engine::Vector3 icon = car->inMiniMapUI->transform()->position();
+    EXPECT_NEAR(icon.x, middle.x, 0.5f);
+    EXPECT_NEAR(icon.y, middle.y, 0.5f);
+    ASSERT_TRUE(rule->arrow);
+    EXPECT_TRUE(rule->arrow->target) << "the arrow has its anchor";
+    EXPECT_TRUE(rule->arrow->arrowMat) << "and its material";
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
 }
 
 }  // namespace

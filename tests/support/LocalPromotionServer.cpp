@@ -42,6 +42,7 @@ LocalPromotionServer::LocalPromotionServer(const Options& options) {
                                   "--request-log", logPath_, "--max-seconds", kLifetimeSeconds,
                                   "--fault", options.fault};
     if (!options.code.empty()) args.insert(args.end(), {"--code", options.code});
+    if (!options.fixtures.empty()) args.insert(args.end(), {"--fixtures", options.fixtures});
     if (options.slowSeconds > 0) args.insert(args.end(), {"--slow-seconds", std::to_string(options.slowSeconds)});
     if (options.oversizeBytes > 0)
         args.insert(args.end(), {"--oversize-bytes", std::to_string(options.oversizeBytes)});

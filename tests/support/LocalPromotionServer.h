@@ -21,6 +21,7 @@ public:
         double slowSeconds = 0.0;     // for "slow"; 0: the server's default
         long long oversizeBytes = 0;  // for "oversize"; 0: the server's default
         std::string code = {};        // the code of every API reply; empty: "0000"
+        std::string fixtures = {};    // a fixture folder of its own; empty: the server's
     };
 
     LocalPromotionServer();

@@ -45,8 +45,8 @@ TEST_F(WidgetContent, EveryPanelIdHasARowWhoseTemplateMakesAPanel) {
     canvas->set_tag("Parent");
     auto* manager = world.Create("WidgetManager")->AddComponent<WidgetManager>();
 
-    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel, WidgetName::DailyPanel,
-                          WidgetName::LevelPanel}) {
+    // The level pages are made of level types; the levels suite pushes that panel.
+    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel, WidgetName::DailyPanel}) {
         SCOPED_TRACE(WidgetNameToString(id));
         ASSERT_NE(manager->GetWidgetData(id), nullptr);
         Widget* panel = manager->Push(id, true, true, false, false, true);

@@ -17,6 +17,7 @@
 #include "platform/testing/TempFolder.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/look/PartyBus.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,7 @@ TEST(PlayerCar, DrivesForwardAndTurnsWithTheCameraBehindIt) {
         EXPECT_EQ(follow->AnchorPoint.get(), anchor->transform());
     }
     // Also after the host went, car and all: leaving must not complain either.
-    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
     engine::Content::SetRoot({});
 }
 

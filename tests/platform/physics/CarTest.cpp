@@ -73,6 +73,27 @@ TEST_F(Car, SettlesOnItsWheelsAndStaysPut) {
     EXPECT_NEAR(pose.y, 0.35f, 0.03f) << "the wheel stands on the ground";
 }
 
+// A car brought to a halt stands still: its body does not rock on its tyres, so a speed
+// check of "below 0.1 m/s" holds on every frame, with or without the handbrake, also
+// with its weight high up in the body.
+TEST_F(Car, ACarStoppedOnTheFlatReadsStillOnEveryFrame) {
+    world.set_frameTime(1.0 / 60.0);
+    CarController* car = MakeCar();
+    auto* body = car->GetComponent<Rigidbody>();
+    body->set_centerOfMass({0, 0.8f, 0});  // in the middle of the body, as its box puts it
+    Drive(car, {1, 0, 0}, 2.0);
+    Drive(car, {0, 0, 1}, 4.0);
+    for (float handbrake : {1.0f, 0.0f}) {
+        car->input = {0, 0, handbrake};
+        for (int i = 0; i < 120; ++i) {
+            world.Step(1);
+            Vector3 v = body->velocity();
+            v.y = 0.0f;
+            ASSERT_LT(v.magnitude(), 0.1f) << "frame " << i << ", handbrake " << handbrake;
+        }
+    }
+}
+
 TEST_F(Car, WheelsInTheAirHangAtFullTravelAndSpinFreely) {
     CarController* car = MakeCar({0, 20, 0});
     WheelCollider* wheel = car->rearWheels.at(0).get();

@@ -1,0 +1,21 @@
+#include "levels/ParkTriger.h"
+
+#include "levels/ParkCube.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+void ParkTriger::OnTriggerEnter(engine::Collider* other) {
+    if (!IsParkCube(other)) return;
+    ++hitCount;
+    target = other->transform();
+}
+
+void ParkTriger::OnTriggerExit(engine::Collider* other) {
+    if (!IsParkCube(other)) return;
+    --hitCount;
+    target = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameTypes.h"
+#include "platform/app/Application.h"
+#include "platform/core/SceneGraph.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/Time.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/World.h"
+#include "promotion/PromotDebug.h"
+#include "promotion/PromotSystemManagers.h"
+#include "promotion/ServerConnector.h"
+#include "services/CorvaneAdsManagers.h"
+#include "services/SDKManager.h"
+#include "tests/support/LocalPromotionServer.h"
+#include "tests/support/RunFrames.h"
+
+namespace game::PromotSystem {
+namespace {
+
+using engine::LogType;
+using test_support::LocalPromotionServer;
+using T = PromotResourceType;
+
+constexpr const char* kFlagApi = "/game/promote/enable";
+constexpr const char* kListApi = "/game/promote/active/list";
+constexpr const char* kStartApi = "/statistic/game/start";
+
+// The local server's fixtures with the catalog changed by `edit`.
+class Fixtures {
+public:
+    explicit Fixtures(const std::function<void(nlohmann::ordered_json&)>& edit) {
+        const std::filesystem::path source = std::filesystem::path(CARPARK_SOURCE_DIR) / "server" / "fixtures";
+        std::filesystem::copy(source / "files", folder.path() / "files", std::filesystem::copy_options::recursive);
+        std::ifstream in(source / "catalog.json");
+        nlohmann::ordered_json catalog = nlohmann::ordered_json::parse(in);
+        edit(catalog);
+        std::ofstream(folder / "catalog.json") << catalog.dump(2);
+    }
+    std::string path() const { return folder.path().string(); }
+
+private:
+    engine::testing::TempFolder folder;
+};
+
+LocalPromotionServer::Options Serving(const Fixtures& fixtures) {
+    LocalPromotionServer::Options o;
+    o.fixtures = fixtures.path();
+    return o;
+}
+
+void Install(const std::vector<std::string>& packages) {
+    engine::AndroidSettings device;
+    device.installedPackages = packages;
+    engine::AndroidBridge::Current().Configure(device);
+}
+
+std::vector<std::string> Ids(const PromotGameList& games) {
+    std::vector<std::string> ids;
+    for (const auto& g : games) ids.push_back(g ? g->game_id : "null");
+    return ids;
+}
+
+class PromotionStartUp : public ::testing::Test {
+protected:
+    PromotionStartUp() {
+        ServerConnector::_inActioning = false;
+        PromotDebug::SetDebug(false);
+        engine::Application::SetPersistentDataPath(data.path().string());
+    }
+    ~PromotionStartUp() override {
+        ServerConnector::_inActioning = false;
+        PromotDebug::SetDebug(false);
+    }
+
+    void Use(const LocalPromotionServer& server) {
+        ASSERT_TRUE(server.ok()) << server.error();
+        PromotServerSettings s = PromotServerSettings::Load(LocalPromotionServer::SettingsPath());
+        s.port = server.port();
+        s.caBundle = server.caBundle();
+        ServerConnector::Configure(s);
+    }
+    // A manager as its template sets it up; its first frame starts the conversation.
+    PromotSystemManagers* StartManager() {
+        auto* m = world.Create("PromotSystemManagers")->AddComponent<PromotSystemManagers>();
+        m->promotListResourceTypes = {T::Icon, T::InterstitialHouseAd, T::RectangleHouseAd, T::FullScreenHouseAd,
+                                      T::ShortVideo};
+        m->promotInterstitialResourceTypes = {T::InterstitialHouseAd};
+        m->promotVideoResourceTypes = {T::ShortVideo};
+        return m;
+    }
+    bool RunUntil(const std::function<bool()>& done, double seconds = 15.0) {
+        return test_support::RunFramesUntil(world, done, seconds);
+    }
+    bool RunUntilLogged(const std::string& fragment) {
+        return RunUntil([&] { return world.log().Contains(fragment); });
+    }
+    // Frames for a while longer, so that a late or repeated request would show.
+    void Settle(double seconds = 0.3) { RunUntil([] { return false; }, seconds); }
+    static size_t Count(const LocalPromotionServer& server, const std::string& path) {
+        size_t n = 0;
+        for (const auto& r : server.Requests())
+            if (r.value("path", "") == path) ++n;
+        return n;
+    }
+    size_t Lines(const std::string& fragment) {
+        size_t n = 0;
+        for (const auto& e : world.log().Entries())
+            if (e.message.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+
+    engine::testing::TempFolder data;
+    engine::testing::World world;
+};
+
+TEST_F(PromotionStartUp, FlagStatisticAndPromotedListInServerOrder) {
+    LocalPromotionServer server;
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+    Settle();
+
+    EXPECT_TRUE(m->enablePromot());
+    EXPECT_EQ(m->promotFlag->game_url, "https://play.google.com/store/apps/details?id=com.example.carpark");
+    EXPECT_EQ(Ids(m->promotGames), (std::vector<std::string>{"101", "102", "103"}));
+    EXPECT_EQ(m->promotGamesCount(), 3);
+    EXPECT_TRUE(m->hasLoadPromotGameList());
+    EXPECT_TRUE(m->promotGames_Installed.empty());
+    EXPECT_EQ(Count(server, kFlagApi), 1u);
+    EXPECT_EQ(Count(server, kStartApi), 1u);
+    EXPECT_EQ(Count(server, kListApi), 1u);
+    EXPECT_TRUE(world.log().Contains("RequestPromotFlagSuccess:{0000,success}"));
+    EXPECT_TRUE(world.log().Contains("RequestPromotListSuccess:{0000,success}, game count:3"));
+    // Each kind's candidates are the very records of the promoted list.
+    ASSERT_FALSE(m->promotInterstitialGames.empty());
+    EXPECT_EQ(m->promotInterstitialGames.front(), m->promotGames.front());
+}
+
+TEST_F(PromotionStartUp, CandidatesOfEachKind) {
+    struct Case {
+        const char* name;
+        bool anyInterstitial;
+        std::vector<std::string> interstitial, fullScreen, video;
+    };
+    // 101 carries every kind, 102 only an icon and a rectangle, 103 no rectangle.
+    const std::vector<Case> cases = {
+        {"marked games only", true, {"101", "103"}, {"101", "103"}, {"101", "103"}},
+        // No game marked for interstitials: every game is a candidate before the per-kind culling.
+        {"none marked", false, {"101", "103"}, {"101", "102", "103"}, {"101", "103"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixtures fixtures([&](nlohmann::ordered_json& catalog) {
+            if (!c.anyInterstitial)
+                for (auto& g : catalog["games"]) g["interstitial"] = false;
+        });
+        LocalPromotionServer server(Serving(fixtures));
+        Use(server);
+        world.log().Clear();
+        PromotSystemManagers* m = StartManager();
+        ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+        EXPECT_EQ(Ids(m->promotInterstitialGames), c.interstitial);
+        EXPECT_EQ(Ids(m->promotFullScreenInterstitialGames), c.fullScreen);
+        EXPECT_EQ(Ids(m->promotVideoGames), c.video);
+        engine::Object::Destroy(m->gameObject());
+        world.Step(1);
+    }
+}
+
+TEST_F(PromotionStartUp, DisabledPromotionStillCountsTheStartUpAndAsksForNoList) {
+    Fixtures fixtures([](nlohmann::ordered_json& catalog) { catalog["flag"]["enable_promote_other"] = false; });
+    LocalPromotionServer server(Serving(fixtures));
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListFail:Has Disable Promot"));
+    ASSERT_TRUE(RunUntil([&] { return Count(server, kStartApi) == 1; }));
+    Settle();
+
+    EXPECT_EQ(Count(server, kListApi), 0u);
+    EXPECT_EQ(Lines("RequestPromotListFail:"), 1u);
+    EXPECT_FALSE(world.log().Contains("Retry RequestPromotListFromServer"));
+    EXPECT_FALSE(m->enablePromot());
+    EXPECT_EQ(m->promotGamesCount(), 0);
+}
+
+TEST_F(PromotionStartUp, ARefusalWithItsCodeIsNotAskedAgain) {
+    LocalPromotionServer::Options refusing;
+    refusing.code = "2001";
+    LocalPromotionServer server(refusing);
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotFlagFail:"));
+    Settle();
+    EXPECT_EQ(Count(server, kFlagApi), 1u);
+    EXPECT_FALSE(world.log().Contains("Retry RequestPromotFlagFromServer"));
+    EXPECT_TRUE(m->hasRetryRequestPromotFlag);
+    EXPECT_FALSE(m->enablePromot());
+}
+
+TEST_F(PromotionStartUp, FailuresAreRetriedOnceUnlessTheyNameTheRefusal) {
+    LocalPromotionServer server;
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+
+    struct Case {
+        std::string failure;
+        bool retried;
+    };
+    const std::vector<Case> cases = {
+        {R"( www.Text {"code":"2001","msg":"refused"})", false},
+        {"www.Error:HTTP 2001", true},
+        {"www.Error:Couldn't connect to server", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        const size_t flags = Count(server, kFlagApi);
+        world.log().Clear();
+        m->hasRetryRequestPromotFlag = false;
+        m->RequestPromotFlagFail(c.failure);
+        EXPECT_TRUE(m->hasRetryRequestPromotFlag);
+        // A used-up retry never asks again.
+        m->RequestPromotFlagFail(c.failure);
+        if (c.retried) {
+            ASSERT_TRUE(RunUntil([&] { return Count(server, kFlagApi) == flags + 1; }));
+        }
+        Settle();
+        EXPECT_EQ(Count(server, kFlagApi), flags + (c.retried ? 1 : 0));
+        EXPECT_EQ(world.log().Contains("Retry RequestPromotFlagFromServer"), c.retried);
+    }
+}
+
+TEST_F(PromotionStartUp, InstalledGamesAreSetAsideInServerOrder) {
+    Install({"com.example.farmtractor", "com.example.harbourtruck", "com.example.citybus"});
+    LocalPromotionServer server;
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+
+    EXPECT_TRUE(m->promotGames.empty());
+    EXPECT_EQ(Ids(m->promotGames_Installed), (std::vector<std::string>{"101", "102", "103"}));
+    EXPECT_TRUE(m->promotInterstitialGames.empty());
+    EXPECT_TRUE(m->promotFullScreenInterstitialGames.empty());
+    EXPECT_TRUE(m->promotVideoGames.empty());
+    EXPECT_FALSE(m->hasLoadPromotGameList());
+
+    // Without culling the same list stays whole.
+    m->set_cullInstalledGames(false);
+    EXPECT_TRUE(world.log().Contains("Change cullInstalledGames from :True -> To False"));
+    m->Init(false);
+    ASSERT_TRUE(RunUntil([&] { return !m->promotGames.empty(); }));
+    EXPECT_EQ(Ids(m->promotGames), (std::vector<std::string>{"101", "102", "103"}));
+    EXPECT_EQ(Count(server, kFlagApi), 1u);
+}
+
+TEST_F(PromotionStartUp, InstallingTheLastPromotedGameAsksForTheListAgainOnTheNextScene) {
+    Install({"com.example.harbourtruck", "com.example.citybus"});
+    LocalPromotionServer server;
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+    ASSERT_EQ(Ids(m->promotGames), std::vector<std::string>{"103"});
+
+    // The player installs the last one, then moves on to another scene.
+    Install({"com.example.harbourtruck", "com.example.citybus", "com.example.farmtractor"});
+    world.Step(2);
+    EXPECT_EQ(Ids(m->promotGames), std::vector<std::string>{"103"}) << "only a scene change checks again";
+    auto& graph = engine::SceneGraph::Current();
+    graph.SetActiveScene(graph.CreateScene("Garage"));
+    world.Step(1);
+    EXPECT_TRUE(world.log().Contains("CheckAndRemoveInstallGames : Remove Count :1"));
+    EXPECT_TRUE(world.log().Contains("CheckAndRemoveInstallGames : Empty Game List -->  Init :", LogType::Error));
+    EXPECT_EQ(m->nowLoadScene, "Garage");
+    EXPECT_TRUE(m->promotGames.empty());
+    EXPECT_TRUE(m->promotVideoGames.empty());
+
+    ASSERT_TRUE(RunUntil([&] { return Count(server, kListApi) == 2 && Lines("RequestPromotListSuccess:") == 2; }));
+    Settle();
+    EXPECT_EQ(Count(server, kFlagApi), 1u) << "the flag reply is kept";
+    EXPECT_EQ(Count(server, kStartApi), 1u);
+    EXPECT_TRUE(m->enablePromot());
+    EXPECT_EQ(Ids(m->promotGames_Installed), (std::vector<std::string>{"101", "102", "103"}));
+}
+
+TEST_F(PromotionStartUp, AFlagRequestLeftHangingAndAnsweredTwiceStartsOneChain) {
+    LocalPromotionServer::Options slow;
+    slow.fault = "slow";
+    slow.slowSeconds = 1.0;
+    LocalPromotionServer server(slow);
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    m->debugFlag = true;  // the client's debug lines show each reply
+    world.Step(2);
+    ASSERT_TRUE(ServerConnector::inActioning()) << "the first flag request is under way";
+
+    // Starting over abandons it, but its in-flight mark stays: the next attempt fails at once
+    // with "Wait For Last One Request", retries, and both attempts still reach the server.
+    m->Init(true);
+    EXPECT_EQ(Lines("RequestPromotFlagFail:Wait For Last One Request"), 2u);
+    ASSERT_TRUE(RunUntil([&] { return Lines(std::string(kFlagApi) + " -> Result Text:") >= 2; }, 20.0));
+    ASSERT_TRUE(RunUntil([&] { return Count(server, kListApi) == 1; }, 20.0));
+    Settle(1.5);
+
+    EXPECT_EQ(Lines("RequestPromotFlagSuccess:"), 1u);
+    EXPECT_EQ(Count(server, kStartApi), 1u);
+    EXPECT_EQ(Count(server, kListApi), 1u);
+    EXPECT_EQ(Ids(m->promotGames), (std::vector<std::string>{"101", "102", "103"}));
+}
+
+TEST_F(PromotionStartUp, ReadyListsAreRefreshedTenSecondsAfterADownload) {
+    PromotServerSettings s;
+    s.port = 1;
+    ServerConnector::Configure(s);
+    PromotSystemManagers* m = StartManager();
+    m->requireAutoFreshResourceTypes = {T::Icon};
+    world.set_frameTime(0.25);
+    world.Step(1);  // the first frame starts over, and starting over forgets what was downloaded
+    EXPECT_TRUE(m->requireAutoFreshResourceTypes.empty());
+
+    m->requireAutoFreshResourceTypes = {T::Icon};
+    engine::Time::set_timeScale(0.0f);  // the countdown runs on unscaled time
+    world.Step(39);
+    EXPECT_FALSE(m->requireAutoFreshResourceTypes.empty());
+    world.Step(1);
+    EXPECT_TRUE(m->requireAutoFreshResourceTypes.empty());
+    EXPECT_FLOAT_EQ(m->autoFreshResourceTypeTimeLeft, m->autoFreshResourceTypeTimeInterval);
+}
+
+TEST_F(PromotionStartUp, WithNoServerTheGameStartsQuietlyWithPromotionOff) {
+    // Nothing listens on the shipped settings' port in the tests.
+    PromotServerSettings s;
+    s.port = 1;
+    ServerConnector::Configure(s);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntil([&] { return Lines("RequestPromotFlagFail:") == 2; }));
+    Settle();
+    EXPECT_EQ(Lines("RequestPromotFlagFail:"), 2u) << "one retry, then nothing";
+    EXPECT_FALSE(m->enablePromot());
+    EXPECT_FALSE(m->hasLoadPromotGameList());
+}
+
+// The shipped hub and manager templates, reading the server's store pages.
+TEST_F(PromotionStartUp, TheHubOpensTheStorePagesTheServerNames) {
+    LocalPromotionServer server;
+    Use(server);
+    engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
+    RegisterGameTypes(world.engine().types());
+    SDKManager::firstInit = true;
+    CorvaneAdsManagers::firstInit = true;
+    PromotSystemManagers::firstInit = true;
+
+    SDKManager* hub = SDKManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    PromotSystemManagers* m = PromotSystemManagers::Instance();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+    EXPECT_EQ(Ids(m->promotInterstitialGames), (std::vector<std::string>{"101", "103"}));
+    EXPECT_EQ(Ids(m->promotFullScreenInterstitialGames), (std::vector<std::string>{"101"}));
+
+    EXPECT_EQ(hub->GetGameMarketUrl(), "https://play.google.com/store/apps/details?id=com.example.carpark");
+    hub->ShowGameRatePage();
+    EXPECT_TRUE(hub->IsRatemeDisabled());
+    hub->GoToPublisherPage();
+    EXPECT_EQ(engine::Application::openedURLs(),
+              (std::vector<std::string>{"market://details?id=com.example.carpark",
+                                        "https://play.google.com/store/apps/dev?id=5700313618786177705"}));
+    engine::Content::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game::PromotSystem
