@@ -102,12 +102,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    Transform* oldParent = parent_;
     SceneGraph::Current().Reparent(*this, parent);
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    OnParentChanged(oldParent, worldPositionStays);
     return true;
 }
 

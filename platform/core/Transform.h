@@ -21,6 +21,9 @@ public:
     // Called when the transform's parent, its children, its place among its siblings or the
     // activity of its object in the hierarchy change (layout listens).
     virtual void OnHierarchyChanged() {}
+    // Called by SetParent once the parent has changed; UI rects place themselves again
+    // against the new parent's rectangle.
+    virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(Vector3 v) { localPosition_ = v; }

@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kExtensions[] = {".json", ".png", ".jpg", ".jpeg", ".txt", ".bytes"};
+constexpr const char* kExtensions[] = {".json", ".png", ".jpg", ".jpeg", ".txt", ".bytes", ".wav"};
 
 // "Level/Level1" as given, without a leading slash; nothing for paths leaving the folder.
 std::optional<std::string> Normalise(std::string_view path) {
@@ -54,7 +54,7 @@ Object* ResourceCache::Load(std::string_view requested, bool quietWhenMissing) {
     if (file.empty()) {
         if (!quietWhenMissing)
             Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " +
-                            Content::ResourcePath(*path) + " with .json, .png, .jpg, .txt or .bytes)");
+                            Content::ResourcePath(*path) + " with .json, .png, .jpg, .txt, .bytes or .wav)");
         return nullptr;
     }
     std::unique_ptr<Object> asset = Read(*path, file);
@@ -106,7 +106,7 @@ TextAsset* ResourceCache::LoadText(std::string_view requested) {
     std::string file = FindFile(*path);
     if (file.empty()) {
         Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +
-                        " with .json, .png, .jpg, .txt or .bytes)");
+                        " with .json, .png, .jpg, .txt, .bytes or .wav)");
         return nullptr;
     }
     auto text = File::ReadAllText(file);
@@ -129,6 +129,11 @@ std::unique_ptr<Object> ResourceCache::Read(const std::string& path, const std::
             return nullptr;
         }
         return std::make_unique<TextureAsset>(name, std::move(*image));
+    }
+    if (ext == ".wav") {  // kept as stored; the audio library makes clips of it
+        auto bytes = File::ReadAllBytes(file);
+        if (!bytes) return nullptr;
+        return std::make_unique<TextAsset>(name, std::string(bytes->begin(), bytes->end()));
     }
     auto text = File::ReadAllText(file);
     if (!text) return nullptr;

@@ -20,7 +20,7 @@ class TextAsset;
 // live under content/resources/ and are named without their extension:
 //   .json  {"$template": OBJECT} -> ObjectTemplate; {"$data": {"type", "fields"}} -> the data
 //          type; any other JSON -> TextAsset
-//   .png .jpg .jpeg -> TextureAsset;   .txt .bytes -> TextAsset
+//   .png .jpg .jpeg -> TextureAsset;   .txt .bytes -> TextAsset;   .wav -> TextAsset of its bytes
 class ResourceCache : public EngineSystem {
 public:
     // The cache of the current engine (added on first use).
@@ -35,7 +35,8 @@ public:
     std::shared_ptr<Object> LoadShared(std::string_view path, std::type_index type);
 
     // How a loaded asset becomes an asset of another type; libraries that own such types
-    // (render: textures and sprites) install theirs.
+    // (render: textures and sprites; anim: controllers from JSON; audio: clips from WAV)
+    // install theirs.
     using Converter = std::function<std::shared_ptr<Object>(Object& loaded)>;
     static void SetConverter(std::type_index type, Converter converter);
     // Any file as its text (a template's JSON, a data table).

@@ -7,6 +7,7 @@
 namespace engine {
 
 // A text resource (JSON data tables such as "vex_data", plain text), as stored: UTF-8.
+// Sound files are held the same way, their bytes unchanged, until made into clips.
 class TextAsset : public Object {
 public:
     TextAsset() = default;

@@ -68,6 +68,18 @@ void RectTransform::Reshape(Mutate mutate) {
 void RectTransform::OnHierarchyChanged() { LayoutRebuilder::MarkLayoutForRebuild(this); }
 void RectTransform::OnDestroying() { LayoutRebuilder::MarkLayoutForRebuild(this); }
 
+void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
+    if (worldPositionStays) return;
+    auto* oldRect = dynamic_cast<RectTransform*>(oldParent);
+    const Rect oldParentRect = IsAlive(oldRect) ? oldRect->rect() : Rect();
+    const Vector3 lp = localPosition();
+    const Vector2 oldRef = AnchorReference(oldParentRect, anchorMin_, anchorMax_, pivot_);
+    const Rect oldOwn = RectIn(oldParentRect);
+    set_anchoredPosition({lp.x - oldRef.x, lp.y - oldRef.y});
+    if (rect() != oldOwn) LayoutRebuilder::MarkLayoutForRebuild(this);
+    NotifyChildren(oldOwn);
+}
+
 void RectTransform::NotifyChildren(const Rect& oldRect) {
     if (rect() == oldRect) return;
     for (Transform* child : children())

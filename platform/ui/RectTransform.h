@@ -12,8 +12,8 @@ class TypeRegistry;
 
 // The transform of a UI object: a rectangle placed by anchors (fractions of the parent's
 // rectangle), a pivot and a size delta. The anchored position is the pivot's offset from the
-// anchor reference point; it is kept when the parent's rectangle changes, so children follow
-// their anchors.
+// anchor reference point; it is kept when the parent's rectangle changes or the rect moves to
+// another parent, so children follow their anchors.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -61,6 +61,9 @@ public:
     // Layout hears of changes to the hierarchy, to activity and to the rect itself.
     void OnHierarchyChanged() override;
     void OnDestroying() override;
+    // Moved under another parent without keeping its world place, it keeps its anchored
+    // position and size delta, so it sits where its anchors put it in the new parent.
+    void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
 
 private:
     // Content and copies write the stored values directly; the local position already holds

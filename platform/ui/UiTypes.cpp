@@ -54,8 +54,10 @@ void RegisterUiTypes(TypeRegistry& reg) {
         .Base<Behaviour>()
         .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
     reg.Type<CanvasGroup>("CanvasGroup")
         .Base<Behaviour>()
         .Field("alpha", &CanvasGroup::alpha)

@@ -71,8 +71,10 @@ void RegisterSoundTypes(engine::TypeRegistry& registry) {
     registry.Type<SceneSoundPlay>("SceneSoundPlay")
         .Base<engine::Behaviour>()
         .Field("soundName", &SceneSoundPlay::soundName);
-    registry.Type<ButtonSound>("ButtonSound").Base<engine::Behaviour>();
-    registry.Type<ButtonSoundOnClick>("ButtonSoundOnClick").Base<engine::Behaviour>();
+    registry.Type<ButtonSound>("ButtonSound").Base<engine::Behaviour>().Field("click", &ButtonSound::click);
+    registry.Type<ButtonSoundOnClick>("ButtonSoundOnClick")
+        .Base<engine::Behaviour>()
+        .Field("click", &ButtonSoundOnClick::click);
     registry.Type<DelayEnterAudioListence>("DelayEnterAudioListence").Base<engine::Behaviour>();
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/GameHost.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/runtime/Content.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/scenes/ChangeScene.h"
+#include "shell/sound/ButtonSound.h"
 #include "shell/sound/SoundSetting.h"
 #include "ui/WidgetManager.h"
 #include "ui/controls/ButtonWithTwoState.h"
@@ -198,6 +201,14 @@ TEST_F(MenuFlow, HelpLeadsFromTheMenuAndOnToTheGarage) {
 TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
     GameHost host(Options("0.5 tapobject Canvas/Back\n", "Help"));
     ASSERT_TRUE(host.ok());
+    host.Run(2, 1.0 / 60.0);
+    for (const char* button : {"Canvas/Back", "Canvas/Play"}) {
+        SCOPED_TRACE(button);
+        auto* sound = engine::GameObject::Find(button)->GetComponent<ButtonSound>();
+        ASSERT_TRUE(sound && sound->source() && sound->source()->clip);
+        EXPECT_EQ(sound->source()->clip->name(), "ButtonClick");
+        EXPECT_GT(sound->source()->clip->length(), 0.0f);
+    }
     host.Run(200, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});

@@ -5,6 +5,9 @@
 
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/CarInput.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,6 +19,8 @@
 #include "platform/runtime/Resources.h"
 #include "platform/testing/TempFolder.h"
 #include "vehicles/fittings/BackLight.h"
+#include "vehicles/fittings/DriverMan.h"
+#include "vehicles/wheeled/AudioCtrl.h"
 #include "vehicles/wheeled/RideTriger.h"
 #include "vehicles/wheeled/VehicleController.h"
 #include "tests/support/OfflinePromotion.h"
@@ -126,6 +131,41 @@ TEST_F(ShippedVehicles, ThePlayerCarsRearLampsFollowTheHandbrake) {
         for (BackLight* lamp : lamps) EXPECT_LT(lamp->sprender->color.a, 0.1f);
     }
     for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// The tractor's engine layers play the shipped engine loops, and the bus's driver plays the
+// shipped driver controller, leaning into the turn the player steers.
+TEST_F(ShippedVehicles, TheTractorsEngineSoundsAndTheBusDriverComeFromContent) {
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        host.Run(1, 1.0 / 60.0);
+        Ground();
+        GameObject* tractor = Spawn("Vehicle/Tractor", {0, 0.1f, 0});
+        GameObject* car = Spawn("Bus/car1", {10, 0.2f, 0});
+        ASSERT_TRUE(tractor && car);
+        host.Run(2, 1.0 / 60.0);
+        auto* audio = tractor->GetComponent<AudioCtrl>();
+        ASSERT_TRUE(audio && audio->motoSound && audio->runSound);
+        for (engine::AudioSource* layer : {audio->motoSound.get(), audio->runSound.get()}) {
+            ASSERT_NE(layer->clip, nullptr);
+            EXPECT_FLOAT_EQ(layer->clip->length(), 0.5f);
+            EXPECT_TRUE(layer->isPlaying());
+        }
+        EXPECT_NE(audio->motoSound->clip, audio->runSound->clip);
+
+        auto drivers = car->GetComponentsInChildren<DriverMan>();
+        ASSERT_EQ(drivers.size(), 1u);
+        engine::Animator* animator = drivers[0]->animator.get();
+        ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("IdleDrive"));
+        engine::CarInput::SetAxis("Horizontal", 1.0f);
+        host.Run(20, 1.0 / 60.0);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("DriveTurnRight"));
+        engine::CarInput::SetAxis("Horizontal", 0.0f);
+    }
+    for (const auto& e : log.Messages(engine::LogType::Error))
+        EXPECT_TRUE(e.find("Audio/") == std::string::npos && e.find("Anim/") == std::string::npos) << e;
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 #include <limits>
 
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/RuntimeTypes.h"
 #include "platform/testing/World.h"
+#include "tests/platform/runtime/ContentFixture.h"
 
 namespace engine {
 namespace {
@@ -148,6 +154,40 @@ TEST(LegacyAnimation, ClipsPlayByNameStopAtTheirEndAndCrossFade) {
     EXPECT_FALSE(anim->IsPlaying("idle"));
     EXPECT_EQ(anim->playingClipName(), "open");
     EXPECT_FALSE(anim->Play("missing"));
+}
+
+// A template names its controller by path; every copy plays the one shared controller from
+// its default state, and a path that is no controller leaves the animator without one.
+TEST(AnimatorContent, ControllerFieldLoadsAControllerSharedPerPath) {
+    testing::World world;
+    RegisterRuntimeTypes(world.engine().types());
+    RegisterAnimTypes(world.engine().types());
+    content_tests::TempContent content;
+    content.Write("resources/Anim/walker.json", kWalker);
+    content.Write("resources/Anim/broken.json", R"({"layers": 3})");
+    content.Write("resources/Man.json", R"({"$template": {"name": "Man", "components": [
+        {"type": "Animator", "fields": {"runtimeAnimatorController": {"resource": "Anim/walker"}}}]}})");
+    content.Write("resources/Broken.json", R"({"$template": {"name": "Broken", "components": [
+        {"type": "Animator", "fields": {"runtimeAnimatorController": {"resource": "Anim/broken"}}}]}})");
+    auto* templ = Resources::Load<ObjectTemplate>("Man");
+    ASSERT_NE(templ, nullptr);
+    auto* a = Instantiate(templ)->GetComponent<Animator>();
+    auto* b = Instantiate(templ)->GetComponent<Animator>();
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(a->runtimeAnimatorController(), b->runtimeAnimatorController());
+    EXPECT_EQ(a->layerCount(), 1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    a->Play("Walk");
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(b->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    LogCapture log;
+    auto* broken = Instantiate(Resources::Load<ObjectTemplate>("Broken"))->GetComponent<Animator>();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(broken->layerCount(), 0);
+    EXPECT_TRUE(log.Contains("Anim/broken"));
 }
 
 }  // namespace

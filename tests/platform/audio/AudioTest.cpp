@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/audio/PersistentAudioSettings.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/RuntimeTypes.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/World.h"
+#include "tests/platform/runtime/ContentFixture.h"
 
 namespace engine {
 namespace {
@@ -174,6 +181,37 @@ TEST_F(Manager, MalformedAssetNamesThePlace) {
     EXPECT_FALSE(manager->LoadSoundGroups("[1, 2"));
     EXPECT_TRUE(manager->LoadSoundGroups(R"({"groups": [{"name": "X", "variations": [{"name": "x"}]}]})"));
     EXPECT_TRUE(world.log().Contains("groups[0].variations[0] needs a name and a length", LogType::Error));
+}
+
+// A source's clip named by path in content is the WAV file read once and shared; a file that
+// is not a wave leaves the source silent with an error line naming it.
+TEST(AudioContent, ClipFieldsLoadWaveFilesSharedPerPath) {
+    testing::World world;
+    RegisterRuntimeTypes(world.engine().types());
+    RegisterAudioTypes(world.engine().types());
+    content_tests::TempContent content;
+    content.WriteBytes("resources/Sfx/horn.wav", Wav(2, 22050, 16, 22050 * 4 / 2));
+    content.Write("resources/Sfx/notes.txt", "not a sound");
+    content.Write("resources/Horn.json", R"({"$template": {"name": "Horn", "components": [
+        {"type": "AudioSource", "fields": {"clip": {"resource": "Sfx/horn"}, "playOnAwake": false}}]}})");
+    content.Write("resources/Mute.json", R"({"$template": {"name": "Mute", "components": [
+        {"type": "AudioSource", "fields": {"clip": {"resource": "Sfx/notes"}}}]}})");
+    auto* templ = Resources::Load<ObjectTemplate>("Horn");
+    ASSERT_NE(templ, nullptr);
+    auto* a = Instantiate(templ)->GetComponent<AudioSource>();
+    auto* b = Instantiate(templ)->GetComponent<AudioSource>();
+    ASSERT_TRUE(a && b && a->clip);
+    EXPECT_EQ(a->clip, b->clip);
+    EXPECT_EQ(a->clip->name(), "horn");
+    EXPECT_EQ(a->clip->channels(), 2);
+    EXPECT_EQ(a->clip->frequency(), 22050);
+    EXPECT_FLOAT_EQ(a->clip->length(), 0.5f);
+
+    LogCapture log;
+    auto* mute = Instantiate(Resources::Load<ObjectTemplate>("Mute"))->GetComponent<AudioSource>();
+    ASSERT_NE(mute, nullptr);
+    EXPECT_EQ(mute->clip, nullptr);
+    EXPECT_TRUE(log.Contains("Sfx/notes"));
 }
 
 }  // namespace

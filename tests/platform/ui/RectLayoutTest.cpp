@@ -2,12 +2,16 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/RuntimeTypes.h"
 #include "platform/testing/World.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/runtime/ContentFixture.h"
 
 namespace engine {
 namespace {
@@ -141,6 +145,44 @@ TEST(CanvasGroups, NestedGroupsCombineUntilOneIgnoresItsParents) {
     b->ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 0.5f);
     EXPECT_TRUE(CanvasGroup::IsInteractable(leaf));
+}
+
+// Corner-anchored elements keep their distance from their corner whatever size the canvas
+// takes on the screen (here scaled by two from the scaler's reference resolution set in
+// content), and a rect made on its own and then moved under the canvas keeps its anchored
+// position there.
+TEST_F(RectLayout, ContentRectsStayAtTheirAnchorsOnTheScaledScreenAndWhenReparented) {
+    RegisterRuntimeTypes(world.engine().types());
+    RegisterUiTypes(world.engine().types());
+    content_tests::TempContent content;
+    content.Write("resources/Hud.json", R"({"$template": {"name": "Hud",
+      "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [640, 360]}}],
+      "children": [
+        {"name": "Close", "transform": {"position": [470, 260, 0]}, "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [48, 48]}}]},
+        {"name": "Bar", "transform": {"position": [0, -265, 0]}, "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [-20, 30]}}]}]}})");
+    content.Write("resources/Badge.json", R"({"$template": {"name": "Badge", "transform": {"position": [10, -10, 0]},
+      "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [50, 50]}}]}})");
+    LogCapture log;
+    GameObject* hud = Instantiate(Resources::Load<ObjectTemplate>("Hud"));
+    ASSERT_NE(hud, nullptr);
+    auto* canvas = static_cast<RectTransform*>(hud->transform());
+    EXPECT_EQ(canvas->rect().size(), Vector2(640, 360));
+    auto rectOf = [&](const char* name) { return static_cast<RectTransform*>(canvas->Find(name))->WorldRect(); };
+    EXPECT_EQ(rectOf("Close"), Rect(1164, 604, 96, 96));
+    EXPECT_EQ(rectOf("Bar"), Rect(20, 10, 1240, 60));
+
+    GameObject* badge = Instantiate(Resources::Load<ObjectTemplate>("Badge"));
+    ASSERT_NE(badge, nullptr);
+    badge->transform()->SetParent(canvas, false);
+    EXPECT_EQ(static_cast<RectTransform*>(badge->transform())->WorldRect(), Rect(20, 600, 100, 100));
+    EXPECT_EQ(static_cast<RectTransform*>(badge->transform())->anchoredPosition(), Vector2(10, -10));
+    EXPECT_FALSE(log.Contains("", LogType::Error));
 }
 
 }  // namespace
