@@ -13,6 +13,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "promotion/PromotCache.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotPlatForm.h"
 #include "promotion/ServerConnector.h"
@@ -23,7 +24,6 @@ engine::Ref<PromotSystemManagers> PromotSystemManagers::_instance;
 bool PromotSystemManagers::firstInit = true;
 bool PromotSystemManagers::isBannerWantShowNow = false;
 PromotBannerShowOptions PromotSystemManagers::preBannerShowOptions;
-std::mutex PromotSystemManagers::loaderListLockObj;
 PromotGameList PromotSystemManagers::temp_Cache_randomGamesList;
 
 namespace {
@@ -101,9 +101,24 @@ void PromotSystemManagers::SetDebug(bool flag) { PromotDebug::SetDebug(flag); }
 
 std::string PromotSystemManagers::GetCurrentSceneName() { return engine::SceneManager::GetActiveScene().name(); }
 
+PromotSystemManagers::PromotSystemManagers() {
+    loadQueue.set_runner(this);
+    loadQueue.onResourceLoaded = [this](PromotResourceType type) { AddNewResourceLoad(type); };
+    loadQueue.onTooManyExpiredUrls = [this] { Init(false); };
+}
+
+void PromotSystemManagers::ConfigureLoadQueue() {
+    loadQueue.maxResourceLoading = maxResourceLoading;
+    loadQueue.failReconnectDelay = failReconnectDelay;
+    loadQueue.maxExpiresResourceUrlCount = maxExpiresResourceUrlCount;
+    loadQueue.maxVideoCacheResourceCount = maxVideoCacheResourceCount;
+    loadQueue.maxImageCacheResourceCount = maxImageCacheResourceCount;
+}
+
 void PromotSystemManagers::Init(bool forceClearAll) {
     // Requests in flight and downloads end here without calling back.
     StopAllCoroutines();
+    ConfigureLoadQueue();
     if (forceClearAll) {
         ClampCacheResourceCount();
         if (engine::Application::isEditor()) simulateInstallInEditor = false;
@@ -133,23 +148,8 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     unPromotGamesPageElementCount = -1;
     unPromotGames.clear();
 
-    {
-        std::lock_guard<std::mutex> lock(loaderListLockObj);
-        inRequestingInfoLoaderList.clear();
-        waitingInfoLoaderList.clear();
-        expiresUrlInfoLoaderList.clear();
-    }
-    if (forceClearAll) {
-        items.clear();
-    } else {
-        // Files already fetched stay; everything unfinished starts over.
-        for (auto& group : items) {
-            if (!group) continue;
-            std::erase_if(group->loaders, [](const auto& loader) {
-                return !loader || loader->state != PromotResourceInfoLoaderState::Success;
-            });
-        }
-    }
+    // Files already fetched stay on a partial re-initialisation; everything unfinished starts over.
+    loadQueue.Clear(forceClearAll);
 
     lockBannerItems.clear();
     isBannerWantShowNow = false;
@@ -169,8 +169,12 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     else RequestPromotListFromServer();
 }
 
-// The cache folder belongs to the download queue, which keeps nothing on disk yet.
-void PromotSystemManagers::ClampCacheResourceCount() {}
+void PromotSystemManagers::ClampCacheResourceCount() {
+    PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
+}
+
+// The ready lists that a new download would refresh are not built yet.
+void PromotSystemManagers::AddNewResourceLoad(PromotResourceType /*type*/) {}
 
 bool PromotSystemManagers::IsInstalled(const PromotResponseBodyGameInfo& game) {
     if (simulateInstallInEditor && engine::Application::isEditor()) {

@@ -12,6 +12,7 @@
 #include "promotion/PromotBannerShowOptions.h"
 #include "promotion/PromotResourceInfoLoader.h"
 #include "promotion/PromotResourceInfoLoaderArray.h"
+#include "promotion/PromotResourceLoadQueue.h"
 #include "promotion/PromotResourceReadyInfo.h"
 #include "promotion/wire/PromotEventBodyPromotIDs.h"
 #include "promotion/wire/PromotPlatformType.h"
@@ -87,14 +88,10 @@ public:
     int maxImageCacheResourceCount = 200;
     int preLoadPromotInterstitialResourceCount = 5;
     int maxResourceLoading = 5;
-    static std::mutex loaderListLockObj;
-    LoaderList inRequestingInfoLoaderList;
-    LoaderList waitingInfoLoaderList;
-    std::vector<std::shared_ptr<PromotResourceInfoLoaderArray>> items;
-    std::string expireErrorCode = "403";
-    std::string expireErrorKeyWord = "<Expires>";
     int maxExpiresResourceUrlCount = 0;
-    LoaderList expiresUrlInfoLoaderList;
+    // The downloads, run on this manager. The settings above are the template's; Init copies
+    // them into the queue.
+    PromotResourceLoadQueue loadQueue;
     std::vector<engine::Ref<engine::GameObject>> lockBannerItems;
     static bool isBannerWantShowNow;
     // The house banner's options last asked for; the ad hub rewrites them in place.
@@ -144,7 +141,10 @@ public:
     static std::string GetCurrentSceneName();
 
     bool IsInstalled(const PromotResponseBodyGameInfo& game);
+    // Start-up prune of the cache folder to the template's limits.
     void ClampCacheResourceCount();
+    // A download of `type` succeeded. Nothing reads it until the ready lists are built.
+    void AddNewResourceLoad(PromotResourceType type);
     void RequestPromotFlagFromServer();
     void RequestPromotFlagSuccess(const std::shared_ptr<PromotResponseBodyPromotFlag>& reply);
     void RequestPromotFlagFail(const std::string& error);
@@ -199,10 +199,14 @@ public:
     // The publisher's account page, or the tabbed more-games window; false when nothing opened.
     bool OpenPromotMoreGames(bool isPublisher);
 
+    PromotSystemManagers();
+
     void Start() override;
     void Update() override;
 
 private:
+    void ConfigureLoadQueue();
+
     // Each flag request is one start-up attempt; a reply to any but the latest is ignored, so
     // a request that hung and is answered late cannot start a second chain.
     int flagAttempt_ = 0;

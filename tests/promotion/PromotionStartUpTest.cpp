@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,11 +12,14 @@
 #include "app/GameTypes.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneGraph.h"
+#include "platform/io/Digest.h"
+#include "platform/io/File.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
+#include "promotion/PromotCache.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/ServerConnector.h"
@@ -315,6 +319,49 @@ TEST_F(PromotionStartUp, AFlagRequestLeftHangingAndAnsweredTwiceStartsOneChain) 
     EXPECT_EQ(Count(server, kStartApi), 1u);
     EXPECT_EQ(Count(server, kListApi), 1u);
     EXPECT_EQ(Ids(m->promotGames), (std::vector<std::string>{"101", "102", "103"}));
+}
+
+TEST_F(PromotionStartUp, StartUpPrunesTheCacheAndTheManagersQueueFillsIt) {
+    LocalPromotionServer server;
+    Use(server);
+    // Three pictures left by earlier runs, oldest first; the limit keeps two.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const std::vector<std::string> planted = {"0_1old.png", "0_2mid.png", "0_3new.png"};
+    for (size_t i = 0; i < planted.size(); ++i) {
+        const std::string path = PromotCache::CachesDir() + planted[i];
+        ASSERT_TRUE(engine::File::WriteAllText(path, planted[i]));
+        std::filesystem::last_write_time(path, now - std::chrono::hours(3 - static_cast<int>(i)));
+    }
+    PromotSystemManagers* m = StartManager();
+    m->maxImageCacheResourceCount = 2;
+    m->maxResourceLoading = 1;
+    world.Step(1);
+    EXPECT_FALSE(std::filesystem::exists(PromotCache::CachesDir() + planted[0]));
+    EXPECT_TRUE(std::filesystem::exists(PromotCache::CachesDir() + planted[1]));
+    EXPECT_TRUE(std::filesystem::exists(PromotCache::CachesDir() + planted[2]));
+    EXPECT_EQ(m->loadQueue.maxResourceLoading, 1) << "the template's limits reach the queue";
+
+    ASSERT_TRUE(RunUntilLogged("RequestPromotListSuccess:"));
+    ASSERT_FALSE(m->promotGames.empty());
+    const auto record = m->promotGames.front()->GetResource(T::Icon, true);
+    ASSERT_NE(record, nullptr);
+    const auto loader = m->loadQueue.GetResourceLoader(true, record);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        return loader->state == PromotResourceInfoLoaderState::Success ||
+               loader->state == PromotResourceInfoLoaderState::Failed;
+    }));
+    ASSERT_EQ(loader->state, PromotResourceInfoLoaderState::Success) << loader->ToString();
+    const std::string cached = PromotCache::CachesDir() + loader->GetCacheFileName();
+    ASSERT_TRUE(std::filesystem::exists(cached));
+    EXPECT_EQ(engine::Digest::Md5HexOfFile(cached), record->md5);
+
+    // A partial start-over keeps what was fetched; a full one forgets it (the file stays).
+    m->Init(false);
+    EXPECT_EQ(m->loadQueue.GetResourceLoader(false, record), loader);
+    m->Init(true);
+    EXPECT_EQ(m->loadQueue.GetResourceLoader(false, record), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(cached));
 }
 
 TEST_F(PromotionStartUp, ReadyListsAreRefreshedTenSecondsAfterADownload) {
