@@ -11,6 +11,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "promotion/PromotSystemManagers.h"
+#include "shell/TemplateInstance.h"
 
 namespace game {
 
@@ -22,18 +23,11 @@ float PromotMoreGamesList::minWaitForInit = 2.0f;
 
 PromotMoreGamesList* PromotMoreGamesList::Instance() {
     if (instance) return instance.get();
-    const auto* original = engine::Resources::Load<engine::ObjectTemplate>("PromotMoreGamesList");
-    engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
-    if (!go) return nullptr;
-    auto* list = go->GetComponent<PromotMoreGamesList>();
-    if (!list) {
-        engine::Debug::LogError("PromotMoreGamesList: the template has no list on its root", go);
-        engine::Object::Destroy(go);
-        return nullptr;
-    }
+    auto* list = InstantiateTemplateRoot<PromotMoreGamesList>("PromotMoreGamesList", "PromotMoreGamesList", "list");
+    if (!list) return nullptr;
     instance = list;
-    engine::SceneGraph::Current().DontDestroyOnLoad(go);
-    go->set_name("PromotMoreGamesList");
+    engine::SceneGraph::Current().DontDestroyOnLoad(list->gameObject());
+    list->gameObject()->set_name("PromotMoreGamesList");
     return list;
 }
 

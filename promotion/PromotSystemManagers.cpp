@@ -17,6 +17,7 @@
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotPlatForm.h"
 #include "promotion/ServerConnector.h"
+#include "shell/TemplateInstance.h"
 
 namespace game::PromotSystem {
 
@@ -49,16 +50,8 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
     }
     if (!_instance && firstInit) {
         firstInit = false;
-        const auto* original = engine::Resources::Load<engine::ObjectTemplate>(GetTargetName());
-        engine::GameObject* go = original ? engine::Instantiate(original) : nullptr;
-        if (go) {
-            if (auto* manager = go->GetComponent<PromotSystemManagers>()) {
-                _instance = manager;
-            } else {
-                engine::Debug::LogError("PromotSystemManagers: the template has no manager on its root", go);
-                engine::Object::Destroy(go);
-            }
-        }
+        if (auto* manager = InstantiateTemplateRoot<PromotSystemManagers>(GetTargetName(), "PromotSystemManagers", "manager"))
+            _instance = manager;
         RenameInstance();
     }
     return _instance.get();
@@ -257,8 +250,11 @@ void PromotSystemManagers::RequestPromotListFail(const std::string& error) {
 }
 
 void PromotSystemManagers::RequestPromotListSuccess(const std::shared_ptr<PromotResponseBodyOnPromotGames>& reply) {
+    if (!reply) {
+        PromotDebug::LogError("Callback Excute Error:empty promoted list reply", gameObject());
+        return;
+    }
     try {
-        if (!reply) throw std::runtime_error("empty promoted list reply");
         promotGames.clear();
         promotGames_Installed.clear();
         for (const PromotGameList* list : {&reply->inner_games, &reply->ext_games})

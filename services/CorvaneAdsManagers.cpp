@@ -14,6 +14,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/tween/Tweens.h"
+#include "shell/TemplateInstance.h"
 
 namespace game {
 
@@ -49,15 +50,8 @@ CorvaneAdsManagers* CorvaneAdsManagers::Instance() {
     }
     if (!_instance && firstInit) {
         firstInit = false;
-        const auto* original = engine::Resources::Load<engine::ObjectTemplate>(GetTargetName());
-        if (engine::GameObject* go = original ? engine::Instantiate(original) : nullptr) {
-            if (auto* wrapper = go->GetComponent<CorvaneAdsManagers>()) {
-                _instance = wrapper;
-            } else {
-                engine::Debug::LogError("CorvaneAdsManagers: the template has no wrapper on its root", go);
-                engine::Object::Destroy(go);
-            }
-        }
+        if (auto* wrapper = InstantiateTemplateRoot<CorvaneAdsManagers>(GetTargetName(), "CorvaneAdsManagers", "wrapper"))
+            _instance = wrapper;
         RenameInstance();
     }
     return _instance.get();
