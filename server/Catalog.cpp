@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <openssl/evp.h>
+#include "DigestHex.h"
 
 namespace promotion_server {
 namespace {
@@ -14,19 +14,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string Md5Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr)) return {};
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
 }
 
 bool PlainFileName(const std::string& name) {
@@ -86,7 +73,7 @@ std::optional<Catalog> Catalog::Load(const std::string& folder, std::string& err
                         error = "missing resource file files/" + res.file;
                         return std::nullopt;
                     }
-                    c.files_[res.file] = File{*bytes, Md5Hex(*bytes)};
+                    c.files_[res.file] = File{*bytes, DigestHex(*bytes, EVP_md5())};
                 }
                 game.resources.push_back(std::move(res));
             }

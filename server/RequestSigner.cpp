@@ -5,7 +5,8 @@
 #include <vector>
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
+
+#include "DigestHex.h"
 
 namespace promotion_server {
 namespace {
@@ -83,19 +84,6 @@ std::string ToUtf8(const std::u16string& s) {
     return out;
 }
 
-std::string Sha1Hex(const std::string& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha1(), nullptr)) return {};
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
-}
-
 }  // namespace
 
 RequestSigner::RequestSigner(std::string appSecretId, std::string appKey)
@@ -108,7 +96,7 @@ std::string RequestSigner::Sign(std::string_view body, std::string_view timestam
     std::u16string units = ToUtf16(input);
     std::erase(units, u' ');
     std::sort(units.begin(), units.end());
-    return Sha1Hex(ToUtf8(units));
+    return DigestHex(ToUtf8(units), EVP_sha1());
 }
 
 bool RequestSigner::Verify(std::string_view body, std::string_view timestamp, std::string_view sign) const {
