@@ -17,6 +17,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/CarController.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
@@ -27,27 +28,27 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The drive of a shipped play script: its lines below "scene ingame", with the last
-// departure (the last full throttle) and everything after it put off by `lateBy` seconds.
-std::string DriveOf(int level, double lateBy) {
+// A shipped play script as it stands, or with its last departure (the last full throttle)
+// and every line after it put off by `lateBy` seconds: the same drive, dawdling at the stop.
+std::string ScriptOf(int level, double lateBy) {
     std::ifstream in(std::string(CARPARK_SOURCE_DIR) + "/tests/play/level" + std::to_string(level) + ".txt");
     std::vector<std::string> lines;
-    bool inGame = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "scene ingame") inGame = true;
-        else if (inGame && !line.empty() && line[0] != '#') lines.push_back(line);
-    }
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     size_t departure = lines.size();
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].find("axis Vertical 1") != std::string::npos) departure = i;
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (i < departure || lines[i].empty() || lines[i][0] == '#') {
+            out += lines[i] + "\n";
+            continue;
+        }
         std::istringstream fields(lines[i]);
         double time = 0;
         std::string rest;
         fields >> time;
         std::getline(fields, rest);
-        out += std::to_string(time + (i >= departure ? lateBy : 0.0)) + rest + "\n";
+        out += std::to_string(time + lateBy) + rest + "\n";
     }
     return out;
 }
@@ -93,17 +94,20 @@ struct Outcome {
     float timeLeft = 0;
 };
 
+// Runs the game until the level is won or lost (or two minutes have passed), watching the
+// stop from the moment the level starts; the log then holds only the level's lines.
 template <class Mission>
-Outcome PlayAndCheckTheBoarding(GameHost& host) {
-    CarParkGameRule* rule = CarParkGameRule::single.get();
-    if (!rule) {
-        ADD_FAILURE() << "no level rule";
-        return {};
-    }
+Outcome PlayAndCheckTheBoarding(GameHost& host, engine::LogCapture& log) {
+    CarParkGameRule* rule = nullptr;
     Boarding<Mission> boarding;
-    for (int i = 0; i < 120 * 60 && !rule->isWin && !rule->isFail; ++i) {
+    for (int i = 0; i < 150 * 60 && !(rule && (rule->isWin || rule->isFail)); ++i) {
         host.Run(1, kFrame);
-        boarding.Watch(*rule);
+        if (!rule && (rule = CarParkGameRule::single.get())) log.Clear();
+        if (rule) boarding.Watch(*rule);
+    }
+    if (!rule) {
+        ADD_FAILURE() << "the level never started";
+        return {};
     }
     EXPECT_TRUE(boarding.parked) << "the vehicle is taken in at the stop";
     EXPECT_GE(boarding.people.size(), 3u);
@@ -114,9 +118,10 @@ Outcome PlayAndCheckTheBoarding(GameHost& host) {
     return {rule->isWin, rule->time};
 }
 
-// Each boarding level played from its shipped script in the game host, on time and late:
-// the vehicle is taken in at the stop, everyone who waited gets aboard, the stop goes, and
-// only then is the finish reached; the stars saved are those of the drive.
+// Each boarding level played by its shipped script from the start of the game, with the
+// levels before it won, on time and late: the vehicle is taken in at the stop, everyone who
+// waited gets aboard, the stop goes, and only then is the finish reached; the stars saved
+// are those of the drive, and the next level opens.
 TEST(BoardingLevelPlay, TheShippedDrivesBoardEveryoneBeforeTheWinAndEarnTheirStars) {
     struct Case {
         int level;
@@ -130,16 +135,19 @@ TEST(BoardingLevelPlay, TheShippedDrivesBoardEveryoneBeforeTheWinAndEarnTheirSta
         GameHost::Options o;
         o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
         o.dataDir = data.path().string();
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << DriveOf(c.level, c.lateBy);
+        o.scriptFile = data / "play.txt";
+        std::ofstream(o.scriptFile) << ScriptOf(c.level, c.lateBy);
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());
-            Main::Sington()->GetUserData()->set_nowlevel(c.level);
-            host.Run(1, kFrame);
-            const Outcome out = c.level == 2 ? PlayAndCheckTheBoarding<BusParkMission>(host)
-                                             : PlayAndCheckTheBoarding<CarryMission>(host);
+            // A player who has launched the game before and won the levels before this one.
+            engine::Prefs::SetInt("hasStartUpBefore", 1);
+            for (int won = 1; won < c.level; ++won) {
+                Main::Sington()->GetNowLevelData(won)->set_nowStars(3);
+                Main::Sington()->GetNowLevelData(won + 1)->set_isunlcok(true);
+            }
+            const Outcome out = c.level == 2 ? PlayAndCheckTheBoarding<BusParkMission>(host, log)
+                                             : PlayAndCheckTheBoarding<CarryMission>(host, log);
             ASSERT_TRUE(out.won) << out.timeLeft << " s left";
             host.Run(60 * 6, kFrame);
             for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
