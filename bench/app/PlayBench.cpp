@@ -49,14 +49,27 @@ void AsAFreshProcess() {
 // One whole level played headless from its script, the way the play suite runs it: from the
 // splash through the menus to the win panel, with the physics, the level rule, the HUD and
 // the tweens all running. Reports the median wall time per second of game time.
-void PlayScript(benchmark::State& state, const std::string& script, bool returningPlayer) {
+// levelN.txt starts from a player who has won levels 1 to N-1, as the play suite prepares it.
+void PrepareWonUpTo(const fs::path& folder, int levelsWon) {
+    auto store = engine::SqlitePrefStore::Open(folder);
+    store->SetInt("hasStartUpBefore", 1);
+    for (int k = 1; k <= levelsWon; ++k) {
+        store->SetInt("level" + std::to_string(k) + "_nowStars", 3);
+        store->SetInt("level" + std::to_string(k + 1) + "_isunlcok", 1);
+    }
+    if (levelsWon > 0) store->SetInt("UserData_nowlevel", levelsWon);
+    store->Save();
+}
+
+// levelsWon < 0: a fresh install.
+void PlayScript(benchmark::State& state, const std::string& script, int levelsWon) {
     std::vector<double> perGameSecond, perLevelSecond, cpuPerLevelSecond;
     double gameSeconds = 0, levelSeconds = 0;
     bool won = true;
     for (auto _ : state) {
         state.PauseTiming();
         engine::testing::TempFolder folder;
-        if (returningPlayer) engine::SqlitePrefStore::Open(folder.path())->SetInt("hasStartUpBefore", 1);
+        if (levelsWon >= 0) PrepareWonUpTo(folder.path(), levelsWon);
         AsAFreshProcess();
         engine::LogCapture log;
         game::GameHost::Options options;
@@ -119,19 +132,22 @@ void PlayScript(benchmark::State& state, const std::string& script, bool returni
 
 // The main road and every level script present.
 const bool registered = [] {
-    benchmark::RegisterBenchmark("PlayScript/main-road", PlayScript, std::string("main-road.txt"), false)
+    benchmark::RegisterBenchmark("PlayScript/main-road", PlayScript, std::string("main-road.txt"), -1)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    const std::regex level(R"(level\d+(-[A-Za-z0-9-]+)?\.txt)");
+    const std::regex level(R"(level(\d+)(-[A-Za-z0-9-]+)?\.txt)");
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(PlayFolder(), ec))
         if (std::regex_match(entry.path().filename().string(), level)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        benchmark::RegisterBenchmark(("PlayScript/" + name).c_str(), PlayScript, name, true)
+    for (const std::string& name : names) {
+        std::smatch m;
+        std::regex_match(name, m, level);
+        benchmark::RegisterBenchmark(("PlayScript/" + name).c_str(), PlayScript, name, std::stoi(m[1].str()) - 1)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+    }
     return true;
 }();
 
