@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "app/GameHost.h"
@@ -10,11 +9,11 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CarController.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
-#include "tests/support/PlayScript.h"
 
 namespace game {
 namespace {
@@ -25,8 +24,8 @@ struct LevelScript {
     int stars;
 };
 
-// Each parking level's play script, driven from the moment its play scene has loaded on the
-// level's shipped template and the real physics: the drive passes every guide point of the
+// Each parking level's play script played from the start of the game, through the menus to
+// its level, on the level's shipped template and the real physics: the drive passes every guide point of the
 // route, standing in the bay wins the level, and the stars it is written for are saved.
 TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars) {
     for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1},
@@ -34,21 +33,26 @@ TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars
         SCOPED_TRACE(s.file);
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        const std::string drive = test_support::LevelDrive(s.file);
-        ASSERT_FALSE(drive.empty());
         GameHost::Options o;
         o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
         o.dataDir = data.path().string();
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << drive;
+        {
+            // A player who has started the game before and won the levels before this one.
+            GameHost before(o);
+            engine::Prefs::SetInt("hasStartUpBefore", 1);
+            for (int k = 1; k < s.level; ++k) {
+                engine::Prefs::SetInt("level" + std::to_string(k) + "_nowStars", 3);
+                engine::Prefs::SetInt("level" + std::to_string(k + 1) + "_isunlcok", 1);
+            }
+            engine::Prefs::Save();
+        }
+        o.scriptFile = std::string(CARPARK_SOURCE_DIR) + "/tests/play/" + s.file;
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());
-            Main::Sington()->GetUserData()->set_nowlevel(s.level);
-            host.Run(1, 1.0 / 60.0);
+            for (int i = 0; i < 60 * 60 && !CarParkGameRule::single; ++i) host.Run(1, 1.0 / 60.0);
             CarParkGameRule* rule = CarParkGameRule::single.get();
-            ASSERT_NE(rule, nullptr);
+            ASSERT_NE(rule, nullptr) << "the menus lead to the level";
             for (int i = 0; i < 60 * 120 && !rule->isWin && !rule->isFail; ++i) host.Run(1, 1.0 / 60.0);
             ASSERT_TRUE(rule->isWin);
             ASSERT_EQ(rule->level, s.level);
@@ -68,7 +72,9 @@ TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars
             host.Run(60 * 5, 1.0 / 60.0);
             EXPECT_EQ(Main::Sington()->GetNowLevelData(s.level)->nowStars(), s.stars);
             EXPECT_TRUE(Main::Sington()->GetNowLevelData(s.level + 1)->isunlcok());
-            for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+            // The splash's and the loader's own lines on the way to the level are not the level's.
+            for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log))
+                if (e.rfind("ApplicationLoadLevel", 0) != 0 && e.rfind(" delay ", 0) != 0) ADD_FAILURE() << e;
         }
         engine::Content::SetRoot({});
     }
