@@ -8,7 +8,6 @@
 #include "levels/ParkArea.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/CarController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
@@ -24,9 +23,10 @@ struct LevelScript {
     int stars;
 };
 
-// Each parking level's play script played from the start of the game, through the menus to
-// its level, on the level's shipped template and the real physics: the drive passes every guide point of the
-// route, standing in the bay wins the level, and the stars it is written for are saved.
+// Each parking level's play script, played from the start of the game through the menus to its
+// level, on the level's shipped template and the real physics: the drive passes every guide
+// point of the route, standing in the bay wins the level, and the stars it is written for are
+// saved.
 TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars) {
     for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1},
                           LevelScript{"level5.txt", 5, 3}, LevelScript{"level6.txt", 6, 3}}) {
