@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "app/GameHost.h"
 #include "levels/CarParkGameRule.h"
+#include "levels/GuidePointNode.h"
 #include "levels/ParkArea.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/CarController.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
-#include "tests/support/PlayScript.h"
 
 namespace game {
 namespace {
@@ -27,51 +23,58 @@ struct LevelScript {
     int stars;
 };
 
-// Each parking level's script driven from the moment its play scene has loaded, on the level's
-// shipped template and the real physics: the car ends standing in the bay, the bay's taking wins
-// the level, and the stars the drive is written for are the ones saved.
-TEST(ParkingLevels, EachScriptedDriveParksInTheBayAndWinsItsStars) {
-    for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1}}) {
+// Each parking level's play script, played from the start of the game through the menus to its
+// level, on the level's shipped template and the real physics: the drive passes every guide
+// point of the route, standing in the bay wins the level, and the stars it is written for are
+// saved.
+TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars) {
+    for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1},
+                          LevelScript{"level5.txt", 5, 3}, LevelScript{"level6.txt", 6, 3}}) {
         SCOPED_TRACE(s.file);
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        const std::string drive = test_support::LevelDrive(s.file);
-        ASSERT_FALSE(drive.empty());
         GameHost::Options o;
         o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
         o.dataDir = data.path().string();
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << drive;
+        {
+            // A player who has started the game before and won the levels before this one.
+            GameHost before(o);
+            engine::Prefs::SetInt("hasStartUpBefore", 1);
+            for (int k = 1; k < s.level; ++k) {
+                engine::Prefs::SetInt("level" + std::to_string(k) + "_nowStars", 3);
+                engine::Prefs::SetInt("level" + std::to_string(k + 1) + "_isunlcok", 1);
+            }
+            engine::Prefs::Save();
+        }
+        o.scriptFile = std::string(CARPARK_SOURCE_DIR) + "/tests/play/" + s.file;
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());
-            Main::Sington()->GetUserData()->set_nowlevel(s.level);
-            host.Run(1, 1.0 / 60.0);
+            for (int i = 0; i < 60 * 60 && !CarParkGameRule::single; ++i) host.Run(1, 1.0 / 60.0);
             CarParkGameRule* rule = CarParkGameRule::single.get();
-            ASSERT_NE(rule, nullptr);
-            const bool trace = std::getenv("PARK_TRACE") != nullptr;
-            for (int i = 0; i < 60 * 200 && !rule->isWin && !rule->isFail; ++i) {
-                host.Run(1, 1.0 / 60.0);
-                if (trace && rule->userCar && i % 15 == 0) {
-                    engine::Transform* t = rule->userCar->transform();
-                    std::printf("t=%.2f pos=(%.2f, %.2f, %.2f) yaw=%.1f v=%.2f\n", i / 60.0, t->position().x,
-                                t->position().y, t->position().z, t->eulerAngles().y, rule->userCar->forwardSpeed());
-                }
-            }
+            ASSERT_NE(rule, nullptr) << "the menus lead to the level";
+            for (int i = 0; i < 60 * 120 && !rule->isWin && !rule->isFail; ++i) host.Run(1, 1.0 / 60.0);
             ASSERT_TRUE(rule->isWin);
-            ASSERT_TRUE(rule->userCar);
+            ASSERT_EQ(rule->level, s.level);
             ParkArea* bay = engine::GameObject::FindObjectOfType<ParkArea>();
             ASSERT_NE(bay, nullptr);
-            EXPECT_TRUE(bay->succeed) << "the level is won by taking the bay";
+            EXPECT_TRUE(bay->succeed) << "won by taking the bay";
+            auto points = engine::GameObject::FindObjectsOfType<GuidePointNode>();
+            EXPECT_GE(points.size(), 2u);
+            for (GuidePointNode* p : points) {
+                const std::string& name = p->gameObject()->name();
+                EXPECT_TRUE(name.size() > 6 && name.compare(name.size() - 6, 6, "--Done") == 0) << name << " was not passed";
+            }
+
             auto level = Main::Sington()->GetNowLevelData(s.level);
-            std::printf("%s: %.1f s left\n", s.file, rule->time);
             const int stars = (rule->time > level->g1st()) + (rule->time > level->g2st()) + (rule->time > level->g3st());
             EXPECT_EQ(stars, s.stars) << rule->time << " s left";
             host.Run(60 * 5, 1.0 / 60.0);
             EXPECT_EQ(Main::Sington()->GetNowLevelData(s.level)->nowStars(), s.stars);
             EXPECT_TRUE(Main::Sington()->GetNowLevelData(s.level + 1)->isunlcok());
-            for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+            // The splash's and the loader's own lines on the way to the level are not the level's.
+            for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log))
+                if (e.rfind("ApplicationLoadLevel", 0) != 0 && e.rfind(" delay ", 0) != 0) ADD_FAILURE() << e;
         }
         engine::Content::SetRoot({});
     }
