@@ -37,6 +37,7 @@ void LoaderCar::MissionStart() {
     MissionNode::MissionStart();
     loaderCar();
     setCarposition();
+    if (car) HandOverLoad(car.get());
     MissionComplete();
 }
 
@@ -64,7 +65,6 @@ void LoaderCar::loaderCar() {
     }
     HideMarker(gameObject());
     HideMarker(dire.get());
-    HandOverLoad(spawned);
 }
 
 void LoaderCar::HandOverLoad(engine::GameObject* spawned) {
