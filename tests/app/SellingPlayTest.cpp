@@ -11,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CarController.h"
 #include "platform/runtime/Content.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levels/SellGoodMission.h"
 #include "levels/SellLevelMission.h"
 #include "levels/SellMissionChanger.h"
 #include "platform/core/Debug.h"
