@@ -59,6 +59,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     PhysicsSettings::Load(settings + "physics.json").Apply();
 
     if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile)) ok_ = false;
+    SceneManager::sceneLoaded().AddListener(
+        [](Scene scene, LoadSceneMode) { InputSystem::Current().NoteSceneLoaded(scene.name()); });
 
     if (!options.startScene.empty()) {
         auto list = BuildList::Read(Content::BuildListPath());

@@ -43,6 +43,10 @@ bool InputSystem::HasAxis(std::string_view name) const {
 
 void InputSystem::SetScript(std::unique_ptr<ScriptedInput> script) { script_ = std::move(script); }
 
+void InputSystem::NoteSceneLoaded(std::string_view name) {
+    if (script_) script_->NoteSceneLoaded(name);
+}
+
 void InputSystem::SetObjectTapHandler(std::function<bool(std::string_view)> handler) {
     tapHandler_ = std::move(handler);
 }

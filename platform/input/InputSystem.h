@@ -46,6 +46,8 @@ public:
     // Installs a script whose events are fed at the frames their times are reached.
     void SetScript(std::unique_ptr<ScriptedInput> script);
     const ScriptedInput* script() const { return script_.get(); }
+    // Passes a finished scene load on to the script, whose sections may wait for it.
+    void NoteSceneLoaded(std::string_view name);
     // Resolves taps on named UI objects; the UI toolkit installs it.
     void SetObjectTapHandler(std::function<bool(std::string_view path)> handler);
     const std::function<bool(std::string_view)>& objectTapHandler() const { return tapHandler_; }

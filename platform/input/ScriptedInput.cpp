@@ -110,9 +110,23 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::vector<std::string_view> words = Split(line);
         if (words.empty() || words[0].front() == '#') continue;
+        if (words[0] == "scene") {
+            if (words.size() < 2) {
+                good = false;
+                Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) +
+                                ": expected \"scene NAME\": " + std::string(line));
+                continue;
+            }
+            // Scene names may hold spaces: the name is the rest of the line.
+            size_t start = words[1].data() - line.data();
+            size_t end = words.back().data() + words.back().size() - line.data();
+            script->sections_.emplace_back(line.substr(start, end - start));
+            continue;
+        }
         try {
             Event e = ParseLine(line);
             e.line = lineNumber;
+            e.section = static_cast<int>(script->sections_.size());
             script->events_.push_back(std::move(e));
         } catch (const LineError& error) {
             good = false;
@@ -120,9 +134,10 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
                             error.what() + ": " + std::string(line));
         }
     }
-    // Lines need not be in time order; events of one time keep their line order.
-    std::stable_sort(script->events_.begin(), script->events_.end(),
-                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    // Lines need not be in time order within a section; events of one time keep their line order.
+    std::stable_sort(script->events_.begin(), script->events_.end(), [](const Event& a, const Event& b) {
+        return a.section != b.section ? a.section < b.section : a.time < b.time;
+    });
     if (ok) *ok = good;
     return script;
 }
@@ -150,7 +165,20 @@ void ScriptedInput::SetObjectTapHandler(std::function<bool(std::string_view)> ha
 }
 
 void ScriptedInput::FireDue(double now, InputSystem& input) {
-    while (next_ < events_.size() && events_[next_].time <= now + kTimeSlack) Fire(events_[next_++], input);
+    for (;;) {
+        while (next_ < events_.size() && events_[next_].section == section_ &&
+               sectionStart_ + events_[next_].time <= now + kTimeSlack)
+            Fire(events_[next_++], input);
+        const bool sectionDone = next_ >= events_.size() || events_[next_].section > section_;
+        if (!sectionDone || section_ >= static_cast<int>(sections_.size()) || !awaitedSceneLoaded_) return;
+        ++section_;
+        sectionStart_ = now;
+        awaitedSceneLoaded_ = false;
+    }
+}
+
+void ScriptedInput::NoteSceneLoaded(std::string_view name) {
+    if (section_ < static_cast<int>(sections_.size()) && sections_[section_] == name) awaitedSceneLoaded_ = true;
 }
 
 std::string ScriptedInput::Where(const Event& e) const {

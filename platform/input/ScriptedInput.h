@@ -24,6 +24,13 @@ class InputSystem;
 //   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
 //
+// A line "scene NAME" starts a section: its events wait until a load of scene NAME has
+// finished since the section before it began and every earlier event has fired, and their
+// times count from that frame. So a script need not know how long a load or a fade takes.
+//
+//   scene Garage
+//   1.0 tapobject Canvas/Play  one second after the garage has loaded
+//
 // Blank lines and lines starting with "#" are skipped. A bad line is an error line naming the
 // file and its line number; it is left out and the rest still run.
 class ScriptedInput {
@@ -36,6 +43,7 @@ public:
         KeyCode key = KeyCode::None;
         std::string text;  // axis name or object path
         Vector3 value;     // axis value in x, a point, or a reading
+        int section = 0;   // 0: timed from the start; n: from the start of the n-th section
     };
 
     // Reads the file and installs its events in the current engine's input (replacing any
@@ -49,6 +57,8 @@ public:
 
     // Feeds every event due by `now` (seconds) to `input`.
     void FireDue(double now, InputSystem& input);
+    // Told by the host whenever a scene has finished loading.
+    void NoteSceneLoaded(std::string_view name);
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<Event>& events() const { return events_; }
 
@@ -58,7 +68,11 @@ private:
 
     std::string source_;
     std::vector<Event> events_;
+    std::vector<std::string> sections_;  // the scene each section waits for, from section 1
     size_t next_ = 0;
+    int section_ = 0;
+    double sectionStart_ = 0.0;
+    bool awaitedSceneLoaded_ = false;
 };
 
 }  // namespace engine

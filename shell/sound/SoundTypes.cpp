@@ -72,9 +72,7 @@ void RegisterSoundTypes(engine::TypeRegistry& registry) {
         .Base<engine::Behaviour>()
         .Field("soundName", &SceneSoundPlay::soundName);
     registry.Type<ButtonSound>("ButtonSound").Base<engine::Behaviour>().Field("click", &ButtonSound::click);
-    registry.Type<ButtonSoundOnClick>("ButtonSoundOnClick")
-        .Base<engine::Behaviour>()
-        .Field("click", &ButtonSoundOnClick::click);
+    registry.Type<ButtonSoundOnClick>("ButtonSoundOnClick").Base<ButtonSound>();
     registry.Type<DelayEnterAudioListence>("DelayEnterAudioListence").Base<engine::Behaviour>();
 }
 

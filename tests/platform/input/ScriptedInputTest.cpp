@@ -54,6 +54,38 @@ TEST_F(ScriptedInputTest, EventsFireOnTheFrameTheirTimeIsReached) {
     EXPECT_EQ(world.log().Count(LogType::Error), 0u);
 }
 
+// A section waits for its scene's load, counted from the earlier section's start, and only
+// once the earlier events are done; a load of another scene, or one before the earlier
+// section began, does not start it.
+TEST_F(ScriptedInputTest, ASceneSectionCountsFromTheFrameItsSceneLoaded) {
+    ASSERT_TRUE(LoadScript(
+        "0.5 key A press\n"
+        "scene Garage\n"
+        "0.5 key B press\n"
+        "0 key C press\n"
+        "scene Garage\n"
+        "0 key D press\n"));
+    InputSystem& input = InputSystem::Current();
+    auto firstDown = [&](KeyCode key, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            world.Step();
+            if (Input::GetKeyDown(key)) return Time::frameCount();
+        }
+        return -1;
+    };
+    input.NoteSceneLoaded("Garage");  // before A has fired: it still counts for the first section
+    EXPECT_EQ(firstDown(KeyCode::A, 40), 30);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::C)) << "the section starts on the frame the first one ends";
+    EXPECT_EQ(firstDown(KeyCode::B, 40), 60);
+    input.NoteSceneLoaded("Cover");
+    EXPECT_EQ(firstDown(KeyCode::D, 60), -1) << "the second section waits for a second Garage load";
+    input.NoteSceneLoaded("Garage");
+    const int loadedAt = Time::frameCount();
+    EXPECT_EQ(firstDown(KeyCode::D, 5), loadedAt + 1);
+    EXPECT_TRUE(input.script()->finished());
+    EXPECT_EQ(world.log().Count(LogType::Error), 0u);
+}
+
 TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
     EXPECT_FALSE(LoadScript(
         "0.1 key Space down\n"
