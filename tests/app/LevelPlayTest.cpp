@@ -25,6 +25,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
+#include "tests/support/PlayScript.h"
 
 namespace game {
 namespace {
@@ -48,14 +49,14 @@ protected:
 };
 
 // The shipped first level, played in the game host: the chosen car spawns on the ground
-// physics at the level's car node, full throttle drives it through the gate, and the won
-// level is in the saved progress when the game starts again.
-TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
+// physics at the level's car node, the level's scripted drive parks it in the bay, and the
+// won level is in the saved progress when the game starts again.
+TEST_F(LevelPlay, ParkingInTheBayOfTheFirstLevelWinsItAndSavesTheProgress) {
     int coinsBefore = 0;
     int stars = 0;
     int timeLeft = 0;
     {
-        GameHost host(Options("1.0 axis Vertical 1\n"));
+        GameHost host(Options(test_support::LevelDrive("level1.txt")));
         ASSERT_TRUE(host.ok());
         coinsBefore = Main::Sington()->GetUserData()->money();
         host.Run(30, 1.0 / 60.0);
@@ -70,7 +71,8 @@ TEST_F(LevelPlay, DrivingIntoTheGateOfTheFirstLevelWinsItAndSavesTheProgress) {
         for (int i = 0; i < 60 * 30 && !rule->isWin; ++i) host.Run(1, 1.0 / 60.0);
         ASSERT_TRUE(rule->isWin) << "car at " << car->position().x << ", " << car->position().y << ", "
                                  << car->position().z;
-        EXPECT_GT(car->position().z, 90.0f);
+        EXPECT_NEAR(car->position().x, -18.0f, 1.0f) << "standing in the bay";
+        EXPECT_NEAR(car->position().z, -3.0f, 0.6f);
         EXPECT_FALSE(rule->isFail);
         timeLeft = static_cast<int>(rule->time);
         auto level = Main::Sington()->GetNowLevelData(1);
