@@ -140,11 +140,13 @@ load = {"name": "TruckLoad", "active": False,
             {"name": "CargoArea", "transform": {"position": [0, 1.85, -1.55]},
              "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.7, 1.3, 0.9]}},
                             {"type": "GoodTriger", "id": "cargo"}]},
-            # The rails are a body of their own, carried kinematic like the car's cage.
-            {"name": "Rails", "components": [{"type": "Rigidbody", "fields": {"mass": 20, "isKinematic": True}}],
-             "children": [rail("RailBack", [0, 1.47, -1.98], [1.8, 0.4, 0.06]),
-                          rail("RailLeft", [-0.88, 1.47, -1.6], [0.08, 0.4, 0.7]),
-                          rail("RailRight", [0.88, 1.47, -1.6], [0.08, 0.4, 0.7])]},
+            # Without a body of their own the rails join the car's shape, standing on its bed
+            # all round the goods, so nothing slips under or past them.
+            {"name": "Rails",
+             "children": [rail("RailBack", [0, 1.4, -1.98], [1.8, 0.4, 0.06]),
+                          rail("RailFront", [0, 1.4, -1.12], [1.8, 0.4, 0.06]),
+                          rail("RailLeft", [-0.88, 1.4, -1.55], [0.08, 0.4, 0.9]),
+                          rail("RailRight", [0.88, 1.4, -1.55], [0.08, 0.4, 0.9])]},
         ] + [good_object(key, f"good{i}", [(i - 1) * 0.5, BED_Y, -1.55]) for i, key in enumerate(LOAD)] + [
             {"name": "SellCanvas",
              "components": [{"type": "RectTransform"},
