@@ -61,9 +61,6 @@ void SellGoodsUICtrl::OnBuy() {
     if (arrows) arrows->SetActive(false);
     if (auto* image = GetComponent<engine::Image>()) image->set_enabled(false);
 
-    for (auto* collider : goods->GetComponentsInChildren<engine::Collider>(true)) collider->set_isTrigger(true);
-    if (auto* body = goods->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
-
     engine::Transform* good = goods->transform();
     engine::Ref<SellGoodsUICtrl> self(this);
     engine::Ref<SellGoodMission> to(customer);
@@ -78,6 +75,10 @@ void SellGoodsUICtrl::OnBuy() {
                 });
         });
     engine::TransformTween::Rotate(good, engine::Vector3::zero(), kTurnTime).SetEase(engine::Ease::Linear);
+    // Turning a collider into a trigger tells the cargo area at once that the good left; by
+    // then the throw must be under way, or the sale would read as a good falling off.
+    for (auto* collider : goods->GetComponentsInChildren<engine::Collider>(true)) collider->set_isTrigger(true);
+    if (auto* body = goods->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
     engine::AudioManager::PlaySound("GetGood");
 }
 

@@ -126,7 +126,8 @@ for i, key in enumerate(LOAD):
     buttons.append({
         "name": "Sell_" + key,
         "components": [
-            rect((0.3 + 0.2 * i, 0.5), (0.3 + 0.2 * i, 0.5), (0.5, 0.5), (150, 150)),
+            # Between the driving controls, which hold both bottom corners.
+            rect((0.38 + 0.12 * i, 0.5), (0.38 + 0.12 * i, 0.5), (0.5, 0.5), (130, 130)),
             {"type": "Image", "fields": {"sprite": {"resource": icon(key)}, "preserveAspect": True}},
             {"type": "Button", "fields": {"onClick": {"calls": [
                 {"target": {"ref": f"sell{i}"}, "method": "OnBuy", "argument": "None"}]}}},
