@@ -2,11 +2,14 @@
 """Writes the goods-selling content: the good templates Goods/good1..good10 and their
 materials (textured with the icon their record names), the truck's load Sell/TruckLoad
 (cargo area, rails, three goods, the sell buttons), the customer template Mission with its
-controller, and the pictures of the thought bubble, the faces and the customers' skins.
+controller, the pictures of the thought bubble, the faces and the customers' skins, and the
+sounds of a sale (the throw, the till and the customer's goodbye).
 Run again after changing a good record or the load."""
 import json
 import math
+import random
 import struct
+import wave
 import zlib
 from pathlib import Path
 
@@ -250,3 +253,66 @@ mission = {"name": "Mission",
                                                     {"type": "Image", "id": "want",
                                                      "fields": {"raycastTarget": False}}]}]}]}
 write(RES / "Mission.json", {"$template": mission})
+
+
+# ---- the sounds of a sale: 16-bit mono waves named as the sound groups' variations
+RATE = 22050
+
+
+def wav(name, seconds, sample):
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, sample(i / RATE))) * 32000))
+                      for i in range(int(seconds * RATE)))
+    with wave.open(str(RES / "Audio" / f"{name}.wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames)
+
+
+def envelope(t, attack, decay):
+    return min(1.0, t / attack) * math.exp(-t / decay)
+
+
+def whoosh(rise, seed):
+    # a swish of air whose pitch climbs as the good leaves the hand
+    noise = random.Random(seed)
+    state = [0.0]
+
+    def sample(t):
+        cutoff = 0.05 + 0.25 * t / 0.5
+        state[0] += cutoff * (noise.uniform(-1, 1) - state[0])
+        tone = math.sin(2 * math.pi * (300 + rise * t) * t) * 0.25
+        return (state[0] * 1.6 + tone) * 0.7 * math.sin(math.pi * min(t / 0.5, 1.0))
+    return sample
+
+
+def till(notes):
+    # the till's bell: two bright strikes, each ringing out
+    def sample(t):
+        out = 0.0
+        for start, freq in notes:
+            if t >= start:
+                u = t - start
+                out += envelope(u, 0.004, 0.18) * (math.sin(2 * math.pi * freq * u) +
+                                                   0.4 * math.sin(2 * math.pi * freq * 2.76 * u))
+        return out * 0.45
+    return sample
+
+
+def goodbye(t):
+    # two sung notes falling a fifth, "bye-bye", with a little vibrato
+    out = 0.0
+    for start, length, freq in ((0.0, 0.42, 660.0), (0.45, 0.5, 440.0)):
+        if start <= t < start + length:
+            u = t - start
+            f = freq * (1 + 0.01 * math.sin(2 * math.pi * 5.5 * u))
+            shape = math.sin(math.pi * u / length)
+            out += shape * sum(a * math.sin(2 * math.pi * f * k * u) for k, a in ((1, 0.6), (2, 0.25), (3, 0.12)))
+    return out * 0.8
+
+
+wav("GetGood_1", 0.5, whoosh(900, 1))
+wav("GetGood_2", 0.5, whoosh(1300, 2))
+wav("Buy_1", 0.8, till([(0.0, 1318.5), (0.12, 1760.0)]))
+wav("Buy_2", 0.8, till([(0.0, 1568.0), (0.12, 2093.0)]))
+wav("Good_bye_1", 1.0, goodbye)
