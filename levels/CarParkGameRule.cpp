@@ -243,6 +243,12 @@ void CarParkGameRule::ShowWinUI() {
                            "x" + std::to_string(seconds) + "    x" + engine::ToText(timeBonusRate));
     auto user = main->GetUserData();
     user->set_money(user->money() + starBonus + timeBonus + nowMoney);
+    // Headless runs and the play scripts' checks read the outcome from these two lines.
+    engine::Debug::Log("Level " + std::to_string(level) + " won: " + std::to_string(stars) + " stars, " +
+                       engine::ToText(time) + " s left");
+    engine::Debug::Log("Coins: " + std::to_string(starBonus) + " for " + std::to_string(newStars) + " new stars + " +
+                       std::to_string(timeBonus) + " for " + std::to_string(seconds) + " s + " +
+                       std::to_string(nowMoney) + " from the level = " + std::to_string(user->money()));
 
     const std::string levelId = std::to_string(main->GetUserData()->nowlevel());
     engine::Tweens::DelayedCall(d, [] { UITween::ShowTween("winOver"); }, true).SetLink(this);

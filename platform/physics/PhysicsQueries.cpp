@@ -31,8 +31,7 @@ public:
     std::vector<RawHit> hits;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != filter_.ignoreObject;
+        return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -64,8 +63,7 @@ public:
     RawHit best{};
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != filter_.ignoreObject;
+        return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -91,8 +89,7 @@ public:
     std::vector<ColliderProxy*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != filter_.ignoreObject;
+        return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -132,6 +129,15 @@ bool CheckRay(Vector3 origin, Vector3& direction, float& maxDistance, const char
 }
 
 }  // namespace
+
+bool QueryFilter::MayAccept(const btCollisionObject* object) const {
+    if (object == ignoreObject) return false;
+    const PhysicsOwner* owner = OwnerOf(object);
+    if (!owner) return false;  // nothing to report it as
+    if (owner->collider) return Accepts(owner->collider);
+    // A body's compound: its children may differ in layer and trigger, but share the body.
+    return !(ignoreBody && owner->body && owner->body->rigidbody == ignoreBody);
+}
 
 bool QueryFilter::Accepts(const ColliderProxy* p) const {
     if (!p || !p->collider) return false;

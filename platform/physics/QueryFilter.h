@@ -19,6 +19,10 @@ struct QueryFilter {
     const btCollisionObject* ignoreObject = nullptr;
 
     bool Accepts(const ColliderProxy* p) const;
+    // Before the exact test of a shape: false when nothing of `object` could be accepted (the
+    // ignored object or body, or a collider of its own that Accepts refuses), so that the
+    // costly narrow-phase test of a wheel's own car or of a trigger is skipped.
+    bool MayAccept(const btCollisionObject* object) const;
 };
 
 // The collider behind a simulation object hit at `childIndex` (a compound's child).

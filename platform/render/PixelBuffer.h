@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Color32.h"
@@ -11,6 +12,10 @@ namespace engine {
 // The storage behind textures, render textures and the screen, so that immediate drawing,
 // cameras and ReadPixels all work on the same thing. Out-of-range reads give transparent
 // black and out-of-range writes are dropped: drawing that spills over an edge is clipped.
+//
+// Every camera clears the whole screen each frame and nothing reads most of those frames,
+// so a fill of the whole buffer is only remembered; the pixels are written when something
+// reads or draws on them.
 class PixelBuffer {
 public:
     PixelBuffer() = default;
@@ -22,9 +27,14 @@ public:
     bool empty() const { return pixels_.empty(); }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    Color32 Get(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Color32{}; }
+    Color32 Get(int x, int y) const {
+        if (!Contains(x, y)) return Color32{};
+        return uniform_ ? *uniform_ : pixels_[Index(x, y)];
+    }
     void Set(int x, int y, Color32 c) {
-        if (Contains(x, y)) pixels_[Index(x, y)] = c;
+        if (!Contains(x, y)) return;
+        Materialize();
+        pixels_[Index(x, y)] = c;
     }
     void Fill(Color32 c);
     // Fills the part of the rectangle that lies inside the buffer.
@@ -32,15 +42,26 @@ public:
     // New size; the content is discarded and every pixel becomes `fill`.
     void Reset(int width, int height, Color32 fill = {});
 
-    const std::vector<Color32>& data() const { return pixels_; }
-    std::vector<Color32>& data() { return pixels_; }
+    const std::vector<Color32>& data() const {
+        Materialize();
+        return pixels_;
+    }
+    std::vector<Color32>& data() {
+        Materialize();
+        return pixels_;
+    }
 
 private:
+    // Writes a remembered whole-buffer fill into the pixels.
+    void Materialize() const;
+
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) + static_cast<std::size_t>(width_) * static_cast<std::size_t>(y); }
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    // Reading a const buffer may still have to write out a remembered fill.
+    mutable std::vector<Color32> pixels_;
+    mutable std::optional<Color32> uniform_;  // set: every pixel is this, whatever pixels_ holds
 };
 
 }  // namespace engine

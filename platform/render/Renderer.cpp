@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Transform.h"
 #include "platform/render/RenderSystem.h"
@@ -10,13 +11,15 @@ namespace engine {
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
 Bounds Renderer::ToWorld(const Transform& t, const Bounds& local) {
-    const Vector3 mn = local.min(), mx = local.max();
-    Bounds out(t.TransformPoint(mn), Vector3::zero());
-    for (int i = 1; i < 8; ++i) {
-        const Vector3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
-        out.Encapsulate(t.TransformPoint(corner));
-    }
-    return out;
+    // Every renderer's box is worked out each frame, so not from its eight corners: the box
+    // around an affine image of a box is its carried centre and, on each world axis, the
+    // image's half-axes' absolute reaches added up (the same box the corners give).
+    const Vector3 e = local.extents();
+    const Vector3 x = t.TransformVector({e.x, 0, 0}), y = t.TransformVector({0, e.y, 0}),
+                  z = t.TransformVector({0, 0, e.z});
+    const Vector3 half{std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x), std::fabs(x.y) + std::fabs(y.y) + std::fabs(z.y),
+                       std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z)};
+    return Bounds(t.TransformPoint(local.center()), half * 2.0f);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }

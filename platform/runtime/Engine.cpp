@@ -38,6 +38,7 @@ Engine::~Engine() {
     TypeRegistry::SetCurrent(&types_);
     graph_.Clear();
     graph_.set_services(nullptr);
+    foundSystems_.clear();
     systems_.clear();
     CurrentEngine() = previous_;
     SceneGraph::SetCurrent(previousGraph_ == &graph_ ? nullptr : previousGraph_);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneGraph.h"
@@ -51,8 +52,17 @@ public:
     }
     template <class S>
     S* GetSystem() const {
+        // Statics such as Time and the render surface look their system up on every call,
+        // many times a frame, so a type found once is remembered (systems live as long as
+        // the engine).
+        const void* key = SystemKey<S>();
+        for (const auto& [k, found] : foundSystems_)
+            if (k == key) return static_cast<S*>(found);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+            if (auto* t = dynamic_cast<S*>(s.get())) {
+                foundSystems_.emplace_back(key, t);
+                return t;
+            }
         return nullptr;
     }
 
@@ -85,6 +95,13 @@ private:
     InvokeScheduler invokes_;
     NotificationCenter notifications_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // One address per system type asked for, and the system (as that type) it found.
+    template <class S>
+    static const void* SystemKey() {
+        static const char key = 0;
+        return &key;
+    }
+    mutable std::vector<std::pair<const void*, void*>> foundSystems_;
     bool quitRequested_ = false;
 
     Engine* previous_ = nullptr;

@@ -148,6 +148,9 @@ void SceneLoader::Apply(Request& request) {
         for (SceneData* scene : graph.LoadedScenes())
             if (scene->handle != handle && scene->handle != graph.keptScene()) old.push_back(scene->handle);
         for (int h : old) graph.UnloadScene(h);
+        // The fixed steps start afresh with the scene, so that a scene plays out the same
+        // whatever frames came before it (a replayed drive lands where it landed before).
+        Engine::Current().time().fixedAccumulator = 0.0;
     }
     Placement placement;
     placement.scene = handle;

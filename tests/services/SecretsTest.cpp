@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/testing/TempFolder.h"
 #include "promotion/PromotSystemManagers.h"
 #include "services/AnalyticsEvent.h"
@@ -43,6 +46,12 @@ TEST(AdServicesInTheGame, RunWithoutWritingAnyKeyOrIdToTheLog) {
         SDKManager* hub = SDKManager::Instance();
         ASSERT_NE(hub, nullptr);
         host.Run(240, 1.0 / 60.0);  // the shipped latencies are a second or two
+        // The analytics check takes its time on the wall clock, and a headless run of four
+        // game seconds can be over before it has: the game keeps running until it is in.
+        for (int i = 0; i < 2000 && !engine::AnalyticsSdk::Current().hasUserId(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.Run(1, 1.0 / 60.0);
+        }
         ASSERT_TRUE(hub->IsInterstitialAdReady());
         ASSERT_TRUE(hub->IsRewardAdReady());
         SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "splashscreen", true);

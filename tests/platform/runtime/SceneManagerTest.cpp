@@ -97,6 +97,28 @@ TEST_F(Scenes, SingleLoadAppliesAtFrameEndAndKeepsOnlyKeptObjects) {
     EXPECT_TRUE(keeperRef);
 }
 
+// With 1/60 s frames and 0.02 s fixed steps, one frame in six has no fixed step; which one
+// must follow the scene's load, not the frames before it, or a replayed drive would land
+// elsewhere depending on how long the menus took.
+TEST_F(Scenes, FixedStepsFollowTheSameBeatAfterEverySingleLoad) {
+    auto beatAfterLoad = [&] {
+        SceneManager::LoadScene("Cover");
+        world.Step(1);
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            const float before = Time::fixedTime();
+            world.Step(1);
+            steps.push_back(static_cast<int>((Time::fixedTime() - before) / Time::fixedDeltaTime() + 0.5f));
+        }
+        return steps;
+    };
+    const std::vector<int> first = beatAfterLoad();
+    for (int frames = 1; frames < 6; ++frames) {
+        world.Step(frames);
+        EXPECT_EQ(beatAfterLoad(), first) << frames << " frames before the load";
+    }
+}
+
 TEST_F(Scenes, SceneObjectsReferAcrossRootsAndHaveAwokenWhenTheEventFires) {
     Car* seenAwake = nullptr;
     SceneManager::sceneLoaded().AddListener([&](Scene, LoadSceneMode) {

@@ -1,0 +1,64 @@
+#include "tests/play/GameRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+extern char** environ;
+
+namespace play_test {
+
+GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds) {
+    GameRun run;
+    const std::string output = dataDir.string() + ".log";
+    std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir",      dataDir.string(), "--script",
+                                     script.string(),    "--seconds", std::to_string(seconds)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.lines.push_back("could not start " + args[0]);
+        return run;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+
+    std::ifstream in(output);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+std::vector<std::string> GameRun::Scenes() const {
+    std::vector<std::string> scenes;
+    for (const std::string& line : LinesStartingWith("Loaded scene ")) scenes.push_back(line.substr(13));
+    return scenes;
+}
+
+std::vector<std::string> GameRun::LinesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+std::string GameRun::Tail(size_t count) const {
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) text += lines[i] + "\n";
+    return text;
+}
+
+}  // namespace play_test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace play_test {
+
+// One run of the game executable as a child process on a data folder and an input script,
+// headless and as fast as the machine allows, for a bounded stretch of game time.
+struct GameRun {
+    int exitCode = -1;  // -1: it did not exit normally (killed, or never started)
+    std::vector<std::string> lines;  // what it logged, stdout and stderr together
+
+    // Runs `carpark --data-dir DIR --script FILE --seconds S`; its output goes to a file
+    // beside the data folder, so the folder holds only what the game itself writes.
+    static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds);
+
+    // The scenes loaded, in order.
+    std::vector<std::string> Scenes() const;
+    // Lines that begin with `prefix`.
+    std::vector<std::string> LinesStartingWith(const std::string& prefix) const;
+    // The whole output, for failure messages.
+    std::string Tail(size_t count = 40) const;
+};
+
+}  // namespace play_test

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/testing/TempFolder.h"
+#include "tests/play/GameRun.h"
+#include "tests/play/LevelRules.h"
+#include "tests/play/SavedStore.h"
+
+namespace play_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PlayFolder() { return fs::path(CARPARK_SOURCE_DIR) / "tests" / "play"; }
+
+// Every script in the play folder whose name matches, so a new level's script is played
+// without a line of code here.
+std::vector<std::string> ScriptsMatching(const std::regex& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(PlayFolder(), ec))
+        if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), pattern))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::regex kLevelScript(R"(level(\d+)(-[A-Za-z0-9-]+)?\.txt)");
+
+int LevelOf(const std::string& script) {
+    std::smatch m;
+    return std::regex_match(script, m, kLevelScript) ? std::stoi(m[1].str()) : 0;
+}
+
+bool Same(const std::optional<engine::PrefValue>& a, const std::optional<engine::PrefValue>& b) {
+    if (!a || !b) return !a && !b;
+    auto number = [](const engine::PrefValue& v) -> std::optional<double> {
+        if (const int* i = std::get_if<int>(&v)) return *i;
+        if (const float* f = std::get_if<float>(&v)) return *f;
+        return std::nullopt;
+    };
+    if (number(*a) && number(*b)) return *number(*a) == *number(*b);
+    return *a == *b;
+}
+
+std::string Show(const std::optional<engine::PrefValue>& v) { return v ? SavedStore::Text(*v) : "(none)"; }
+
+class PlayScripts : public ::testing::Test {
+protected:
+    // Plays `script` on the prepared data folder and keeps what it saved.
+    GameRun Play(const std::string& script, const Entries& prepared, double seconds) {
+        if (!prepared.empty()) SavedStore::Write(data, prepared);
+        before = SavedStore::Read(data);
+        GameRun run = GameRun::Play(data, PlayFolder() / script, seconds);
+        after = SavedStore::Read(data);
+        EXPECT_EQ(run.exitCode, 0) << run.Tail();
+        // A tap on an object the screen does not show, or a bad line, means the script no
+        // longer plays what it says.
+        for (const std::string& line : run.LinesStartingWith("[error] Input script")) ADD_FAILURE() << line;
+        return run;
+    }
+
+    // The progress after the run is the progress before it with exactly `changes` applied;
+    // other keys may change only where they are not progress.
+    void ExpectProgress(const Entries& changes) {
+        std::set<std::string> keys;
+        for (const auto& e : before) keys.insert(e.first);
+        for (const auto& e : after) keys.insert(e.first);
+        for (const auto& e : changes) keys.insert(e.first);
+        for (const std::string& key : keys) {
+            if (!rules.IsProgressKey(key)) {
+                const auto b = before.find(key), a = after.find(key);
+                const bool changed = (b == before.end()) != (a == after.end()) ||
+                                     (b != before.end() && !Same(b->second, a->second));
+                if (changed && !LevelRules::IsServiceKey(key)) ADD_FAILURE() << "unexpected change of \"" << key << "\"";
+                continue;
+            }
+            const auto now = rules.Effective(after, key);
+            if (auto it = changes.find(key); it != changes.end())
+                EXPECT_TRUE(Same(now, it->second)) << key << " is " << Show(now) << ", the rules give " << Show(it->second);
+            else
+                EXPECT_TRUE(Same(now, rules.Effective(before, key)))
+                    << key << " changed from " << Show(rules.Effective(before, key)) << " to " << Show(now);
+        }
+    }
+
+    // The one win of the run; a second win line would be a second payout.
+    std::optional<LevelRules::Win> OnlyWin(const GameRun& run) {
+        const auto wins = run.LinesStartingWith("Level ");
+        const auto coins = run.LinesStartingWith("Coins: ");
+        if (wins.size() != 1 || coins.size() != 1) {
+            ADD_FAILURE() << wins.size() << " win lines and " << coins.size() << " coin lines, one of each expected\n"
+                          << run.Tail();
+            return std::nullopt;
+        }
+        std::string error;
+        auto win = LevelRules::ParseWin(wins[0], coins[0], error);
+        if (!win) ADD_FAILURE() << error;
+        return win;
+    }
+
+    int Coins(const Entries& store) const {
+        const auto v = rules.Effective(store, "UserData_money");
+        return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
+    }
+
+    LevelRules rules;
+    engine::testing::TempFolder folder;
+    fs::path data = folder.path() / "data";
+    Entries before, after;
+};
+
+// From a fresh install along the whole main road: the splash, Help, the menu, the garage,
+// level 1 won, Next back to the garage, and the level panel with level 2 open, which starts.
+TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
+    GameRun run = Play("main-road.txt", {}, 300);
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Garage", "Loading", "ingame",
+                                                      "Loading", "Garage", "Loading", "ingame"}));
+    auto win = OnlyWin(run);
+    ASSERT_TRUE(win);
+    auto level1 = rules.FindLevel(1);
+    ASSERT_TRUE(level1);
+    EXPECT_EQ(win->level, 1);
+    EXPECT_EQ(win->stars, LevelRules::StarsFor(*level1, win->timeLeft));
+    EXPECT_GE(win->stars, 1);
+    // The stored progress is all the rules give, from nothing.
+    EXPECT_EQ(std::get<int>(after.at("level1_nowStars")), win->stars);
+    EXPECT_EQ(std::get<int>(after.at("level2_isunlcok")), 1);
+    ExpectProgress({{"level1_nowStars", win->stars},
+                    {"level2_isunlcok", 1},
+                    {"UserData_money", rules.startingCoins() + LevelRules::Payout(*level1, 0, *win)},
+                    {"UserData_nowlevel", 2}});
+}
+
+// Scripts that play level 1 of a returning player and lose it: nothing is won or paid.
+struct Losing {
+    const char* script;
+    std::vector<std::string> scenesAfterTheLevel;  // after the splash, menu, garage and loading
+    const char* neverSaved = nullptr;              // a key whose presence shows the fault
+    friend void PrintTo(const Losing& c, std::ostream* os) { *os << c.script; }
+};
+
+class LosingScript : public PlayScripts, public ::testing::WithParamInterface<Losing> {};
+
+TEST_P(LosingScript, SavesNoProgress) {
+    GameRun run = Play(GetParam().script, rules.WonUpTo(0, 0), 240);
+    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Garage", "Loading", "ingame"};
+    scenes.insert(scenes.end(), GetParam().scenesAfterTheLevel.begin(), GetParam().scenesAfterTheLevel.end());
+    EXPECT_EQ(run.Scenes(), scenes);
+    EXPECT_EQ(run.LinesStartingWith("Coins: "), std::vector<std::string>{});
+    ExpectProgress({});
+    if (GetParam().neverSaved) {
+        EXPECT_EQ(after.count(GetParam().neverSaved), 0u) << GetParam().neverSaved;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, LosingScript,
+    ::testing::Values(Losing{"lose-timeout.txt", {"Loading", "Cover"}},  // the fail panel's Menu
+                      Losing{"lose-pause-restart.txt", {"Loading", "ingame", "Loading", "Cover"}},
+                      // The exit dialog counts each time it shows.
+                      Losing{"lose-back-during-load.txt", {"Loading", "Cover"}, "exit page display times {0}"}),
+    [](const ::testing::TestParamInfo<Losing>& info) {
+        std::string name = info.param.script;
+        name = name.substr(0, name.size() - 4);
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// Every level script, levelN.txt (or levelN-anything.txt), wins level N from a data folder
+// that holds levels 1..N-1 won: the stars its remaining time earns, their coins paid once,
+// the next level open and nothing else changed.
+class LevelScript : public PlayScripts, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelScript, WinsItsLevelFromTheLevelsBeforeItWon) {
+    const int n = LevelOf(GetParam());
+    auto level = rules.FindLevel(n);
+    ASSERT_TRUE(level) << "no record for level " << n;
+    const int coinsBefore = rules.startingCoins() + 1000 * (n - 1);
+    GameRun run = Play(GetParam(), rules.WonUpTo(n - 1, coinsBefore), 300);
+    auto win = OnlyWin(run);
+    ASSERT_TRUE(win) << GetParam() << " does not win level " << n;
+    EXPECT_EQ(win->level, n);
+    EXPECT_EQ(win->stars, LevelRules::StarsFor(*level, win->timeLeft));
+    EXPECT_GE(win->stars, 1);
+    Entries changes = {{"level" + std::to_string(n) + "_nowStars", win->stars},
+                       {"UserData_money", Coins(before) + LevelRules::Payout(*level, 0, *win)},
+                       {"UserData_nowlevel", n}};
+    if (rules.FindLevel(n + 1)) changes["level" + std::to_string(n + 1) + "_isunlcok"] = 1;
+    ExpectProgress(changes);
+}
+
+std::string ScriptTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(0, info.param.size() - 4);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LevelScript, ::testing::ValuesIn(ScriptsMatching(kLevelScript)), ScriptTestName);
+// Until the first level script lands there is nothing to instantiate.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelScript);
+
+}  // namespace
+}  // namespace play_test
