@@ -1,5 +1,7 @@
 #include "levels/LevelTypes.h"
 
+#include "levels/SellingTypes.h"
+
 #include "platform/core/TypeRegistry.h"
 #include "levels/AnimatonChangeLoader.h"
 #include "levels/CameraSpcData.h"
@@ -498,6 +500,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterMapAndArrow(registry);
     RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
+    RegisterSellingTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

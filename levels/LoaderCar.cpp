@@ -37,6 +37,7 @@ void LoaderCar::MissionStart() {
     MissionNode::MissionStart();
     loaderCar();
     setCarposition();
+    if (car) HandOverLoad(car.get());
     MissionComplete();
 }
 
@@ -64,6 +65,19 @@ void LoaderCar::loaderCar() {
     }
     HideMarker(gameObject());
     HideMarker(dire.get());
+}
+
+void LoaderCar::HandOverLoad(engine::GameObject* spawned) {
+    // A level gives the car its load (a truck's goods, say) as objects under this node, laid
+    // out as on the car and left inactive until the car is there to carry them.
+    std::vector<engine::Transform*> load;
+    for (engine::Transform* child : transform()->children())
+        if (child && child->gameObject() != dire.get() && !child->gameObject()->GetComponent<MissionNode>())
+            load.push_back(child);
+    for (engine::Transform* item : load) {
+        item->SetParent(spawned->transform(), false);
+        item->gameObject()->SetActive(true);
+    }
 }
 
 void LoaderCar::setCarposition() {

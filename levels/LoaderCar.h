@@ -7,7 +7,8 @@
 namespace game {
 
 // Spawns the car chosen in the garage ("Bus/" + its item key) at this node, hands it to the
-// level rule and the follow camera, and completes at once.
+// level rule and the follow camera, and completes at once. Objects that a level places under
+// this node (other than nodes) are the car's load: they move onto the car as it spawns.
 class LoaderCar : public MissionNode {
 public:
     engine::Ref<engine::GameObject> car;
@@ -26,6 +27,9 @@ public:
     // The car template's item key for a stored choice: only keys of the car table are used,
     // anything else (or a key without a template) falls back to the first car.
     static std::string CarKeyFor(const std::string& stored);
+
+private:
+    void HandOverLoad(engine::GameObject* spawned);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/runtime/ResourceCache.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,16 @@ bool AudioManager::LoadSoundGroups(std::string_view text) {
         }
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& c = list[i];
+            const nlohmann::json* file = Member(c, "clip");
+            if (IsString(Member(c, "name")) && IsString(file)) {
+                // A recorded sound: the wave file's own length counts.
+                const std::string path = file->get<std::string>();
+                auto clip = std::dynamic_pointer_cast<AudioClip>(
+                    ResourceCache::Current().LoadShared(path, typeid(AudioClip)));
+                if (clip) out.push_back(clip);
+                else Debug::LogError("Sound groups: " + where + "[" + std::to_string(i) + "] names no wave file \"" + path + "\"", this);
+                continue;
+            }
             const nlohmann::json* length = Member(c, "length");
             if (!IsString(Member(c, "name")) || !length || !length->is_number()) {
                 Debug::LogError("Sound groups: " + where + "[" + std::to_string(i) + "] needs a name and a length", this);

@@ -28,7 +28,9 @@ enum class PlaylistState { Stopped, Playing, Paused };
 // The scene's audio manager: named sound groups with variations, named playlists, and the
 // master volumes for sounds and playlists (stored by PersistentAudioSettings). Sound groups
 // and playlists come from a JSON asset: {"groups": [{"name", "volume", "variations":
-// [{"name", "length"}]}], "playlists": [{"name", "loop", "songs": [{"name", "length"}]}]}.
+// [{"name", "length"}]}], "playlists": [{"name", "loop", "songs": [{"name", "length"}]}]};
+// a variation or song may name a wave file under the resources ("clip": "Audio/Buy_1") in
+// place of its length.
 class AudioManager : public Behaviour {
 public:
     // The sound-groups asset read at wake-up (content names it by resource path).

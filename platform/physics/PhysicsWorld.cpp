@@ -76,8 +76,10 @@ void PhysicsWorld::SyncIn() {
                 rb.movePosition_.reset();
                 rb.moveRotation_.reset();
             }
+            b.watch.Capture(t);
         } else if (moved) {
             w.TeleportBody(b, t.position(), t.rotation());
+            b.watch.Capture(t);
         }
     }
     std::vector<Collider*> rescaled;
@@ -125,7 +127,10 @@ void PhysicsWorld::SyncOut() {
             w.WriteBodyPose(*b);
         }
     }
-    for (auto& bp : w.bodies) bp->watch.Capture(*bp->rigidbody->transform());
+    // Only the poses written here are known to the simulation. A body that was not written,
+    // such as a kinematic one carried on a car, sees its parent's move at the next step and
+    // follows it there; capturing it now would hide that move and leave it behind.
+    for (BodyProxy* b : moved) b->watch.Capture(*b->rigidbody->transform());
 }
 
 Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity()); }

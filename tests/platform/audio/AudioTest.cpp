@@ -214,5 +214,25 @@ TEST(AudioContent, ClipFieldsLoadWaveFilesSharedPerPath) {
     EXPECT_TRUE(log.Contains("Sfx/notes"));
 }
 
+// A sound group may play recorded clips: a variation naming a wave file plays that file, for
+// its own length; one naming a missing file is left out with a line that says where.
+TEST(AudioContent, SoundGroupVariationsMayNameWaveFiles) {
+    testing::World world;
+    RegisterRuntimeTypes(world.engine().types());
+    RegisterAudioTypes(world.engine().types());
+    content_tests::TempContent content;
+    content.WriteBytes("resources/Audio/Buy_1.wav", Wav(1, 22050, 16, 22050 * 2 * 3 / 4));
+    auto* manager = world.Create("AudioManager")->AddComponent<AudioManager>();
+    ASSERT_TRUE(manager->LoadSoundGroups(R"({"groups": [{"name": "Buy", "variations": [
+        {"name": "Buy_1", "clip": "Audio/Buy_1"}, {"name": "Buy_2", "clip": "Audio/Buy_2"}]}]})"));
+    EXPECT_TRUE(world.log().Contains("groups[0].variations[1] names no wave file \"Audio/Buy_2\"", LogType::Error));
+    PlaySoundResult r = AudioManager::PlaySound("Buy");
+    ASSERT_TRUE(r.soundPlayed);
+    ASSERT_TRUE(r.actingVariation->VarAudio()->clip);
+    EXPECT_FLOAT_EQ(r.actingVariation->VarAudio()->clip->length(), 0.75f);
+    EXPECT_EQ(r.actingVariation->VarAudio()->clip->channels(), 1);
+}
+
+
 }  // namespace
 }  // namespace engine

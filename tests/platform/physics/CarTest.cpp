@@ -224,6 +224,50 @@ TEST_F(Car, TowsItsTrailerUntilDetached) {
     EXPECT_GT(Vector3::Distance(car->transform()->position(), t->transform()->position()), gap + 3.0f);
 }
 
+// A loose crate behind the rails of a pickup's bed rides along through a start, a turn and
+// a stop, whether the rails are part of the car or a kinematic body carried on it. A body of
+// their own would push the car were it to touch it, so those rails stand just clear of the bed.
+TEST_F(Car, ALooseLoadRidesBehindItsRails) {
+    for (bool railsOfTheirOwn : {false, true}) {
+        SCOPED_TRACE(railsOfTheirOwn ? "rails with a kinematic body" : "rails as colliders of the car");
+        CarController* car = MakeCar({railsOfTheirOwn ? 30.0f : -30.0f, 0.2f, 0});
+        GameObject* rails = world.Create("Rails");
+        rails->transform()->SetParent(car->transform(), false);
+        rails->transform()->set_localPosition({0, railsOfTheirOwn ? 0.02f : 0.0f, 0});
+        struct Rail { Vector3 at, size; };
+        for (Rail r : {Rail{{0, 1.4f, -1.98f}, {1.8f, 0.4f, 0.06f}}, Rail{{0, 1.4f, -1.05f}, {1.8f, 0.4f, 0.06f}},
+                       Rail{{-0.88f, 1.4f, -1.5f}, {0.06f, 0.4f, 0.9f}}, Rail{{0.88f, 1.4f, -1.5f}, {0.06f, 0.4f, 0.9f}}}) {
+            GameObject* rail = world.Create("Rail");
+            rail->transform()->SetParent(rails->transform(), false);
+            rail->transform()->set_localPosition(r.at);
+            rail->AddComponent<BoxCollider>()->set_size(r.size);
+        }
+        if (railsOfTheirOwn) rails->AddComponent<Rigidbody>()->set_isKinematic(true);
+        Drive(car, {}, 0.5);
+        GameObject* crateObject = world.Create("Crate");
+        crateObject->transform()->set_position(car->transform()->TransformPoint({0, 1.4f, -1.5f}));
+        crateObject->AddComponent<BoxCollider>()->set_size({0.35f, 0.35f, 0.35f});
+        auto* crate = crateObject->AddComponent<Rigidbody>();
+        crate->set_mass(5.0f);
+        Vector3 start = car->transform()->position();
+        Drive(car, {}, 0.5);
+        Drive(car, {1, 0, 0}, 2.5);
+        Drive(car, {0.6f, 0.7f, 0}, 2.0);
+        car->input = {-1, 0, 0};
+        for (int frames = 0; car->forwardSpeed() > 0.3f && frames < 200; ++frames) world.Step(1);
+        Drive(car, {0, 0, 1}, 1.0);
+        EXPECT_GT(Vector3::Distance(car->transform()->position(), start), 10.0f) << "the car drives at a normal pace";
+        EXPECT_LT(car->speed(), 0.3f);
+        Vector3 onBed = car->transform()->InverseTransformPoint(crate->transform()->position());
+        EXPECT_GT(onBed.y, 1.2f) << "on the bed";
+        EXPECT_LT(std::fabs(onBed.x), 0.88f);
+        EXPECT_GT(onBed.z, -1.98f);
+        EXPECT_LT(onBed.z, -1.05f);
+        car->gameObject()->SetActive(false);
+        crate->gameObject()->SetActive(false);
+    }
+}
+
 // A car leaves the simulation whole: its wheels go quietly with their body and come back
 // with it, whichever way the car leaves (hidden, its body removed, or destroyed).
 TEST_F(Car, LeavingAndReturningKeepsItsWheelsWithoutComplaint) {
