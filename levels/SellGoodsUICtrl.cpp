@@ -44,9 +44,13 @@ SellGoodMission* SellGoodsUICtrl::ActiveCustomer() const {
 
 SellGoodMission* SellGoodsUICtrl::Customer() const {
     if (mission) return mission.get();
-    // Unbound, the button only sells to a customer the truck stands at and who still waits.
+    // Unbound, the button only sells to a customer the truck stands at and who still waits;
+    // one whose good is still in the air is served already.
     SellGoodMission* customer = ActiveCustomer();
-    return customer && customer->step == 1 && !customer->isOver ? customer : nullptr;
+    if (!customer || customer->step != 1 || customer->isOver) return nullptr;
+    for (const SellGoodsUICtrl* other : engine::GameObject::FindObjectsOfType<SellGoodsUICtrl>())
+        if (other->thrown_ && other->mission.get() == customer) return nullptr;
+    return customer;
 }
 
 void SellGoodsUICtrl::OnBuy() {
@@ -57,6 +61,7 @@ void SellGoodsUICtrl::OnBuy() {
         return;
     }
     mission = customer;
+    thrown_ = true;
     if (tip) tip->SetActive(false);
     if (arrows) arrows->SetActive(false);
     if (auto* image = GetComponent<engine::Image>()) image->set_enabled(false);

@@ -30,6 +30,8 @@ private:
     SellGoodMission* ActiveCustomer() const;
     SellGoodMission* Customer() const;
     void Land(SellGoodMission* customer);
+
+    bool thrown_ = false;
 };
 
 }  // namespace game

@@ -106,5 +106,31 @@ TEST(SellingPlay, TheTruckServesEachCustomerItsGoodAndWinsTheLevel) {
     }
 }
 
+// A truck braked a little early, its nose just inside the first customer's stop, still sells
+// there, and the sale calls the next customer.
+TEST(SellingPlay, ASaleFromTheFrontEdgeOfAStopMovesTheLevelOn) {
+    engine::testing::TempFolder data;
+    GameHost::Options o;
+    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
+    o.dataDir = data.path().string();
+    o.startScene = "ingame";
+    o.scriptFile = data / "drive.txt";
+    std::ofstream(o.scriptFile) << "0.5 axis Vertical 1\n2.13 axis Vertical 0\n2.73 key Space down\n"
+                                   "7.0 tapobject SellCanvas/Goods/Sell_good3\n";
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        Main::Sington()->GetUserData()->set_nowlevel(4);
+        host.Run(60 * 9, kFrame);
+        SellLevelMission* level = SellLevelMission::single.get();
+        ASSERT_NE(level, nullptr);
+        ASSERT_EQ(level->list.size(), 3u);
+        ASSERT_TRUE(level->list[0]->isOver) << "the first customer is served";
+        EXPECT_EQ(level->nowIndex, 1);
+        EXPECT_TRUE(level->list[1]->gameObject()->activeSelf());
+    }
+    engine::Content::SetRoot({});
+}
+
 }  // namespace
 }  // namespace game

@@ -258,6 +258,29 @@ TEST_F(Selling, ASoldGoodFliesInTwoLegsAndIsToldBeforeTheCustomerIsServed) {
     EXPECT_NE(Button(load, "good1"), nullptr);
 }
 
+// A customer takes one good: a second button tapped while the first good is still in the air
+// keeps its good on the truck for the customers further on.
+TEST_F(Selling, ACustomerWithAGoodOnItsWayTakesNoSecond) {
+    engine::GameObject* load = Load();
+    SellLevelMission* level = Level({9, 3});
+    SellGoodMission* customer = level->list[0].get();
+    StopAt(customer, ParkCube({0, 0, 0}));
+    SellGoodsUICtrl* first = Button(load, "good3");
+    SellGoodsUICtrl* second = Button(load, "good1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    first->OnBuy();
+    world.Step(6);
+    second->OnBuy();
+    EXPECT_TRUE(second->GetComponent<engine::Image>()->enabled());
+    world.Step(60);
+    EXPECT_EQ(ear->Count("SellOK Sell_good3"), 1);
+    EXPECT_EQ(ear->Count("SellOK Sell_good1"), 0);
+    EXPECT_NE(Good("good1"), nullptr);
+    EXPECT_TRUE(load->GetComponentInChildren<GoodTriger>()->IsInList(Good("good1")));
+}
+
 // Goods that fall off: each one warns, its button waits 2 s before giving up on it (and
 // tells the customer's stop it is done), and a truck left empty for more than 4 s is over.
 TEST_F(Selling, TheCargoAreaWarnsOfLostGoodsAndGivesUpWhenItStaysEmpty) {
