@@ -4,9 +4,9 @@ side-rail item of content/resources/vex_data.json: paints in a solid colour with
 stripe, wheels as a tyre with a rim, side rails as bands. Run again after adding items."""
 import json
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from pngfile import write_png
 
 ROOT = Path(__file__).resolve().parent.parent
 SIZE = 64
@@ -15,12 +15,7 @@ PALETTE = [(200, 30, 30), (30, 90, 200), (240, 200, 20), (30, 160, 60), (240, 24
 
 
 def png(path, pixel):
-    rows = b"".join(b"\x00" + bytes(c for x in range(SIZE) for c in pixel(x, y)) for y in range(SIZE))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                     chunk(b"IEND", b""))
+    write_png(path, (SIZE, SIZE), pixel, alpha=False)
 
 
 def paint(colour):

@@ -10,8 +10,9 @@ import math
 import random
 import struct
 import wave
-import zlib
 from pathlib import Path
+
+from pngfile import write_png
 
 ROOT = Path(__file__).resolve().parent.parent
 RES = ROOT / "content" / "resources"
@@ -20,14 +21,7 @@ GOODS = [f"good{n}" for n in range(1, 11)]
 
 
 def png(path, size, pixel):
-    w, h = size
-    rows = b"".join(b"\x00" + bytes(c for x in range(w) for c in pixel(x, y)) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                     chunk(b"IEND", b""))
+    write_png(path, size, pixel)
 
 
 def write(path, obj):
