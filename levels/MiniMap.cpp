@@ -9,8 +9,6 @@
 namespace game {
 
 engine::Ref<MiniMap> MiniMap::single;
-engine::Vector2 MiniMap::savedGround_;
-engine::Vector3 MiniMap::savedIcon_;
 
 void MiniMap::Awake() {
     rectTransform = dynamic_cast<engine::RectTransform*>(transform());
@@ -62,13 +60,9 @@ void MiniMap::PlaceIcon(MiniMapPoint& point) {
     auto* icon = dynamic_cast<engine::RectTransform*>(point.inMiniMapUI->transform());
     if (!icon) return;
     engine::Vector3 world = point.transform()->position();
-    savedGround_ = engine::Vector2(world.x, world.z);
-    icon->set_anchoredPosition(centeroffset + savedGround_ * scale);
+    icon->set_anchoredPosition(centeroffset + engine::Vector2(world.x, world.z) * scale);
     icon->set_localEulerAngles(engine::Vector3(0, 0, -point.transform()->eulerAngles().y));
-    if (point.alwaysShow) {
-        savedIcon_ = Clamped(icon->position());
-        icon->set_position(savedIcon_);
-    }
+    if (point.alwaysShow) icon->set_position(Clamped(icon->position()));
     if (point.type != MiniMapPoint::MiniPointType::Player) return;
     if (followPlayer && map) map->set_anchoredPosition(-icon->anchoredPosition());
     if (isAngleFollowPlayer && center) center->set_localEulerAngles(-icon->localEulerAngles());

@@ -45,10 +45,6 @@ private:
     void PlaceIcon(MiniMapPoint& point);
     engine::Vector3 Clamped(engine::Vector3 v) const;
     engine::Transform* Limit(size_t index) const;
-
-    // Scratch values shared by every minimap.
-    static engine::Vector2 savedGround_;
-    static engine::Vector3 savedIcon_;
 };
 
 }  // namespace game

@@ -100,6 +100,17 @@ PromotSystemManagers::PromotSystemManagers() {
     loadQueue.onTooManyExpiredUrls = [this] { Init(false); };
 }
 
+std::array<PromotGameList*, 8> PromotSystemManagers::OfferedGameLists() {
+    return {&promotGames,
+            &promotBannerResourceReadyGames,
+            &promotInterstitialGames,
+            &promotInterstitialResourceReadyGames,
+            &promotFullScreenInterstitialGames,
+            &promotFullScreenInterstitialResourceReadyGames,
+            &promotVideoGames,
+            &promotVideoResourceReadyGames};
+}
+
 void PromotSystemManagers::ConfigureLoadQueue() {
     loadQueue.maxResourceLoading = maxResourceLoading;
     loadQueue.failReconnectDelay = failReconnectDelay;
@@ -129,11 +140,9 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     hasRetryRequestPromotFlag = false;
     hasRetryRequestPromotList = false;
 
-    for (PromotGameList* list : {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames,
-                                 &promotInterstitialResourceReadyGames, &promotFullScreenInterstitialGames,
-                                 &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames,
-                                 &promotVideoResourceReadyGames, &promotGames_Installed, &promotGames_Addition})
-        list->clear();
+    for (PromotGameList* list : OfferedGameLists()) list->clear();
+    promotGames_Installed.clear();
+    promotGames_Addition.clear();
     for (auto& info : unSpeicalItemResourceReadyInfoList)
         if (info) info->resourceReadyGames.clear();
 
@@ -323,13 +332,8 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
     for (const auto& game : promotGames)
         if (game && IsInstalled(*game)) installed.push_back(game->game_id);
     simulateInstallInEditor = false;
-    for (const std::string& id : installed) {
-        for (PromotGameList* list : {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames,
-                                     &promotInterstitialResourceReadyGames, &promotFullScreenInterstitialGames,
-                                     &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames,
-                                     &promotVideoResourceReadyGames})
-            RemoveInstallGameFromList(*list, id);
-    }
+    for (const std::string& id : installed)
+        for (PromotGameList* list : OfferedGameLists()) RemoveInstallGameFromList(*list, id);
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :" + std::to_string(installed.size()));
     if (!installed.empty() && promotGames.empty()) {
         PromotDebug::LogError("CheckAndRemoveInstallGames : Empty Game List -->  Init :");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -206,6 +207,9 @@ public:
 
 private:
     void ConfigureLoadQueue();
+    // Every list a promoted game stands in while it may still be offered; an installed game
+    // leaves them all.
+    std::array<PromotGameList*, 8> OfferedGameLists();
 
     // Each flag request is one start-up attempt; a reply to any but the latest is ignored, so
     // a request that hung and is answered late cannot start a second chain.

@@ -18,6 +18,11 @@ public:
     void Start() override;
     void OnSound(bool ison);
     void OnMusic(bool ison);
+
+    // Shared with the other screens that carry the two switches.
+    static void ShowSavedVolumes(engine::Toggle* sound, engine::Toggle* music);
+    static void SetSound(bool ison);
+    static void SetMusic(bool ison);
 };
 
 }  // namespace game

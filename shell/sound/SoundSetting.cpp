@@ -166,8 +166,8 @@ void SoundSetting::AdditionMusicAudio(AudioSource* audio) { AddToList(additionMu
 
 void SoundSetting::AdditionMusicAudio(const SourceList& audios) { AddToList(additionMusicList, audios, MusicMuted()); }
 
-void SoundSetting::ToggleMute(SourceList& list, bool mute) {
-    for (auto& ref : list) {
+void SoundSetting::ToggleMute(const SourceList& list, bool mute) {
+    for (const auto& ref : list) {
         AudioSource* s = ref.get();
         if (!s || s->mute == mute) continue;
         s->mute = mute;
@@ -189,10 +189,7 @@ void SoundSetting::AddToList(SourceList& list, const SourceList& items, bool mut
     RemoveNullElement(list);
     for (const auto& item : items)
         if (item && !Contains(list, item.get())) list.push_back(item);
-    SourceList given;
-    for (const auto& item : items)
-        if (item) given.push_back(item);
-    ToggleMute(given, mute);
+    ToggleMute(items, mute);
 }
 
 void SoundSetting::RemoveNullElement(SourceList& list) {

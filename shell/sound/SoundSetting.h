@@ -89,7 +89,7 @@ private:
     void FreshState();
     void CheckAudioManager();
     void DebugLine(const std::string& text, engine::Object* context) const;
-    static void ToggleMute(SourceList& list, bool mute);
+    static void ToggleMute(const SourceList& list, bool mute);
     static void AddToList(SourceList& list, engine::AudioSource* item, bool mute);
     static void AddToList(SourceList& list, const SourceList& items, bool mute);
     static void RemoveNullElement(SourceList& list);

@@ -22,6 +22,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -132,9 +133,7 @@ TEST(BoardingLevelPlay, TheShippedDrivesBoardEveryoneBeforeTheWinAndEarnTheirSta
         SCOPED_TRACE("level " + std::to_string(c.level) + ", late by " + std::to_string(c.lateBy));
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.scriptFile = data / "play.txt";
         std::ofstream(o.scriptFile) << ScriptOf(c.level, c.lateBy);
         {

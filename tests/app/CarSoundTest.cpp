@@ -12,6 +12,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/TimeManager.h"
 #include "shell/sound/SoundSetting.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 // The game's car engine sound follows the sound switch and falls silent while play is frozen.
 TEST(CarSound, TheCarsEngineSoundFollowsTheSoundSwitchAndTheFreeze) {
     engine::testing::TempFolder data;
-    GameHost::Options o;
-    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    o.dataDir = data.path().string();
+    GameHost::Options o = test_support::ShippedGame(data);
     o.startScene = "Cover";
     {
         GameHost host(o);

@@ -12,6 +12,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/back/ExitGame.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -29,9 +30,7 @@ TEST(ExitDialogFlow, TheBackKeyAsksBeforeQuittingAndNoKeepsTheGameRunning) {
                              "2.0 key Escape press\n"
                              "2.5 tapobject ExitGame/Box/Yes\n";
     engine::LogCapture log;
-    GameHost::Options o;
-    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    o.dataDir = data.path().string();
+    GameHost::Options o = test_support::ShippedGame(data);
     o.startScene = "Cover";
     o.scriptFile = script;
     {

@@ -16,6 +16,7 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -23,9 +24,7 @@ namespace {
 class Host : public ::testing::Test {
 protected:
     GameHost::Options Options() {
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         return o;
     }
     ~Host() override { engine::Content::SetRoot({}); }

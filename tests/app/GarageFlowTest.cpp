@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/ShippedGame.h"
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -34,9 +35,7 @@ class GarageFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const engine::testing::TempFolder* folder = nullptr) {
         std::ofstream(script) << scriptText;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = (folder ? folder : &data)->path().string();
+        GameHost::Options o = test_support::ShippedGame(folder ? *folder : data);
         o.startScene = "Cover";
         o.scriptFile = script;
         return o;
@@ -48,12 +47,6 @@ protected:
     static Garage* TheGarage() { return engine::GameObject::FindObjectOfType<Garage>(); }
     static int SavedMoney() { return engine::Prefs::GetInt("UserData_money", -1); }
     static int SavedCar2() { return engine::Prefs::GetInt("car2_isunlcok", -1); }
-    std::vector<std::string> UnexpectedErrors() const {
-        std::vector<std::string> out;
-        for (const auto& e : log.Messages(engine::LogType::Error))
-            if (e.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(e);
-        return out;
-    }
     engine::testing::TempFolder data;
     std::string script = data / "garage.txt";
     engine::LogCapture log;
@@ -78,7 +71,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         EXPECT_EQ(Main::Sington()->GetUserData()->nowcar(), "car2");
         ASSERT_NE(WidgetManager::Instance(), nullptr);
         EXPECT_NE(WidgetManager::Instance()->GetWidget(WidgetName::LevelPanel), nullptr);
-        EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+        EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
     }
     GameHost again(Options("0.3 tapobject Canvas/Play\n"));
     ASSERT_TRUE(again.ok());

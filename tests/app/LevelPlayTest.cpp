@@ -26,6 +26,7 @@
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
 #include "tests/support/PlayScript.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -33,9 +34,7 @@ namespace {
 class LevelPlay : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& script) {
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.startScene = "ingame";
         if (!script.empty()) {
             o.scriptFile = data / "drive.txt";

@@ -16,6 +16,7 @@
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
 #include "ui/WidgetManager.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -30,9 +31,7 @@ TEST(LevelSelectFlow, TappingTheFirstTileInTheGarageLoadsTheLevel) {
     std::string script = data / "select.txt";
     std::ofstream(script) << "1.0 tapobject Canvas/LevelPanel(Clone)/Pager/Content/Tile_1\n"
                              "1.5 tapobject Canvas/LevelPanel(Clone)/Pager/Content/Tile_0\n";
-    GameHost::Options o;
-    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    o.dataDir = data.path().string();
+    GameHost::Options o = test_support::ShippedGame(data);
     o.startScene = "Garage";
     o.scriptFile = script;
     {

@@ -23,6 +23,7 @@
 #include "ui/controls/ButtonWithTwoState.h"
 #include "ui/menus/Cover.h"
 #include "ui/menus/SettingPanelW.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -35,9 +36,7 @@ class MenuFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
         std::ofstream(script) << scriptText;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.startScene = scene;
         o.scriptFile = script;
         return o;
@@ -45,12 +44,6 @@ protected:
     ~MenuFlow() override {
         engine::Content::SetRoot({});
         ChangeScene::lastSceneName.clear();
-    }
-    std::vector<std::string> UnexpectedErrors() const {
-        std::vector<std::string> out;
-        for (const auto& e : log.Messages(engine::LogType::Error))
-            if (e.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(e);
-        return out;
     }
     static engine::Toggle* ToggleAt(const char* path) {
         engine::GameObject* go = engine::GameObject::Find(path);
@@ -84,7 +77,7 @@ TEST_F(MenuFlow, SoundSwitchedOffInTheMenuStaysOffAfterARestart) {
     EXPECT_EQ(engine::AudioManager::Instance()->masterVolume(), 0.0f);
     EXPECT_EQ(engine::AudioManager::Instance()->playlistMasterVolume(), 1.0f);
     EXPECT_TRUE(SoundSetting::MixerMuted());
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheMenuStartsItsMusicAndItsSettingsDrawerOpensAndCloses) {
@@ -104,7 +97,7 @@ TEST_F(MenuFlow, TheMenuStartsItsMusicAndItsSettingsDrawerOpensAndCloses) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/SettingDrawer")->transform()->localScale().x, 0.0f);
     host.Run(36, 1.0 / 60.0);  // 1.9 s
     EXPECT_TRUE(cover->settingOpen());
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
@@ -131,7 +124,7 @@ TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/TopBar/SettingButton/Open")->transform()->localScale().x, 0.0f);
     host.Run(40, 1.0 / 60.0);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
@@ -157,7 +150,7 @@ TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
     EXPECT_EQ(stack->GetWidget(WidgetName::DailyPanel), nullptr);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
     EXPECT_EQ(image->sprite, daily->iconOff);
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 // Every screen of the menu lies on the phone's screen.
@@ -195,7 +188,7 @@ TEST_F(MenuFlow, HelpLeadsFromTheMenuAndOnToTheGarage) {
     host.Run(400, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_TRUE(log.Contains("Loaded scene Loading", engine::LogType::Log));
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
@@ -211,7 +204,7 @@ TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
     }
     host.Run(200, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/data/Main.h"
 #include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -33,9 +34,7 @@ TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars
         SCOPED_TRACE(s.file);
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         {
             // A player who has started the game before and won the levels before this one.
             GameHost before(o);

@@ -21,6 +21,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/testing/TempFolder.h"
 #include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -33,9 +34,7 @@ protected:
     ~ParkingPlay() override { engine::Content::SetRoot({}); }
 
     GameHost& Start(const std::string& level, const std::string& script) {
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.startScene = "ingame";
         o.scriptFile = data / "drive.txt";
         std::ofstream(o.scriptFile) << script;

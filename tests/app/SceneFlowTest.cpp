@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/scenes/ChangeScene.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -23,9 +24,7 @@ class SceneFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText) {
         std::ofstream(script) << scriptText;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.startScene = "Cover";
         o.scriptFile = script;
         return o;
@@ -33,13 +32,6 @@ protected:
     ~SceneFlow() override {
         engine::Content::SetRoot({});
         ChangeScene::lastSceneName.clear();
-    }
-    std::vector<std::string> UnexpectedErrors() const {
-        std::vector<std::string> out;
-        // The scene switcher's own diagnostic is logged at error level by design.
-        for (const auto& e : log.Messages(engine::LogType::Error))
-            if (e.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(e);
-        return out;
     }
     engine::testing::TempFolder data;
     std::string script = data / "play.txt";
@@ -55,7 +47,7 @@ TEST_F(SceneFlow, AScriptedTapOnTheMenusPlayButtonLoadsTheGarage) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
     EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 // The same tap through a full-screen fade: a button whose handler starts a scene change.
@@ -79,7 +71,7 @@ TEST_F(SceneFlow, ABoundChangeFadesToTheGarageAndRemembersTheMenu) {
     EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
     EXPECT_EQ(ChangeScene::lastSceneName, "Cover");
     EXPECT_EQ(engine::GameObject::Find("changer"), nullptr);
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/support/OfflinePromotion.h"
 #include "tests/support/PlayScript.h"
 #include "ui/named/UITween.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -53,9 +54,7 @@ TEST(SellingPlay, TheTruckServesEachCustomerItsGoodAndWinsTheLevel) {
         ASSERT_FALSE(drive.script.empty());
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         o.startScene = "ingame";
         o.scriptFile = data / "drive.txt";
         std::ofstream(o.scriptFile) << drive.script;
@@ -110,9 +109,7 @@ TEST(SellingPlay, TheTruckServesEachCustomerItsGoodAndWinsTheLevel) {
 // there, and the sale calls the next customer.
 TEST(SellingPlay, ASaleFromTheFrontEdgeOfAStopMovesTheLevelOn) {
     engine::testing::TempFolder data;
-    GameHost::Options o;
-    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    o.dataDir = data.path().string();
+    GameHost::Options o = test_support::ShippedGame(data);
     o.startScene = "ingame";
     o.scriptFile = data / "drive.txt";
     std::ofstream(o.scriptFile) << "0.5 axis Vertical 1\n2.13 axis Vertical 0\n2.73 key Space down\n"

@@ -13,6 +13,7 @@
 #include "promotion/PromotSystemManagers.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/SDKManager.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,7 @@ protected:
         PromotMoreGamesList::cachePreReadyToShow = false;
         PromotMoreGamesList::minWaitForInit = 2.0f;
         engine::LogCapture log;
-        GameHost::Options o;
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        GameHost::Options o = test_support::ShippedGame(data);
         GameHost host(o);
         EXPECT_TRUE(host.ok());
         host.Run(static_cast<long>(seconds * 60), 1.0 / 60.0);

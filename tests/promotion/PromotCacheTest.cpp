@@ -15,12 +15,15 @@
 #include "platform/render/Sprite.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
+#include "tests/promotion/CachedNames.h"
 #include "promotion/PromotCache.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotResourceInfoLoader.h"
 
 namespace game::PromotSystem {
 namespace {
+
+using test_support::CachedNames;
 
 using engine::RuntimePlatform;
 using State = PromotResourceInfoLoaderState;
@@ -45,15 +48,6 @@ protected:
         engine::Application::SetPersistentDataPath(folder.path().string());
     }
     ~PromotCacheTest() override { PromotDebug::SetDebug(false); }
-
-    std::vector<std::string> CachedNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(PromotCache::CachesDir())) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     engine::testing::TempFolder folder;
     engine::testing::World world;

@@ -17,6 +17,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
+#include "tests/promotion/CachedNames.h"
 #include "promotion/PromotCache.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotResourceLoadQueue.h"
@@ -26,6 +27,8 @@
 
 namespace game::PromotSystem {
 namespace {
+
+using test_support::CachedNames;
 
 using test_support::LocalPromotionServer;
 using State = PromotResourceInfoLoaderState;
@@ -81,15 +84,6 @@ protected:
             },
             seconds);
     }
-    std::vector<std::string> CachedNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(PromotCache::CachesDir())) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     engine::testing::TempFolder folder;
     engine::testing::World world;
     PromotResourceLoadQueue queue;

@@ -17,6 +17,7 @@
 #include "services/LumetraSington.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -35,9 +36,7 @@ TEST(AdServicesInTheGame, RunWithoutWritingAnyKeyOrIdToTheLog) {
     PromotSystem::PromotSystemManagers::firstInit = true;
     engine::testing::TempFolder data;
     engine::LogCapture log;
-    GameHost::Options options;
-    options.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    options.dataDir = data.path().string();
+    GameHost::Options options = test_support::ShippedGame(data);
     std::string appKey, advertisingId, userId;
     int rewards = 0;
     {

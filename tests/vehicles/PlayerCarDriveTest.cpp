@@ -18,6 +18,7 @@
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/look/PartyBus.h"
 #include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,7 @@ TEST(PlayerCar, DrivesForwardAndTurnsWithTheCameraBehindIt) {
     engine::LogCapture log;
     std::string script = data / "drive.txt";
     std::ofstream(script) << "0.0 axis Vertical 1\n2.0 axis Horizontal 0.7\n";
-    GameHost::Options o;
-    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-    o.dataDir = data.path().string();
+    GameHost::Options o = test_support::ShippedGame(data);
     o.startScene = "ingame";
     o.scriptFile = script;
     {

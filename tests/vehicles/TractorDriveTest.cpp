@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "tests/support/ShippedGame.h"
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
 #include "platform/anim/Animator.h"
@@ -34,8 +35,7 @@ using engine::Vector3;
 class ShippedVehicles : public ::testing::Test {
 protected:
     ShippedVehicles() {
-        o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
-        o.dataDir = data.path().string();
+        o = test_support::ShippedGame(data);
         o.startScene = "ingame";
     }
     ~ShippedVehicles() override { engine::Content::SetRoot({}); }

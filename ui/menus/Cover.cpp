@@ -1,7 +1,6 @@
 #include "ui/menus/Cover.h"
 
-#include "platform/audio/PersistentAudioSettings.h"
-#include "platform/ui/Toggle.h"
+#include "shell/sound/Music.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/scenes/Loading.h"
@@ -9,18 +8,15 @@
 
 namespace game {
 
-using engine::PersistentAudioSettings;
-
 void Cover::Start() {
     UITween::ShowTween("Cover");
-    if (auto v = PersistentAudioSettings::MixerVolume(); v && *v == 0.0f && sound) sound->set_isOn(false);
-    if (auto v = PersistentAudioSettings::MusicVolume(); v && *v == 0.0f && music) music->set_isOn(false);
+    Music::ShowSavedVolumes(sound.get(), music.get());
     Main::Sington();
 }
 
-void Cover::OnSound(bool ison) { PersistentAudioSettings::SetMixerVolume(ison ? 1.0f : 0.0f); }
+void Cover::OnSound(bool ison) { Music::SetSound(ison); }
 
-void Cover::OnMusic(bool ison) { PersistentAudioSettings::SetMusicVolume(ison ? 1.0f : 0.0f); }
+void Cover::OnMusic(bool ison) { Music::SetMusic(ison); }
 
 void Cover::OnSetting() {
     isSettingOpen = !isSettingOpen;

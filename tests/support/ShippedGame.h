@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "platform/core/Debug.h"
+#include "platform/testing/TempFolder.h"
+
+namespace test_support {
+
+// A game-host run on the shipped content, saving into a data folder of the test's own.
+inline game::GameHost::Options ShippedGame(const engine::testing::TempFolder& data) {
+    game::GameHost::Options o;
+    o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
+    o.dataDir = data.path().string();
+    return o;
+}
+
+// A run through the menus logs the scene switcher's own diagnostic at error level by design;
+// these are the error lines besides it.
+inline std::vector<std::string> ErrorsBesidesSceneSwitches(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& line : log.Messages(engine::LogType::Error))
+        if (line.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(std::move(line));
+    return out;
+}
+
+}  // namespace test_support
