@@ -170,7 +170,6 @@ void SceneGraph::UnloadScene(int handle) {
             RemoveFromRoots(*go);
             AddToRoots(*go, target);
         }
-        scene = FindScene(handle);
     }
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; }));
     if (activeScene_ == handle) {

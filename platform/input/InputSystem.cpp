@@ -37,9 +37,7 @@ void InputSystem::SetAxes(std::vector<InputAxis> axes) {
     reportedUnknown_.clear();
 }
 
-bool InputSystem::HasAxis(std::string_view name) const {
-    return std::any_of(axes_.begin(), axes_.end(), [&](const InputAxis& a) { return a.name == name; });
-}
+bool InputSystem::HasAxis(std::string_view name) const { return FindAxis(name) != nullptr; }
 
 void InputSystem::SetScript(std::unique_ptr<ScriptedInput> script) { script_ = std::move(script); }
 

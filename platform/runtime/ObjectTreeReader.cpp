@@ -106,11 +106,7 @@ ObjectTreeReader::ObjectTreeReader(std::string source, const TypeRegistry& types
 
 std::string ObjectTreeReader::Escape(std::string_view key) {
     std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
+    AppendKey(out, key);
     return out;
 }
 

@@ -29,6 +29,11 @@ std::optional<std::string> Normalise(std::string_view path) {
     return out;
 }
 
+void LogMissing(const std::string& path) {
+    Debug::LogError("Resources.Load: no resource \"" + path + "\" (looked for " + Content::ResourcePath(path) +
+                    " with .json, .png, .jpg, .txt, .bytes or .wav)");
+}
+
 }  // namespace
 
 ResourceCache& ResourceCache::Current() { return Engine::Current().AddSystem<ResourceCache>(); }
@@ -52,9 +57,7 @@ Object* ResourceCache::Load(std::string_view requested, bool quietWhenMissing) {
     }
     std::string file = FindFile(*path);
     if (file.empty()) {
-        if (!quietWhenMissing)
-            Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " +
-                            Content::ResourcePath(*path) + " with .json, .png, .jpg, .txt, .bytes or .wav)");
+        if (!quietWhenMissing) LogMissing(*path);
         return nullptr;
     }
     std::unique_ptr<Object> asset = Read(*path, file);
@@ -105,8 +108,7 @@ TextAsset* ResourceCache::LoadText(std::string_view requested) {
     }
     std::string file = FindFile(*path);
     if (file.empty()) {
-        Debug::LogError("Resources.Load: no resource \"" + *path + "\" (looked for " + Content::ResourcePath(*path) +
-                        " with .json, .png, .jpg, .txt, .bytes or .wav)");
+        LogMissing(*path);
         return nullptr;
     }
     auto text = File::ReadAllText(file);

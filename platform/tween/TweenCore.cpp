@@ -1,7 +1,5 @@
 #include "platform/tween/TweenCore.h"
 
-#include "platform/core/SceneGraph.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/SceneGraph.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/ui/LayoutRebuilder.h"
-
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

@@ -1,17 +1,14 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/ui/UiSystem.h"
-
-#include "platform/ui/LayoutRebuilder.h"
-
-#include "platform/ui/ILayoutElement.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 namespace {

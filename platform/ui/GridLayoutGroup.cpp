@@ -1,11 +1,10 @@
 #include "platform/ui/GridLayoutGroup.h"
 
-#include "platform/ui/LayoutRebuilder.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -17,6 +16,7 @@ size_t GridLayoutGroup::layoutSettings() const {
         d = LayoutRebuilder::Mix(d, v);
     return d;
 }
+
 namespace {
 
 int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }

@@ -1,10 +1,9 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include "platform/ui/LayoutRebuilder.h"
-
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,12 +1,11 @@
 #include "platform/ui/Image.h"
 
-#include "platform/ui/LayoutRebuilder.h"
-
 #include <cmath>
 
 #include "platform/core/Mathf.h"
 #include "platform/render/AssetPtr.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {

@@ -1,9 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/ui/LayoutRebuilder.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -70,14 +69,12 @@ void RectTransform::OnDestroying() { LayoutRebuilder::MarkLayoutForRebuild(this)
 
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
     if (worldPositionStays) return;
+    // The same as the old parent's rect becoming the new one's.
     auto* oldRect = dynamic_cast<RectTransform*>(oldParent);
     const Rect oldParentRect = IsAlive(oldRect) ? oldRect->rect() : Rect();
-    const Vector3 lp = localPosition();
-    const Vector2 oldRef = AnchorReference(oldParentRect, anchorMin_, anchorMax_, pivot_);
     const Rect oldOwn = RectIn(oldParentRect);
-    set_anchoredPosition({lp.x - oldRef.x, lp.y - oldRef.y});
+    ParentRectChanged(oldParentRect);
     if (rect() != oldOwn) LayoutRebuilder::MarkLayoutForRebuild(this);
-    NotifyChildren(oldOwn);
 }
 
 void RectTransform::NotifyChildren(const Rect& oldRect) {

@@ -1,12 +1,11 @@
 #include "platform/ui/Text.h"
 
-#include "platform/ui/LayoutRebuilder.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -24,6 +23,7 @@ size_t Text::layoutSignature() const {
     d = LayoutRebuilder::Mix(d, resizeTextMinSize);
     return LayoutRebuilder::Mix(d, resizeTextMaxSize);
 }
+
 namespace {
 
 constexpr std::string_view kRichTags[] = {"b", "i", "color", "size", "material", "quad"};
