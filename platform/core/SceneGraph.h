@@ -103,6 +103,10 @@ public:
     BehaviourServices* services() const { return services_; }
     void set_services(BehaviourServices* s) { services_ = s; }
 
+    // The behaviours whose Awake is running now, outermost first: an Awake that makes
+    // objects can start other Awakes inside it.
+    const std::vector<Behaviour*>& awakening() const { return awakening_; }
+
     // Calls `fn` and logs what it throws, so one failing component never stops the frame.
     static void Guard(const Object* context, const char* hook, const std::function<void()>& fn);
 
@@ -113,6 +117,7 @@ private:
     std::vector<Ref<GameObject>> FlipActivity(GameObject& root, bool active);
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
+    void RunAwake(Behaviour& b);
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
     void Register(Behaviour& b);
@@ -148,6 +153,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Ref<Object>> destroyQueue_;
 
+    std::vector<Behaviour*> awakening_;
     BehaviourServices* services_ = nullptr;
     int frame_ = 0;
 };
