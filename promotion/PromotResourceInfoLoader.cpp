@@ -69,7 +69,7 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
         return nullptr;
     }
     auto texture = std::make_shared<engine::Texture2D>(512, 512, engine::TextureFormat::RGB24, false);
-    if (!texture->LoadImage(*data)) {
+    if (!texture->LoadImage(*data, false, kMaxPicturePixels)) {
         PromotDebug::LogError((resourceInfo ? resourceInfo->url : std::string()) + "except :the image could not be decoded");
         _sprite.reset();
         Fail();
