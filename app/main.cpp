@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     const long ran = host.Run(line.frames, game::CommandLine::kFrameTime);
     engine::Debug::Log("carpark: ran " + std::to_string(ran) + " frames, " +
                        std::to_string(host.engine().time().time) + " s of game time");
-    return 0;
+    return host.ok() ? 0 : 1;
 }
