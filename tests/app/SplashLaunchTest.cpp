@@ -30,8 +30,8 @@ class SplashLaunch : public ::testing::Test {
 protected:
     ~SplashLaunch() override { engine::Content::SetRoot({}); }
 
-    // The scenes one launch of `seconds` loaded, in order, as a fresh process would run it.
-    std::vector<std::string> Launch(double seconds) {
+    // The once-per-run flags as a fresh process starts with them.
+    static void FreshProcess() {
         SDKManager::firstInit = true;
         CorvaneAdsManagers::firstInit = true;
         CorvaneAdsManagers::isBannerWantShowNow = false;
@@ -39,6 +39,11 @@ protected:
         PromotSystem::PromotSystemManagers::firstInit = true;
         PromotMoreGamesList::cachePreReadyToShow = false;
         PromotMoreGamesList::minWaitForInit = 2.0f;
+    }
+
+    // The scenes one launch of `seconds` loaded, in order, as a fresh process would run it.
+    std::vector<std::string> Launch(double seconds) {
+        FreshProcess();
         engine::LogCapture log;
         GameHost::Options o = test_support::ShippedGame(data);
         GameHost host(o);
@@ -71,15 +76,10 @@ TEST_F(SplashLaunch, AReturningPlayerClosesTheMoreGamesListAndReachesTheMenu) {
     test_support::LocalPromotionServer server;
     ASSERT_TRUE(server.ok()) << server.error();
     {
-        GameHost::Options o = test_support::ShippedGame(data);
-        GameHost host(o);
+        GameHost host(test_support::ShippedGame(data));
         engine::Prefs::SetInt("hasStartUpBefore", 1);
     }
-    SDKManager::firstInit = true;
-    CorvaneAdsManagers::firstInit = true;
-    PromotSystem::PromotSystemManagers::firstInit = true;
-    PromotMoreGamesList::cachePreReadyToShow = false;
-    PromotMoreGamesList::minWaitForInit = 2.0f;
+    FreshProcess();
     engine::LogCapture log;
     GameHost host(test_support::ShippedGame(data));
     ASSERT_TRUE(host.ok());
