@@ -19,12 +19,15 @@ import sys
 ORDER = ["platform", "shell", "ui", "promotion", "services", "vehicles", "levels", "tools", "flow", "dev", "app"]
 SEPARATE = ["server"]
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inl")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Both forms: the repository root is on the include path, so <levels/...> finds game code too.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
-def target_of(root, source, name):
-    """The repository path an include names, as the compiler finds it: beside the including
-    file first, then from the repository root."""
+def target_of(root, source, name, quoted):
+    """The repository path an include names, as the compiler finds it: a quoted name beside the
+    including file first, then from the repository root."""
+    if not quoted:
+        return os.path.normpath(name)
     beside = os.path.normpath(os.path.join(os.path.dirname(source), name))
     if os.path.exists(os.path.join(root, beside)):
         return beside
@@ -32,7 +35,7 @@ def target_of(root, source, name):
 
 
 def fault(folder, target):
-    """Why an include from folder of target breaks the order, or None when it is allowed."""
+    """Why including target from folder breaks the order, or None when it is allowed."""
     top = target.replace(os.sep, "/").split("/")[0]
     if top == "tests":
         return "includes test code"
@@ -63,9 +66,12 @@ def check(root):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
-                    why = fault(folder, target_of(root, source, match.group(1)))
+                    quoted = match.group(1) is not None
+                    name = match.group(1) if quoted else match.group(2)
+                    why = fault(folder, target_of(root, source, name, quoted))
                     if why:
-                        faults.append(f'{source}:{number}: #include "{match.group(1)}": {why}')
+                        spelled = f'"{name}"' if quoted else f"<{name}>"
+                        faults.append(f"{source}:{number}: #include {spelled}: {why}")
     return faults
 
 

@@ -16,6 +16,11 @@ FOLDERS = ["platform", "shell", "ui", "promotion", "services", "vehicles", "leve
            "app", "server"]
 
 
+def spell(include):
+    """An include as written: names given as "<...>" keep their brackets, others are quoted."""
+    return include if include.startswith("<") else f'"{include}"'
+
+
 def copy_sources(into):
     keep = shutil.ignore_patterns("*.json", "*.png", "*.jpg", "*.txt", "*.mp4", "*.pem")
     for folder in FOLDERS:
@@ -42,7 +47,7 @@ class CheckLayers(unittest.TestCase):
         full = os.path.join(self.tmp, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w") as f:
-            f.write(f'// planted\n\n#include "{include}"\n')
+            f.write(f"// planted\n\n#include {spell(include)}\n")
         try:
             yield
         finally:
@@ -58,6 +63,7 @@ class CheckLayers(unittest.TestCase):
             ("shell/Planted.cpp", "../levels/rule/CarParkGameRule.h", "levels/ comes after shell/"),
             ("platform/core/Planted.h", "shell/TimeManager.h", "shell/ comes after platform/"),
             ("ui/Planted.cpp", "flow/back/ExitGame.h", "flow/ comes after ui/"),
+            ("ui/Planted.cpp", "<vehicles/unlock/UnlockTypePanel.h>", "vehicles/ comes after ui/"),
             ("levels/rule/Planted.cpp", "app/GameHost.h", "app/ comes after levels/"),
             ("app/Planted.cpp", "tests/levels/LevelWorld.h", "includes test code"),
             ("server/Planted.cpp", "platform/core/Debug.h", "server/ shares no code with the game"),
@@ -68,12 +74,13 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 lines = result.stdout.splitlines()
                 self.assertEqual(len(lines), 1, result.stdout)
-                self.assertTrue(lines[0].startswith(f'{path}:3: #include "{include}": {why}'), lines[0])
+                self.assertTrue(lines[0].startswith(f"{path}:3: #include {spell(include)}: {why}"), lines[0])
 
     def test_includes_along_the_order_pass(self):
         for path, include in [("levels/rule/Planted.cpp", "shell/TimeManager.h"),
                               ("flow/Planted.cpp", "vehicles/unlock/UnlockTypePanel.h"),
-                              ("levels/rule/Planted.cpp", "CarParkGameRule.h")]:
+                              ("levels/rule/Planted.cpp", "CarParkGameRule.h"),
+                              ("shell/Planted.cpp", "<string>")]:
             with self.subTest(path=path, include=include), self.planted(path, include):
                 result = self.run_check()
                 self.assertEqual(result.returncode, 0, result.stdout)
