@@ -2,6 +2,7 @@
 
 #include "levels/SellingTypes.h"
 #include "levels/joints/JointTypes.h"
+#include "levels/props/PropTypes.h"
 
 #include "platform/core/TypeRegistry.h"
 #include "levels/AnimatonChangeLoader.h"
@@ -503,6 +504,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterGoodsBar(registry);
     RegisterSellingTypes(registry);
     RegisterJointTypes(registry);
+    RegisterPropTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

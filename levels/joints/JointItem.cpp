@@ -79,6 +79,12 @@ void JointItem::LocalScalePositionToNormalScale(engine::Vector3& vector) const {
     vector = engine::Vector3(vector.x * scale.x, vector.y * scale.y, vector.z * scale.z);
 }
 
+engine::Vector3 JointItem::UnscaledLocalPointOf(const engine::Transform& target) const {
+    engine::Vector3 local = Root()->InverseTransformPoint(target.position());
+    LocalScalePositionToNormalScale(local);
+    return local;
+}
+
 float JointItem::StepSize() const {
     float delta = engine::Time::deltaTime();
     if (updateType == UpdateType::IgnoreTimeScale) delta = engine::Time::unscaledDeltaTime();

@@ -90,6 +90,8 @@ protected:
     float StepSize() const;
     void StoreValue(float value);
     engine::Transform* Root() const;
+    // Where `target` lies from the root, in the root's frame with its own scale taken out.
+    engine::Vector3 UnscaledLocalPointOf(const engine::Transform& target) const;
 
 private:
     float signedStep_ = 0.0f;  // of the step being tested

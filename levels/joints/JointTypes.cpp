@@ -1,5 +1,6 @@
 #include "levels/joints/JointTypes.h"
 
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 #include "levels/joints/JointItem.h"

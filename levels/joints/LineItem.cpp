@@ -26,10 +26,8 @@ void LineItem::SetCurrentValue(float value) {
 
 void LineItem::FreshItem() {
     if (!targetConnect) return;
-    engine::Vector3 local = Root()->InverseTransformPoint(targetConnect->position());
-    LocalScalePositionToNormalScale(local);
-    targetPointLocalPosition = local;
-    SetCurrentValue(local.magnitude());
+    targetPointLocalPosition = UnscaledLocalPointOf(*targetConnect);
+    SetCurrentValue(targetPointLocalPosition.magnitude());
 }
 
 }  // namespace game::JointItems

@@ -17,14 +17,12 @@ void ScaleLocalItem::FreshItem() {
     if (!targetConnect) return;
     // A scale of 0 cannot be inverted: the target's local position would be meaningless.
     if (GetCurrentValue() == 0.0f) SetCurrentValue(1.0f);
-    engine::Vector3 local = Root()->InverseTransformPoint(targetConnect->position());
-    LocalScalePositionToNormalScale(local);
-    targetPointLocalPosition = local;
+    targetPointLocalPosition = UnscaledLocalPointOf(*targetConnect);
     if (unitLength == 0.0f) {
         engine::Debug::LogError("Scale joint " + name() + " has a unit length of 0", this);
         return;
     }
-    SetCurrentValue(local.magnitude() / unitLength);
+    SetCurrentValue(targetPointLocalPosition.magnitude() / unitLength);
 }
 
 }  // namespace game
