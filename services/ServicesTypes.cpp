@@ -6,6 +6,7 @@
 #include "services/BannerShowOptions.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
+#include "services/MoreGameButton.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 
@@ -51,6 +52,8 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Method("ShowGameRatePage", &SDKManager::ShowGameRatePage)
         .Method("ResetRateme", &SDKManager::ResetRateme)
         .Method("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete);
+
+    reg.Type<MoreGameButton>("MoreGameButton").Base<engine::Behaviour>();
 
     reg.Type<CorvaneAdsManagers>("CorvaneAdsManagers")
         .Base<engine::Behaviour>()
