@@ -18,7 +18,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "platform/runtime/BuildList.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -33,6 +32,7 @@ namespace game {
 GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
     using namespace engine;
     RegisterGameTypes(engine_->types());
+    if (options.registerExtraTypes) options.registerExtraTypes(engine_->types());
     // The loading scene's plain mode leaves through the game's fader (it sits in a library
     // above the scene code, so the host joins them).
     game::Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {
@@ -42,8 +42,11 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 
     // One content folder for scenes, resources and settings.
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
+    Content::SetExtraRoots(options.extraContentDirs);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    else if (!options.dataDirSuffix.empty())
+        Application::SetPersistentDataPath(Application::DefaultPersistentDataPath() + options.dataDirSuffix);
     ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
     ImageBudget::SetBytes(int64_t{Application::settings().imageBudgetMegabytes} << 20);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
@@ -64,7 +67,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     AndroidBridge::Current().Configure(AndroidSettings::Load(settings + "android.json"));
     PhysicsSettings::Load(settings + "physics.json").Apply();
 
-    const std::optional<BuildList> list = BuildList::Read(Content::BuildListPath());
+    const std::optional<BuildList> list = Content::ReadBuildList();
     const std::vector<std::string> noScenes;
     if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile, list ? list->scenes() : noScenes))
         ok_ = false;
@@ -91,6 +94,7 @@ GameHost::~GameHost() {
     engine_.reset();
     Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
+    engine::Content::SetExtraRoots({});
 }
 
 long GameHost::Run(long frames, double frameTime) {

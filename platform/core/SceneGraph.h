@@ -107,6 +107,13 @@ public:
     // objects can start other Awakes inside it.
     const std::vector<Behaviour*>& awakening() const { return awakening_; }
 
+    // Editor mode (the scene-editing host): the game's behaviours are data being edited, so
+    // none of their hooks run (no Awake, OnEnable, Start, updates, OnDisable or OnDestroy),
+    // and Destroy takes effect at once. Engine components (renderers, colliders) still join
+    // and leave their systems. Play mode is the default.
+    bool editorMode() const { return editorMode_; }
+    void set_editorMode(bool value) { editorMode_ = value; }
+
     // Calls `fn` and logs what it throws, so one failing component never stops the frame.
     static void Guard(const Object* context, const char* hook, const std::function<void()>& fn);
 
@@ -156,6 +163,7 @@ private:
     std::vector<Behaviour*> awakening_;
     BehaviourServices* services_ = nullptr;
     int frame_ = 0;
+    bool editorMode_ = false;
 };
 
 }  // namespace engine

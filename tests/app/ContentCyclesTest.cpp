@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
-#include "levels/LevelListMaker.h"
+#include "levels/select/LevelListMaker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/runtime/Instantiate.h"
