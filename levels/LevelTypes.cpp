@@ -1,6 +1,7 @@
 #include "levels/LevelTypes.h"
 
 #include "levels/SellingTypes.h"
+#include "levels/mapchoice/MapChoiceTypes.h"
 
 #include "platform/core/TypeRegistry.h"
 #include "levels/AnimatonChangeLoader.h"
@@ -501,6 +502,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
     RegisterSellingTypes(registry);
+    RegisterMapChoiceTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }
