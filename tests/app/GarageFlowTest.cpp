@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "tests/support/KillDuringPlay.h"
 #include "tests/support/ShippedGame.h"
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
@@ -27,8 +25,12 @@ namespace {
 using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
 
-// From the menu into the garage, one step right to the second car.
-constexpr const char* kToSecondCar = "0.3 tapobject Canvas/Play\n1.5 tapobject Canvas/Right\n";
+// From the menu through the map choice into the garage, one step right to the second car.
+constexpr const char* kToGarage = "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\n";
+constexpr const char* kToSecondCar =
+    "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\nscene Garage\n0.3 tapobject Canvas/Right\n";
+// Frames until the garage stands on the second car, before the scripted purchase 2.2 s in.
+constexpr int kFramesToSecondCar = 240;
 
 // The shipped game on a fresh data folder, driven by scripted taps as a player would.
 class GarageFlow : public ::testing::Test {
@@ -58,7 +60,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
                                                           "3.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
-        host.Run(80, 1.0 / 60.0);
+        host.Run(kFramesToSecondCar, 1.0 / 60.0);
         Garage* garage = TheGarage();
         ASSERT_NE(garage, nullptr);
         start = Main::Sington()->GetUserData()->money();
@@ -73,9 +75,9 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         EXPECT_NE(WidgetManager::Instance()->GetWidget(WidgetName::LevelPanel), nullptr);
         EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
     }
-    GameHost again(Options("0.3 tapobject Canvas/Play\n"));
+    GameHost again(Options(kToGarage));
     ASSERT_TRUE(again.ok());
-    again.Run(90, 1.0 / 60.0);
+    again.Run(kFramesToSecondCar, 1.0 / 60.0);
     Garage* garage = TheGarage();
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->nowCar, 1);
@@ -109,38 +111,20 @@ TEST_F(GarageFlow, TheGaragesButtonsLieOnTheScreenApart) {
             EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
 }
 
-// A child process plays to the purchase and waits to be killed; the parent kills it and reads
-// the store back. Returns false when the child never got there.
+// Kills the game with the purchase of the second car made: by the scripted tap, in a frame
+// that ends before the kill, or directly, inside a frame that never ends.
 bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
-    int ready[2];
-    if (pipe(ready) != 0) return false;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        GameHost host(options);
-        host.Run(120, 1.0 / 60.0);
+    return test_support::KillDuringPlay(options, [letTheFrameEnd](GameHost& host) {
+        host.Run(kFramesToSecondCar, 1.0 / 60.0);
         Garage* garage = engine::GameObject::FindObjectOfType<Garage>();
-        if (!garage || garage->nowCar != 1) _exit(2);
-        if (letTheFrameEnd) {
-            // The scripted tap buys; the frame it happens in ends (and commits) before the kill.
-            for (int i = 0; i < 120 && !garage->cars[1]->isunlcok(); ++i) host.Run(1, 1.0 / 60.0);
-            if (!garage->cars[1]->isunlcok()) _exit(3);
-        } else {
-            // Bought inside a frame that never ends.
+        if (!garage || garage->nowCar != 1) return 2;
+        if (!letTheFrameEnd) {
             garage->BuyCar();
+            return 0;
         }
-        const char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(4);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    const bool reached = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return reached;
+        for (int i = 0; i < 120 && !garage->cars[1]->isunlcok(); ++i) host.Run(1, 1.0 / 60.0);
+        return garage->cars[1]->isunlcok() ? 0 : 3;
+    });
 }
 
 TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {

@@ -38,15 +38,17 @@ protected:
     engine::LogCapture log;
 };
 
-// The executable's run from the menu to the garage: real content, the menu's play button
-// bound in the scene file, a script that taps it.
-TEST_F(SceneFlow, AScriptedTapOnTheMenusPlayButtonLoadsTheGarage) {
-    GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\n"));
+// The executable's run from the menu through the map choice to the garage: real content, the
+// buttons bound in the scene files, a script that taps them.
+TEST_F(SceneFlow, TheMenusPlayButtonLeadsToTheMapChoiceAndItsNextToTheGarage) {
+    GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\nscene SceneSelect\n0.5 tapobject Canvas/Next\n"));
     ASSERT_TRUE(host.ok());
-    EXPECT_EQ(host.Run(60, 1.0 / 60.0), 60);
+    host.Run(60, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SceneSelect");
+    host.Run(300, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
-    EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
+    for (const char* scene : {"Cover", "SceneSelect", "Loading", "Garage"})
+        EXPECT_TRUE(log.Contains(std::string("Loaded scene ") + scene, engine::LogType::Log)) << scene;
     EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 

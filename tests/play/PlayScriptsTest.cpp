@@ -122,8 +122,8 @@ protected:
 // level 1 won, Next back to the garage, and the level panel with level 2 open, which starts.
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
-    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Garage", "Loading", "ingame",
-                                                      "Loading", "Garage", "Loading", "ingame"}));
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "SceneSelect", "Loading", "Garage",
+                                                      "Loading", "ingame", "Loading", "Garage", "Loading", "ingame"}));
     auto win = OnlyWin(run);
     ASSERT_TRUE(win);
     auto level1 = rules.FindLevel(1);
@@ -143,7 +143,7 @@ TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
 // Scripts that play level 1 of a returning player and lose it: nothing is won or paid.
 struct Losing {
     const char* script;
-    std::vector<std::string> scenesAfterTheLevel;  // after the splash, menu, garage and loading
+    std::vector<std::string> scenesAfterTheLevel;  // after the splash, menu, map choice, garage and loading
     const char* neverSaved = nullptr;              // a key whose presence shows the fault
     friend void PrintTo(const Losing& c, std::ostream* os) { *os << c.script; }
 };
@@ -152,7 +152,7 @@ class LosingScript : public PlayScripts, public ::testing::WithParamInterface<Lo
 
 TEST_P(LosingScript, SavesNoProgress) {
     GameRun run = Play(GetParam().script, rules.WonUpTo(0, 0), 240);
-    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Garage", "Loading", "ingame"};
+    std::vector<std::string> scenes = {"SplashScreen", "Cover", "SceneSelect", "Loading", "Garage", "Loading", "ingame"};
     scenes.insert(scenes.end(), GetParam().scenesAfterTheLevel.begin(), GetParam().scenesAfterTheLevel.end());
     EXPECT_EQ(run.Scenes(), scenes);
     EXPECT_EQ(run.LinesStartingWith("Coins: "), std::vector<std::string>{});
@@ -175,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// The map choice of a returning player with the starting coins buys the second map for all of
+// them, chooses it, and goes on through the garage into the first level.
+TEST_F(PlayScripts, TheMapChoiceBuysTheSecondMapAndTheGameGoesOnToALevel) {
+    GameRun run = Play("map-choice.txt", {{"hasStartUpBefore", 1}}, 60);
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Cover", "SceneSelect", "Loading", "Garage",
+                                                      "Loading", "ingame"}));
+    EXPECT_EQ(rules.startingCoins(), 2500) << "the script's purchase takes every starting coin";
+    EXPECT_EQ(std::get<int>(after.at("UserData_money")), 0);
+    EXPECT_EQ(std::get<int>(after.at("scene2_isunlcok")), 1);
+    EXPECT_EQ(std::get<std::string>(after.at("UserData_nowScene")), "scene2");
+    ExpectProgress({{"UserData_money", 0}, {"scene2_isunlcok", 1}, {"UserData_nowScene", std::string("scene2")}});
+}
 
 // Every level script, levelN.txt (or levelN-anything.txt), wins level N from a data folder
 // that holds levels 1..N-1 won: the stars its remaining time earns, their coins paid once,
