@@ -304,9 +304,9 @@ card = ui("Card", [0, 0, 0], [
         ui("Price", [14, 0, 0], [rect([80, 30]), text("0", 22, "cardPrice")]),
     ]),
     ui("Lock", [0, 6, 0], [rect([48, 48]), image("Icon/Lock", ident="cardLock", raycast=False)], active=False),
-    ui("UnlockButton", [0, 0, 0], [rect([260, 76]), image("UI/button"), button("card", "OnBuy")], [
-        ui("Coin", [-84, 0, 0], [rect([40, 40]), image("UI/coin", raycast=False)]),
-        label("Text", [22, 0, 0], [180, 60], "UNLOCK", 30),
+    ui("UnlockButton", [0, 0, 0], [rect([240, 64]), image("UI/button"), button("card", "OnBuy")], [
+        ui("Coin", [-80, 0, 0], [rect([40, 40]), image("UI/coin", raycast=False)]),
+        label("Text", [22, 0, 0], [170, 56], "UNLOCK", 30),
     ], ident="cardBuy"),
 ])
 
@@ -333,28 +333,28 @@ canvas = ui("Canvas", [0, 0, 0], [
                 "tileYDistance": -176, "pageDistance": 1280, "positionOffset": [-196, 88]}}],
            [dict(card, id="cardTemplate")]),
     ]),
-    ui("Preview", [300, 40, 0], [rect([520, 330]), image("UI/panel", raycast=False, sliced=True),
+    ui("Preview", [300, 60, 0], [rect([520, 300]), image("UI/panel", raycast=False, sliced=True),
                                  {"type": "MapViewInfo", "id": "preview", "fields": {
                                      "name": {"ref": "previewName"}, "view": {"ref": "previewView"},
                                      "lockImage": {"ref": "previewLock"}}}], [
-        ui("View", [0, -14, 0], [rect([480, 270]), image("Icon/map1", ident="previewView")]),
-        ui("Name", [0, 140, 0], [rect([480, 44]), text("CITY", 34, "previewName")]),
+        ui("View", [0, -18, 0], [rect([480, 250]), image("Icon/map1", ident="previewView")]),
+        ui("Name", [0, 127, 0], [rect([480, 40]), text("CITY", 32, "previewName")]),
         # A tap on the lock points at the card: its coin and price pop.
-        ui("Lock", [0, -14, 0], [rect([110, 110]), image("Icon/Lock", ident="previewLock"), button("select", "Sake")],
+        ui("Lock", [0, -18, 0], [rect([110, 110]), image("Icon/Lock", ident="previewLock"), button("select", "Sake")],
            active=False),
     ]),
-    ui("Info", [300, -170, 0], [rect([520, 60]), text("", 22, "infoText")]),
+    ui("Info", [300, -125, 0], [rect([520, 50]), text("", 22, "infoText")]),
     # Behind the chosen locked map's unlock button, shown only while that map is locked.
-    ui("UnlockPlate", [300, -250, 0], [rect([520, 96]), image("UI/panel", colour=[1, 0.85, 0.3, 0.9], raycast=False,
+    ui("UnlockPlate", [300, -205, 0], [rect([520, 80]), image("UI/panel", colour=[1, 0.85, 0.3, 0.9], raycast=False,
                                                                  sliced=True),
                                         {"type": "UITween", "fields": {"tweenName": "LockMapButton", "tweenType": "uiScale",
                                                                        "showTime": 0.3, "hideTime": 0.2, "showEase": "OutBack",
                                                                        "showStartScale": [0, 0, 1], "showTargetScale": [1, 1, 1],
                                                                        "hideScale": [0, 0, 1]}}], [
-        label("Hint", [-170, 0, 0], [170, 80], "LOCKED", 28),
+        label("Hint", [-170, 0, 0], [150, 70], "LOCKED", 28),
     ]),
-    ui("BuyPosition1", [340, -250, 0], [rect([10, 10])]),
-    ui("Next", [540, -300, 0], [rect([180, 80]), image("UI/button_play"), button("select", "OnNext")]),
+    ui("BuyPosition1", [380, -205, 0], [rect([10, 10])]),
+    ui("Next", [520, -305, 0], [rect([200, 70]), image("UI/button_play"), button("select", "OnNext")]),
     ui("FWindow", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1]))]),
 ])
 

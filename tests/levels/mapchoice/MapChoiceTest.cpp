@@ -13,6 +13,8 @@
 #include "platform/render/Texture.h"
 #include "platform/runtime/ResourceCache.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexLookup.h"
@@ -89,6 +91,35 @@ TEST_F(MapChoice, SixMapsGiveSixCardsWithOnlyTheChosenCardsUnlockButtonInView) {
         EXPECT_EQ(Card(i)->outLine->gameObject()->activeSelf(), i == 3);
         EXPECT_EQ(Card(i)->buyButton->transform()->position(), i == 3 ? BuyPosition() : kOutOfSight);
     }
+}
+
+// Every button in view lies on the 1280 x 720 screen, clear of the others, with a locked map
+// chosen so its unlock button stands at "BuyPosition1".
+TEST_F(MapChoice, TheButtonsInViewLieOnTheScreenApart) {
+    Open();
+    Card(2)->OnClick();
+    engine::GameObject::Find("Canvas/Preview/Lock")->SetActive(true);
+    world.Advance(0.5);
+    auto* canvas = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas")->transform());
+    const engine::Rect screen = canvas->WorldRect();
+    EXPECT_FLOAT_EQ(screen.width, 1280.0f);
+    EXPECT_FLOAT_EQ(screen.height, 720.0f);
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (engine::Button* b : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+        auto* r = dynamic_cast<engine::RectTransform*>(b->transform());
+        if (!r || b->transform()->position().y < -10000.0f) continue;  // the unlock buttons of the other cards
+        const engine::Rect box = r->WorldRect();
+        SCOPED_TRACE(b->gameObject()->name());
+        EXPECT_GE(box.xMin(), screen.xMin());
+        EXPECT_LE(box.xMax(), screen.xMax());
+        EXPECT_GE(box.yMin(), screen.yMin());
+        EXPECT_LE(box.yMax(), screen.yMax());
+        shown.emplace_back(b->gameObject()->name(), box);
+    }
+    EXPECT_EQ(shown.size(), 6u + 5u) << "six cards, the unlock button, the preview's lock, back, coins and next";
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
 }
 
 TEST_F(MapChoice, ALockedMapShowsGreyedWithItsLockAndNextStillLeadsToTheGarage) {
