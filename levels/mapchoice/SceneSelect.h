@@ -3,7 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "levels/LevelListMaker.h"
+#include "levels/select/LevelListMaker.h"
 #include "levels/mapchoice/SceneButton.h"
 
 namespace engine {
