@@ -366,5 +366,7 @@ scene = {"objects": [
     {"name": "AudioManager", "components": [{"type": "AudioManager", "fields": {"soundGroups": {"resource": "Audio/SoundGroups"}}}]},
     {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
     canvas,
+    {"name": "WidgetManager", "components": [{"type": "Tessaly.Widget.WidgetManager"}]},
+    {"name": "BackKey", "components": [{"type": "CheckExitGame", "fields": {"exitGamePrefab": {"resource": "ExitGame"}}}]},
 ]}
 write(ROOT / "content" / "scenes" / "SceneSelect.json", scene)

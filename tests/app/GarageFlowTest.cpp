@@ -25,11 +25,12 @@ namespace {
 using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
 
-// From the menu through the map choice into the garage, one step right to the second car.
+// From the menu through the map choice into the garage (each through the loading scene), one
+// step right to the second car; the lines after it count from the garage's load.
 constexpr const char* kToGarage = "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\n";
 constexpr const char* kToSecondCar =
-    "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\nscene Garage\n0.3 tapobject Canvas/Right\n";
-// Frames until the garage stands on the second car, before the scripted purchase 2.2 s in.
+    "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\nscene Garage\n0.5 tapobject Canvas/Right\n";
+// Frames until the garage stands on the second car, before a scripted purchase 1.2 s in.
 constexpr int kFramesToSecondCar = 240;
 
 // The shipped game on a fresh data folder, driven by scripted taps as a player would.
@@ -57,10 +58,10 @@ protected:
 TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     int start = 0, price = 0;
     {
-        GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
-                                                          "3.0 tapobject Canvas/Play\n"));
+        GameHost host(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
+                                                          "2.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
-        host.Run(kFramesToSecondCar, 1.0 / 60.0);
+        host.Run(kFramesToSecondCar, 1.0 / 60.0);  // in the garage, before the purchase
         Garage* garage = TheGarage();
         ASSERT_NE(garage, nullptr);
         start = Main::Sington()->GetUserData()->money();
@@ -128,7 +129,7 @@ bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
 }
 
 TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {
-    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
+    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
     {
         GameHost reopened(Options(""));
         EXPECT_EQ(SavedCar2(), 1);

@@ -39,17 +39,18 @@ protected:
 };
 
 // The executable's run from the menu through the map choice to the garage: real content, the
-// buttons bound in the scene files, a script that taps them.
+// buttons bound in the scene files, a script that taps them. Both come through the loading
+// scene, and nothing is logged as an error on the way.
 TEST_F(SceneFlow, TheMenusPlayButtonLeadsToTheMapChoiceAndItsNextToTheGarage) {
     GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\nscene SceneSelect\n0.5 tapobject Canvas/Next\n"));
     ASSERT_TRUE(host.ok());
-    host.Run(60, 1.0 / 60.0);
+    host.Run(240, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SceneSelect");
     host.Run(300, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     for (const char* scene : {"Cover", "SceneSelect", "Loading", "Garage"})
         EXPECT_TRUE(log.Contains(std::string("Loaded scene ") + scene, engine::LogType::Log)) << scene;
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{});
 }
 
 // The same tap through a full-screen fade: a button whose handler starts a scene change.
