@@ -273,8 +273,10 @@ def button(target, method):
     return {"type": "Button", "fields": {"onClick": {"calls": [{"target": {"ref": target}, "method": method}]}}}
 
 
-def ui(name, position, components, children=None, ident=None, active=True):
+def ui(name, position, components, children=None, ident=None, active=True, tag=None):
     o = {"name": name, "transform": {"position": position}, "components": components}
+    if tag:
+        o["tag"] = tag
     if children:
         o["children"] = children
     if ident:
@@ -356,7 +358,7 @@ canvas = ui("Canvas", [0, 0, 0], [
     ui("BuyPosition1", [380, -205, 0], [rect([10, 10])]),
     ui("Next", [520, -305, 0], [rect([200, 70]), image("UI/button_play"), button("select", "OnNext")]),
     ui("FWindow", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1]))]),
-])
+], tag="Parent")
 
 scene = {"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 1, -10]}, "components": [{"type": "Camera"}]},

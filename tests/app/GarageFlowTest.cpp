@@ -30,8 +30,17 @@ using Tessaly::Widget::WidgetName;
 constexpr const char* kToGarage = "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\n";
 constexpr const char* kToSecondCar =
     "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\nscene Garage\n0.5 tapobject Canvas/Right\n";
-// Frames until the garage stands on the second car, before a scripted purchase 1.2 s in.
-constexpr int kFramesToSecondCar = 240;
+
+// Runs frame by frame until the garage stands on the second car (a scripted purchase comes
+// 1.2 s after the garage's load, later than that); nothing after ten seconds.
+Garage* RunToSecondCar(GameHost& host) {
+    Garage* garage = nullptr;
+    for (int i = 0; i < 600 && !(garage && garage->nowCar == 1); ++i) {
+        host.Run(1, 1.0 / 60.0);
+        garage = engine::GameObject::FindObjectOfType<Garage>();
+    }
+    return garage && garage->nowCar == 1 ? garage : nullptr;
+}
 
 // The shipped game on a fresh data folder, driven by scripted taps as a player would.
 class GarageFlow : public ::testing::Test {
@@ -47,7 +56,6 @@ protected:
         engine::Content::SetRoot({});
         ChangeScene::lastSceneName.clear();
     }
-    static Garage* TheGarage() { return engine::GameObject::FindObjectOfType<Garage>(); }
     static int SavedMoney() { return engine::Prefs::GetInt("UserData_money", -1); }
     static int SavedCar2() { return engine::Prefs::GetInt("car2_isunlcok", -1); }
     engine::testing::TempFolder data;
@@ -61,8 +69,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         GameHost host(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
                                                           "2.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
-        host.Run(kFramesToSecondCar, 1.0 / 60.0);  // in the garage, before the purchase
-        Garage* garage = TheGarage();
+        Garage* garage = RunToSecondCar(host);  // in the garage, before the purchase
         ASSERT_NE(garage, nullptr);
         start = Main::Sington()->GetUserData()->money();
         price = garage->cars[1]->money();
@@ -78,8 +85,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     }
     GameHost again(Options(kToGarage));
     ASSERT_TRUE(again.ok());
-    again.Run(kFramesToSecondCar, 1.0 / 60.0);
-    Garage* garage = TheGarage();
+    Garage* garage = RunToSecondCar(again);
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->nowCar, 1);
     EXPECT_TRUE(garage->cars[1]->isunlcok());
@@ -116,9 +122,8 @@ TEST_F(GarageFlow, TheGaragesButtonsLieOnTheScreenApart) {
 // that ends before the kill, or directly, inside a frame that never ends.
 bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
     return test_support::KillDuringPlay(options, [letTheFrameEnd](GameHost& host) {
-        host.Run(kFramesToSecondCar, 1.0 / 60.0);
-        Garage* garage = engine::GameObject::FindObjectOfType<Garage>();
-        if (!garage || garage->nowCar != 1) return 2;
+        Garage* garage = RunToSecondCar(host);
+        if (!garage) return 2;
         if (!letTheFrameEnd) {
             garage->BuyCar();
             return 0;

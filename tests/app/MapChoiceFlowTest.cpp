@@ -81,7 +81,8 @@ TEST_F(MapChoiceFlow, TheLevelAfterBuyingTheSecondMapWearsItsLook) {
 // ends before the kill or never ends.
 bool KillDuringPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
     return test_support::KillDuringPlay(options, [letTheFrameEnd](GameHost& host) {
-        host.Run(90, 1.0 / 60.0);
+        for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name() != "SceneSelect"; ++i) host.Run(1, 1.0 / 60.0);
+        host.Run(2, 1.0 / 60.0);
         engine::GameObject* go = engine::GameObject::Find("Canvas/Cards/Content/Card_1");
         SceneButton* card = go ? go->GetComponent<SceneButton>() : nullptr;
         if (!card) return 2;

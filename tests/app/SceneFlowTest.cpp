@@ -44,10 +44,12 @@ protected:
 TEST_F(SceneFlow, TheMenusPlayButtonLeadsToTheMapChoiceAndItsNextToTheGarage) {
     GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\nscene SceneSelect\n0.5 tapobject Canvas/Next\n"));
     ASSERT_TRUE(host.ok());
-    host.Run(240, 1.0 / 60.0);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SceneSelect");
-    host.Run(300, 1.0 / 60.0);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+    const auto runUntil = [&](const char* scene) {
+        for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name() != scene; ++i) host.Run(1, 1.0 / 60.0);
+        return engine::SceneManager::GetActiveScene().name();
+    };
+    EXPECT_EQ(runUntil("SceneSelect"), "SceneSelect");
+    EXPECT_EQ(runUntil("Garage"), "Garage");
     for (const char* scene : {"Cover", "SceneSelect", "Loading", "Garage"})
         EXPECT_TRUE(log.Contains(std::string("Loaded scene ") + scene, engine::LogType::Log)) << scene;
     EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{});
