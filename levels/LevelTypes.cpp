@@ -2,6 +2,7 @@
 
 #include "levels/joints/JointTypes.h"
 #include "levels/mapchoice/MapChoiceTypes.h"
+#include "levels/plantation/PlantationTypes.h"
 #include "levels/props/PropTypes.h"
 #include "levels/selling/SellingTypes.h"
 
@@ -507,6 +508,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterMapChoiceTypes(registry);
     RegisterJointTypes(registry);
     RegisterPropTypes(registry);
+    RegisterPlantationTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }
