@@ -93,6 +93,15 @@ TEST_F(MapChoice, SixMapsGiveSixCardsWithOnlyTheChosenCardsUnlockButtonInView) {
     }
 }
 
+TEST_F(MapChoice, AStoredChoiceThatNamesNoMapGivesWayToTheFirst) {
+    Main::Sington()->GetUserData()->set_nowScene("scene9");
+    Open();
+    EXPECT_EQ(engine::Prefs::GetString("UserData_nowScene", ""), "scene1");
+    EXPECT_TRUE(Card(0)->outLine->gameObject()->activeSelf());
+    EXPECT_EQ(Preview()->name->text, "CITY");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"SceneChanger: the chosen map \"scene9\" is no map of the table; scene1 is used"});
+}
+
 // Every button in view lies on the 1280 x 720 screen, clear of the others, with a locked map
 // chosen so its unlock button stands at "BuyPosition1".
 TEST_F(MapChoice, TheButtonsInViewLieOnTheScreenApart) {
