@@ -12,6 +12,7 @@
 #include "tools/editing/SceneObjectPrefabList.h"
 #include "tools/editing/SceneObjectPrefabReplace.h"
 #include "tools/editing/TerrainDataViewer.h"
+#include "tools/editing/zq_Group.h"
 
 namespace game::tools_tests {
 namespace {
@@ -115,6 +116,29 @@ TEST_F(Editing, CopyTransformInfoGivesTheTargetTheSourcesPlace) {
     EXPECT_EQ(plain->transform()->parent(), canvas->transform());
     EXPECT_EQ(plain->transform()->GetSiblingIndex(), panelIndex);
     EXPECT_EQ(plain->transform()->localPosition().z, 9.0f);
+}
+
+TEST_F(Editing, BrushGroupTakesObjectsAndCleansUpWithThem) {
+    GameObject* groupObject = Make("Trees");
+    groupObject->transform()->set_position({10, 0, 0});
+    auto* group = groupObject->AddComponent<zq_Group>();
+    GameObject* tree = Make("Tree");
+    tree->transform()->set_position({12, 0, 3});
+    group->AddObject(tree);
+    EXPECT_EQ(tree->transform()->parent(), groupObject->transform());
+    EXPECT_EQ(tree->transform()->position(), Vector3(12, 0, 3));
+    group->Hide();
+    group->Freeze();
+    EXPECT_FALSE(group->visible);
+    EXPECT_TRUE(group->frozen);
+    group->Show();
+    group->UnFreeze();
+    EXPECT_TRUE(group->visible);
+    EXPECT_FALSE(group->frozen);
+    engine::Ref<GameObject> added(tree);
+    group->CleanUp();  // at once, not at the end of the frame
+    EXPECT_FALSE(added);
+    EXPECT_EQ(GameObject::Find("Trees"), nullptr);
 }
 
 // The development terrain: four tree prototypes (the third empty), trees of prototypes 3, 0,
