@@ -26,6 +26,7 @@
 #include "ui/menus/MenuTypes.h"
 #include "ui/scenes/UiSceneTypes.h"
 #include "ui/tabs/TabTypes.h"
+#include "tools/road/RoadTypes.h"
 #include "vehicles/VehiclesTypes.h"
 #include "vehicles/garage/GarageTypes.h"
 #include "vehicles/unlock/UnlockTypes.h"
@@ -70,7 +71,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMenuTypes(registry);
     RegisterGarageTypes(registry);    // after services: the garage and its unlock panel receive the hub's rewards
     ConnectCarAudioToSoundSettings();
-    RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
+    RegisterLevelTypes(registry);     // the rule's fields name vehicle and service types
+    RegisterRoadTypes(registry);
 }
 
 }  // namespace game
