@@ -1,5 +1,7 @@
 #include "levels/LevelTypes.h"
 
+#include "levels/joints/JointTypes.h"
+#include "levels/props/PropTypes.h"
 #include "levels/selling/SellingTypes.h"
 
 #include "platform/core/TypeRegistry.h"
@@ -501,6 +503,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
     RegisterSellingTypes(registry);
+    RegisterJointTypes(registry);
+    RegisterPropTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

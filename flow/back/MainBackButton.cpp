@@ -33,8 +33,9 @@ void MainBackButton::OnBackClick() {
 bool MainBackButton::OnBackAction(engine::Component* aSender, const std::string& backSceneName) {
     WidgetManager* stack = WidgetManager::Instance();
     bool done = false;
-    if (WidgetPopAndCacheButton::CheckPushCacheWidgets(false)) {
-        WidgetPopAndCacheButton::PushCacheWidgets();
+    // Without a panel stack the cache cannot come back; the scene is then left as if it
+    // held nothing, rather than reporting a restore that did not happen.
+    if (WidgetPopAndCacheButton::CheckPushCacheWidgets(false) && WidgetPopAndCacheButton::PushCacheWidgets()) {
         done = true;
     } else if (!stack || stack->nowStackSize() == 0) {
         if (!backSceneName.empty()) {

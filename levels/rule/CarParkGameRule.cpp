@@ -292,6 +292,9 @@ void CarParkGameRule::ChangeCamera(const std::string& preset) {
 bool CarParkGameRule::CarCanControl() const { return userCar && userCar->canControl; }
 
 void CarParkGameRule::ShowPause() {
+    // A won level is saved when its panel shows after the slow motion; a pause in between
+    // would let Restart or Menu leave before that and lose the win.
+    if (isWin) return;
     RequestInterstitial();
     TimeManager::set_scale(0.0f);
     if (uiCtrl) uiCtrl->OpenPause();
@@ -299,8 +302,8 @@ void CarParkGameRule::ShowPause() {
 
 void CarParkGameRule::HidePause() {
     // Nothing pauses the siren group while paused (sounds run on real time), so there is
-    // no group to resume here.
-    TimeManager::set_scale(1.0f);
+    // no group to resume here. Inside the win's slow motion the game resumes at its pace.
+    TimeManager::set_scale(isWin ? 0.5f : 1.0f);
     if (uiCtrl) uiCtrl->ClosePause();
 }
 

@@ -83,6 +83,22 @@ TEST_F(BackWorld, CachedPanelsComeBackBeforeTheSceneIsLeft) {
     EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 0);
 }
 
+// A scene without a panel stack cannot take the cache back: the click claims no restore and
+// goes on to the back scene, and the cache waits for a scene that has a stack.
+TEST_F(BackWorld, CachedPanelsWithNoStackToTakeThemClaimNothingAndTheSceneIsLeft) {
+    stack->Push(WidgetName::LevelPanel, true, true, false, false, true);
+    WidgetPopAndCacheButton::CacheWidgets();
+    MainBackButton* back = MakeBackButton();
+    engine::Object::DestroyImmediate(stack->gameObject());
+    ASSERT_EQ(WidgetManager::Instance(), nullptr);
+
+    EXPECT_FALSE(MainBackButton::OnBackAction(back, ""));
+    EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 1);
+    EXPECT_TRUE(MainBackButton::OnBackAction(back, "Cover"));
+    EXPECT_TRUE(Changing());
+    EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 1);
+}
+
 TEST_F(BackWorld, WithNothingToDoTheButtonShrinksAndItsStandInsShow) {
     MainBackButton* back = MakeBackButton();
     back->backSceneName = "";

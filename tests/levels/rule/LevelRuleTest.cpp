@@ -78,7 +78,14 @@ TEST(LevelRule, TheWinSlowsTimeForFourRealSecondsThenFreezesIt) {
     EXPECT_EQ(s.follow->cameraName, "Cam2");
     EXPECT_EQ(TimeManager::scale(), 0.5f);
     const float clock = s.rule->time;
-    s.world.Advance(3.9);
+    // No pause inside the slow motion: Restart or Menu from it would leave before the save.
+    s.world.Advance(1.0);
+    s.rule->ShowPause();
+    EXPECT_FALSE(s.hud->pause->activeSelf());
+    EXPECT_EQ(TimeManager::scale(), 0.5f);
+    s.rule->HidePause();  // a resume (the panel was up before the goal) keeps the slow motion
+    EXPECT_EQ(TimeManager::scale(), 0.5f);
+    s.world.Advance(2.9);
     EXPECT_FALSE(s.hud->win->activeSelf());
     EXPECT_EQ(s.rule->time, clock);  // the clock stops at the goal
     s.world.Advance(0.2);
