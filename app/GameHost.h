@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/PrefStore.h"
 #include "platform/runtime/Engine.h"
+
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
@@ -15,9 +21,14 @@ class GameHost {
 public:
     struct Options {
         std::string contentDir;  // empty: found as the engine finds it
-        std::string dataDir;     // empty: the user's data folder
+        std::string dataDir;     // empty: the user's data folder (its name + dataDirSuffix)
+        std::string dataDirSuffix;
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
+        // Content folders inside the content folder whose scenes and resources join the
+        // game's (the development host's "dev"), and the types their scenes need.
+        std::vector<std::string> extraContentDirs;
+        std::function<void(engine::TypeRegistry&)> registerExtraTypes;
     };
 
     explicit GameHost(const Options& options);
