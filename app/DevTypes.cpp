@@ -1,12 +1,14 @@
 #include "app/DevTypes.h"
 
 #include "dev/tools/DevToolsTypes.h"
+#include "dev/vehicles/DevVehiclesTypes.h"
 
 namespace game {
 
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
     RegisterDevToolsTypes(registry);
+    RegisterDevVehiclesTypes(registry);
 }
 
 }  // namespace game

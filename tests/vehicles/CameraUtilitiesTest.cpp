@@ -122,11 +122,11 @@ TEST_F(VehicleWorld, CullDistancesGoToTheCameraAndTheEditorStepsFillTheGaps) {
     auto* camera = go->AddComponent<engine::Camera>();
     camera->farClipPlane = 800;
     auto* cull = go->AddComponent<CameraCullByDistanceWithLayer>();
-    cull->cullDistance[0] = 0;
-    cull->cullDistance[3] = -5;
-    cull->cullDistance[8] = 120;
+    cull->cullDistance = {0, 0, 0, -5, 0, 0, 0, 0, 120};  // content may list fewer than 32
+    camera->layerCullDistances[20] = 55;
     world.Step();
     EXPECT_EQ(camera->layerCullDistances[8], 120.0f);  // applied on the first frame
+    EXPECT_EQ(camera->layerCullDistances[20], 0.0f);   // unlisted layers: the far clip
 
     cull->FreashData();
     EXPECT_EQ(cull->cullDistance[0], 800.0f);

@@ -18,16 +18,21 @@ engine::Camera* CameraOf(engine::Behaviour* self) {
 void CameraCullByDistanceWithLayer::Start() { ApplyConfugration(); }
 
 void CameraCullByDistanceWithLayer::ApplyConfugration() {
-    if (engine::Camera* camera = CameraOf(this)) camera->layerCullDistances = cullDistance;
+    engine::Camera* camera = CameraOf(this);
+    if (!camera) return;
+    camera->layerCullDistances.fill(0.0f);
+    for (size_t layer = 0; layer < kLayers && layer < cullDistance.size(); ++layer)
+        camera->layerCullDistances[layer] = cullDistance[layer];
 }
 
 void CameraCullByDistanceWithLayer::DefaultData() {
-    if (engine::Camera* camera = CameraOf(this)) cullDistance.fill(camera->farClipPlane);
+    if (engine::Camera* camera = CameraOf(this)) cullDistance.assign(kLayers, camera->farClipPlane);
 }
 
 void CameraCullByDistanceWithLayer::FreashData() {
     engine::Camera* camera = CameraOf(this);
     if (!camera) return;
+    cullDistance.resize(kLayers, 0.0f);
     for (float& d : cullDistance) {
         if (d <= 0.0f) d = camera->farClipPlane;
     }
