@@ -72,13 +72,18 @@ void RegisterLook(engine::TypeRegistry& reg) {
 }
 
 void RegisterGoods(engine::TypeRegistry& reg) {
-    reg.Type<TranslateToTarget>("TranslateToTarget")
+    using T = TranslateToTarget;
+    reg.Type<T>("TranslateToTarget")
         .Base<engine::Behaviour>()
-        .Field("points", &TranslateToTarget::points)
-        .Field("target", &TranslateToTarget::target)
-        .Field("speed", &TranslateToTarget::speed)
-        .Field("isMoving", &TranslateToTarget::isMoving)
-        .Method("ChangeToTopPoint", &TranslateToTarget::ChangeToTopPoint);
+        .Field("points", &T::points)
+        .Field("walkPoints", &T::walkPoints)
+        .Field("nowPoint", &T::nowPoint)
+        .Field("walkToTarget", &T::walkToTarget)
+        .Field("walkToPoint", &T::walkToPoint)
+        .Field("nowTarget", &T::nowTarget)
+        .Method("ChangeToBottomPoint", &T::ChangeToBottomPoint)
+        .Method("ChangeToMiddle", &T::ChangeToMiddle)
+        .Method("ChangeToTopPoint", &T::ChangeToTopPoint);
 }
 
 void RegisterCamera(engine::TypeRegistry& reg) {

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "vehicles/goods/TranslateToTarget.h"
 #include "vehicles/steering/AICar.h"
 #include "vehicles/steering/AILocomotion.h"
 #include "vehicles/steering/GarageAnimalAiContral.h"
@@ -275,6 +276,78 @@ TEST_F(TrafficCar, KeepsItsSpeedPastTheEndAndTreatsAGoneMarkerAsNone) {
     engine::Object::DestroyImmediate(aside->gameObject());
     world.Advance(1.0);
     EXPECT_EQ(car->transform()->forward(), heading);  // no turn toward where it stood
+}
+
+}  // namespace
+}  // namespace game::vehicles_test
+
+namespace game::vehicles_test {
+namespace {
+
+class Lift : public VehicleWorld {
+protected:
+    Lift() {
+        for (float y : {0.9f, 1.2f, 1.7f}) {
+            engine::GameObject* p = world.Create("Point");
+            p->transform()->set_position({0, y, 0});
+            lift_points.push_back(p->transform());
+        }
+        engine::GameObject* go = world.Create("Good");
+        go->transform()->set_position({0, 0.9f, 0});
+        good = go->AddComponent<TranslateToTarget>();
+        for (engine::Transform* t : lift_points) good->points.emplace_back(t);
+    }
+    float Height() const { return good->transform()->position().y; }
+    std::vector<engine::Transform*> lift_points;
+    TranslateToTarget* good;
+};
+
+TEST_F(Lift, TheGoodGoesToTheMiddleFirstThenWhereItIsSent) {
+    world.Step();
+    EXPECT_EQ(good->nowTarget.get(), lift_points[1]);
+    world.Advance(1.0);
+    EXPECT_FALSE(good->walkToPoint);
+    EXPECT_NEAR(Height(), 1.2f, 0.1f);
+
+    struct Case {
+        void (TranslateToTarget::*send)();
+        int point;
+    } cases[] = {{&TranslateToTarget::ChangeToTopPoint, 2}, {&TranslateToTarget::ChangeToBottomPoint, 0}};
+    for (const Case& c : cases) {
+        const float from = Height();
+        (good->*c.send)();
+        world.Advance(0.1);
+        EXPECT_NEAR(std::fabs(Height() - from), 0.15f, 0.03f);  // 1.5 per second
+        world.Advance(1.0);
+        EXPECT_FALSE(good->walkToPoint);
+        EXPECT_NEAR(Height(), lift_points[static_cast<size_t>(c.point)]->position().y, 0.1f);
+    }
+
+    good->points.resize(1);
+    good->ChangeToTopPoint();
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_FALSE(good->walkToPoint);
+}
+
+TEST_F(Lift, AWalkVisitsItsPointsInTurnAndEndsAtTheLast) {
+    world.Step();
+    std::vector<engine::Ref<engine::Transform>> route;
+    for (Vector3 at : {Vector3(0, 0, 3), Vector3(2, 0, 3)}) {
+        engine::GameObject* p = world.Create("WalkPoint");
+        p->transform()->set_position(at);
+        route.emplace_back(p->transform());
+    }
+    good->WalkToTarget(route);
+    world.Advance(10.0);
+    EXPECT_FALSE(good->walkToTarget);
+    EXPECT_EQ(good->nowPoint, 2);
+    Vector3 p = good->transform()->position();
+    EXPECT_LT(std::hypot(p.x - 2, p.z - 3), 0.3f);
+
+    good->WalkToTarget(route);  // nowPoint still stands at the end: the walk is over at once
+    world.Step();
+    EXPECT_FALSE(good->walkToTarget);
+    EXPECT_EQ(good->transform()->position(), p);
 }
 
 }  // namespace
