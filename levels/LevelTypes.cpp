@@ -1,6 +1,8 @@
 #include "levels/LevelTypes.h"
 
 #include "levels/joints/JointTypes.h"
+#include "levels/mapchoice/MapChoiceTypes.h"
+#include "levels/plantation/PlantationTypes.h"
 #include "levels/props/PropTypes.h"
 #include "levels/selling/SellingTypes.h"
 
@@ -503,8 +505,10 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
     RegisterSellingTypes(registry);
+    RegisterMapChoiceTypes(registry);
     RegisterJointTypes(registry);
     RegisterPropTypes(registry);
+    RegisterPlantationTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

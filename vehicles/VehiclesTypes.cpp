@@ -46,6 +46,7 @@
 #include "vehicles/steering/SteeringForSeek.h"
 #include "vehicles/steering/SteeringForWander.h"
 #include "vehicles/steering/Vehicle.h"
+#include "vehicles/scenery/ItemSkin.h"
 #include "vehicles/wheeled/AudioCtrl.h"
 #include "vehicles/wheeled/GoUpTriger.h"
 #include "vehicles/wheeled/RideTriger.h"
@@ -427,6 +428,16 @@ void RegisterAirAndFoot(engine::TypeRegistry& reg) {
         .Field("rotateSpeed", &M::rotateSpeed)
         .Field("tripleFire", &M::tripleFire);
     reg.Type<Ctrl>("Ctrl").Base<engine::Behaviour>().Field("speed", &Ctrl::speed).Field("target", &Ctrl::target);
+void RegisterScenery(engine::TypeRegistry& reg) {
+    reg.Record<ItemSkinMember>("ItemSkinMember")
+        .Field("skinName", &ItemSkinMember::skinName)
+        .Field("skinList", &ItemSkinMember::skinList)
+        .Field("density", &ItemSkinMember::density);
+    reg.Type<ItemSkin>("ItemSkin")
+        .Base<engine::Behaviour>()
+        .Field("type", &ItemSkin::type)
+        .Field("skinList", &ItemSkin::skinList)
+        .Method("ChangeSkin", &ItemSkin::ChangeSkin);
 }
 
 }  // namespace
@@ -441,6 +452,7 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     RegisterFittings(registry);
     RegisterSteering(registry);
     RegisterAirAndFoot(registry);
+    RegisterScenery(registry);
 }
 
 }  // namespace game
