@@ -428,6 +428,8 @@ void RegisterAirAndFoot(engine::TypeRegistry& reg) {
         .Field("rotateSpeed", &M::rotateSpeed)
         .Field("tripleFire", &M::tripleFire);
     reg.Type<Ctrl>("Ctrl").Base<engine::Behaviour>().Field("speed", &Ctrl::speed).Field("target", &Ctrl::target);
+}
+
 void RegisterScenery(engine::TypeRegistry& reg) {
     reg.Record<ItemSkinMember>("ItemSkinMember")
         .Field("skinName", &ItemSkinMember::skinName)

@@ -4,8 +4,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/Quaternion.h"
 #include "platform/runtime/Time.h"
+#include "vehicles/TurnToward.h"
 
 namespace game {
 namespace {
@@ -70,13 +70,7 @@ void TranslateToTarget::StepWalk(float dt) {
     }
     engine::Transform* self = transform();
     const engine::Vector3 aim = walkPoints[static_cast<size_t>(nowPoint)]->position();
-    engine::Vector3 flat = aim - self->position();
-    flat.y = 0.0f;
-    if (flat.sqrMagnitude() > 0.0f) {
-        const float yaw = engine::Quaternion::LookRotation(flat).eulerAngles().y;
-        self->set_rotation(engine::Quaternion::RotateTowards(self->rotation(), engine::Quaternion::Euler(0.0f, yaw, 0.0f),
-                                                             kTurnPerSecond * dt));
-    }
+    TurnTowardHeading(self, aim, kTurnPerSecond * dt);
     self->Translate(engine::Vector3::forward() * (kWalkSpeed * dt), engine::Space::Self);
     engine::Vector3 left = aim - self->position();
     left.y = 0.0f;

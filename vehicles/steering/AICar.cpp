@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
+#include "vehicles/TurnToward.h"
 
 namespace game {
 namespace {
@@ -20,16 +21,8 @@ void AICar::Update() {
     IRouteMarker* marker = point.get();
     if (!marker) return;
     const engine::Vector3 at = marker->MarkerPosition();
-    engine::Transform* self = transform();
-    engine::Vector3 to = at - self->position();
-    to.y = 0.0f;
-    if (to.sqrMagnitude() > 0.0f) {
-        wantRotation_ = engine::Quaternion::Euler(0.0f, engine::Quaternion::LookRotation(to).eulerAngles().y, 0.0f);
-        nowRotation_ = engine::Quaternion::RotateTowards(self->rotation(), wantRotation_,
-                                                         kTurnPerSecond * engine::Time::deltaTime());
-        self->set_rotation(nowRotation_);
-    }
-    if (engine::Vector3::Distance(self->position(), at) < kReachDistance) {
+    TurnTowardHeading(transform(), at, kTurnPerSecond * engine::Time::deltaTime());
+    if (engine::Vector3::Distance(transform()->position(), at) < kReachDistance) {
         point = marker->NextMarker();
     }
 }

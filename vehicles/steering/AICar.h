@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "vehicles/steering/IRouteMarker.h"
 
@@ -17,10 +16,6 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
-
-private:
-    engine::Quaternion wantRotation_;
-    engine::Quaternion nowRotation_;
 };
 
 }  // namespace game
