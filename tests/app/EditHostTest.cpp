@@ -121,3 +121,42 @@ TEST_F(EditHostRun, AFailingCommandStopsTheRunAndSavesNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Every scene tool runs as a command on the development scene that carries them, and on the
+// garage's own props; nothing fails and the dry run saves nothing.
+TEST(EditHostContent, EveryToolRunsOnTheScenesThatCarryThem) {
+    engine::LogCapture log;
+    struct Run { const char* file; std::vector<std::string> commands; } runs[] = {
+        {"content/dev/scenes/ToolsDemo.json",
+         {"Tools:GameObjectSelector.SearchType", "Tools:SelectorNameCondition.CullResult",
+          "Tools:SelectorTagAndLayerCondition.CullResult", "Tools:SelectorComponentCondition.CullResult",
+          "Tools:SelectorTransformCondition.CullTranformLocalPositionX", "Tools:SelectorEditorFlagCondition.CullResultWithResearch",
+          "Tools:SceneObjectPrefabList.SortPrefabList", "Tools/Renderers:GameObjectSelector.SearchType",
+          "Tools/Renderers:SelectorRendererCondition.CullResult", "Tools/Renderers:SelectorMeshFilterCondition.CullResult",
+          "Tools/Renderers:MaterialReplace.Replace", "Tools/Labels:SelectorTextCondition.CullResultWithResearch",
+          "Tools/Pictures:SelectorImageCondition.CullResultWithResearch", "Terrain:TerrainDataViewer.FreshData",
+          "Tools/Brush:zq_Group.Hide", "Tools/Brush:zq_Group.Freeze"}},
+        {"content/scenes/Garage.json",
+         {"Props:GameObjectSelector.SearchType", "Props:SelectorRendererCondition.CullResult",
+          "Props:MaterialReplace.Replace", "Scenery:zq_Group.Creart0"}},
+    };
+    for (const Run& run : runs) {
+        std::vector<std::string> args = {std::string(CARPARK_SOURCE_DIR) + "/" + run.file, "--content", kContent};
+        for (const auto& c : run.commands) args.insert(args.end(), {"--run", c});
+        std::string error;
+        auto options = EditHost::ParseArguments(args, error);
+        ASSERT_TRUE(options) << error;
+        EditHost host(std::move(*options));
+        EXPECT_EQ(host.Run(), EditHost::kDone) << run.file;
+    }
+    // The prefab list holds Pine twice: the one conflict is reported.
+    EXPECT_EQ(log.Messages(engine::LogType::Error),
+              (std::vector<std::string>{"ToolsError name Conflict with element index 2 and 3"}));
+    engine::Content::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game
