@@ -75,6 +75,13 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::Types() const {
+    std::vector<const TypeInfo*> all;
+    all.reserve(types_.size());
+    for (const auto& t : types_) all.push_back(t.get());
+    return all;
+}
+
 const TypeInfo* TypeRegistry::TypeOf(const Object& obj) const { return Find(std::type_index(typeid(obj))); }
 
 const EnumInfo* TypeRegistry::FindEnum(std::string_view name) const {

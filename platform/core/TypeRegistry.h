@@ -64,6 +64,9 @@ public:
     // The name of a registered type, or of the C++ type when it is not registered.
     std::string NameOf(std::type_index type) const;
 
+    // Every registered type, in registration order.
+    std::vector<const TypeInfo*> Types() const;
+
 private:
     template <class T>
     friend class TypeBuilder;
