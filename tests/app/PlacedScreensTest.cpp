@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/data/Main.h"
@@ -27,11 +30,7 @@ namespace {
 class PlacedScreens : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
-        std::ofstream(script) << scriptText;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = scene;
-        o.scriptFile = script;
-        return o;
+        return test_support::ScriptedShippedGame(data, script, scriptText, scene);
     }
     ~PlacedScreens() override {
         engine::Content::SetRoot({});
@@ -78,6 +77,32 @@ TEST_F(PlacedScreens, SettingsPanelMusicOffSurvivesARestart) {
     ExpectNoErrors();
 }
 
+// The help screen's own pair of switches shows the saved choice, and switching music back on
+// there is saved too.
+TEST_F(PlacedScreens, TheHelpScreensSwitchesShowAndSaveTheChoice) {
+    {
+        GameHost host(Options("0.3 tapobject Canvas/TopBar/SettingButton\n1.0 tapobject Canvas/SettingPanel(Clone)/Box/Music\n"));
+        ASSERT_TRUE(host.ok());
+        host.Run(90, 1.0 / 60.0);
+    }
+    {
+        GameHost help(Options("0.5 tapobject Canvas/Switches/Music\n", "Help"));
+        ASSERT_TRUE(help.ok());
+        help.Run(10, 1.0 / 60.0);
+        ASSERT_NE(ToggleAt("Canvas/Switches/Music"), nullptr);
+        EXPECT_FALSE(ToggleAt("Canvas/Switches/Music")->isOn());
+        EXPECT_TRUE(ToggleAt("Canvas/Switches/Sound")->isOn());
+        help.Run(40, 1.0 / 60.0);
+        EXPECT_TRUE(ToggleAt("Canvas/Switches/Music")->isOn());
+    }
+    GameHost again(Options("", "Help"));
+    ASSERT_TRUE(again.ok());
+    again.Run(10, 1.0 / 60.0);
+    EXPECT_TRUE(ToggleAt("Canvas/Switches/Music")->isOn());
+    EXPECT_FALSE(SoundSetting::MusicMuted());
+    ExpectNoErrors();
+}
+
 // The Cover's rate button opens the store's rating page and remembers that it did.
 TEST_F(PlacedScreens, TheCoversRateButtonOpensTheRatingPage) {
     GameHost host(Options("1.0 tapobject Canvas/Rate\n"));
@@ -114,7 +139,7 @@ TEST_F(PlacedScreens, TheShopPanelsTabsSwitchPages) {
 // The shop's video bonus pays its coins through the shop, then waits out its cooldown: the
 // watch button gives way to the countdown, which survives in the saved settings.
 TEST_F(PlacedScreens, TheShopsVideoBonusPaysThenCoolsDown) {
-    GameHost host(Options("scene Cover\n1.0 tapobject Canvas/Play\n"
+    GameHost host(Options("scene Cover\n1.0 tapobject Canvas/Play\nscene SceneSelect\n1.0 tapobject Canvas/Next\n"
                           "scene Garage\n1.0 tapobject Canvas/TopBar/CoinBar\n"
                           "scene Shop\n6.0 tapobject Canvas/Bonus/Watch/WatchButton\n"));
     ASSERT_TRUE(host.ok());
@@ -128,7 +153,47 @@ TEST_F(PlacedScreens, TheShopsVideoBonusPaysThenCoolsDown) {
     EXPECT_FALSE(Active("Canvas/Bonus/Watch/WatchButton"));
     EXPECT_TRUE(Active("Canvas/Bonus/Watch/WaitButton"));
     auto* countdown = engine::GameObject::Find("Canvas/Bonus/Watch/WaitButton/Text")->GetComponent<engine::Text>();
-    EXPECT_TRUE(countdown->text == "09:59" || countdown->text == "09:58") << countdown->text;
+    // The wait counts down on the calendar clock, which a headless run hardly moves.
+    EXPECT_TRUE(countdown->text == "10:00" || countdown->text.rfind("09:5", 0) == 0) << countdown->text;
+    ExpectNoErrors();
+}
+
+// The level's hazard button lights its lamps one after another, and a second tap darkens them
+// all; the radio's bars rise while it plays and sink when it stops.
+TEST_F(PlacedScreens, TheHazardButtonCyclesItsLampsAndTheRadioBounces) {
+    const std::string hazard = "HUD/SafeArea/TopRight/Buttons/Hazard";
+    GameHost host(Options("1.0 tapobject " + hazard + "\n3.0 tapobject " + hazard + "\n" +
+                              "3.5 tapobject HUD/SafeArea/Radio/Play\n5.0 tapobject HUD/SafeArea/Radio/Stop\n",
+                          "ingame"));
+    ASSERT_TRUE(host.ok());
+    auto lit = [&] {
+        std::string on;
+        for (const char* lamp : {"/Lamp1", "/Lamp2", "/Lamp3"})
+            if (engine::GameObject::Find((hazard + lamp).c_str())->GetComponent<engine::Image>()->enabled()) on += lamp;
+        return on;
+    };
+    auto tallest = [] {
+        float most = 0.0f;
+        for (const char* bar : {"Bar1", "Bar2", "Bar3", "Bar4", "Bar5"}) {
+            auto* rect = engine::GameObject::Find((std::string("HUD/SafeArea/Radio/Bars/") + bar).c_str())
+                             ->GetComponent<engine::RectTransform>();
+            most = std::max(most, rect->sizeDelta().y);
+        }
+        return most;
+    };
+    host.Run(80, 1.0 / 60.0);  // 1.3 s
+    const std::string first = lit();
+    EXPECT_EQ(first.size(), 6u) << first;  // exactly one lamp
+    host.Run(30, 1.0 / 60.0);  // the next lamp half a second later
+    EXPECT_EQ(lit().size(), 6u) << lit();
+    EXPECT_NE(lit(), first);
+    host.Run(90, 1.0 / 60.0);  // 3.3 s: switched off
+    EXPECT_EQ(lit(), "");
+    host.Run(60, 1.0 / 60.0);  // 4.3 s: the radio plays
+    EXPECT_GT(tallest(), 29.0f);
+    host.Run(84, 1.0 / 60.0);  // 5.7 s: stopped half a second ago
+    EXPECT_EQ(tallest(), 0.0f);
+    EXPECT_EQ(lit(), "");
     ExpectNoErrors();
 }
 

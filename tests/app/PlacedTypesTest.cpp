@@ -41,15 +41,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SettingPanel", "the settings row's template must carry SettingPanelW (the top bar colours it); this one has no behaviour"},
     {"SDKBannerAdComponent", "a banner placement the ad hub adds to the screens it serves"},
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
-    // Scene tools: carpark-edit adds them to the file it edits, and takes them off again.
-    {"GameObjectSelector", "scene tool"}, {"MaterialReplace", "scene tool"}, {"MultiplePrefabsManager", "scene tool"},
-    {"SceneObjectPrefabList", "scene tool"}, {"SceneObjectPrefabReplace", "scene tool"},
-    {"SelectorComponentCondition", "scene tool"}, {"SelectorCondition", "scene tool"},
-    {"SelectorEditorFlagCondition", "scene tool"}, {"SelectorImageCondition", "scene tool"},
-    {"SelectorMeshFilterCondition", "scene tool"}, {"SelectorNameCondition", "scene tool"},
-    {"SelectorRendererCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
-    {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
-    {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
+    {"SelectorCondition", "base of the object selector's conditions"},
     // Not placed yet: their screens come with the work that builds them (remove a line when
     // its placement lands).
     {"JointItems.JointItem", "not placed yet: the linkage props of the ploughing levels"},
@@ -61,27 +53,25 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"GetColorData", "not placed yet: the scenery props"},
     {"Replace", "not placed yet: the scenery props"}, {"SetIKPosition", "not placed yet: the scenery props"},
     {"SetParent", "not placed yet: the scenery props"}, {"SnowCtrl", "not placed yet: the scenery props"},
-    {"UnlockAnimate", "not placed yet: the locked map cards of the map choice"},
     {"Tip", "not placed yet: the pause tips of the levels"},
     {"DelayShowTip", "not placed yet: the pause tips of the levels"},
-    {"LightChange", "not placed yet: the cars' fittings"}, {"WarningLight", "not placed yet: the cars' fittings"},
-    {"TLJHear", "not placed yet: the cars' fittings"}, {"CarAudioDeal", "not placed yet: the cars' fittings"},
-    {"CarInsideRadio", "not placed yet: the cars' fittings"}, {"PoliceContral", "not placed yet: the cars' fittings"},
-    {"WheelFollow", "not placed yet: the cars' fittings"}, {"GoUpTriger", "not placed yet: the cars' fittings"},
+    {"PoliceContral", "not placed yet: the police figures of a car"},
+    {"GoUpTriger", "not placed yet: the boarding of the climbing vehicles"},
     {"NodeCalculate", "not placed yet: the level templates' nodes"},
     {"LevelBtn", "not placed yet: the level panel's tiles"}, {"LevelCreator", "not placed yet: the level panel"},
-    {"RewardWatchAdButton", "not placed yet: the win panel's reward buttons"},
     {"RewardWatchAdButtonItem", "not placed yet: the daily bonus panel"},
-    {"WatchAdButtonWithTwoStates", "not placed yet: the win panel's reward buttons"},
-    {"Music", "not placed yet: a screen with a plain pair of switches"},
 };
 
 // Game components shown only on development scenes (content/dev/): samples, demos and test
 // panels the shipped screens have no place for.
 const std::set<std::string> kDevOnly = {
-    "BendTreeTest", "SetTerrain", "SlerpTest", "TestButton", "boxTrigger", "triggrttrrtrt",
-    "TerrainDataViewer", "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem",
-    "DropDownItemElement", "Dontde", "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+    "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem", "DropDownItemElement", "Dontde",
+    "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+    // The scene tools' sample scene (carpark-edit runs them on the files it edits).
+    "TerrainDataViewer", "MultiplePrefabsManager", "SceneObjectPrefabList", "SceneObjectPrefabReplace",
+    "SelectorComponentCondition", "SelectorEditorFlagCondition", "SelectorImageCondition",
+    "SelectorMeshFilterCondition", "SelectorNameCondition", "SelectorTagAndLayerCondition", "SelectorTextCondition",
+    "SelectorTransformCondition", "zq_Object", "zq_ObjectContainer",
 };
 
 std::string Demangled(const std::type_index& type) {
