@@ -75,13 +75,6 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::Types() const {
-    std::vector<const TypeInfo*> all;
-    all.reserve(types_.size());
-    for (const auto& t : types_) all.push_back(t.get());
-    return all;
-}
-
 const TypeInfo* TypeRegistry::TypeOf(const Object& obj) const { return Find(std::type_index(typeid(obj))); }
 
 const EnumInfo* TypeRegistry::FindEnum(std::string_view name) const {
@@ -111,6 +104,13 @@ std::string TypeRegistry::NameOf(std::type_index type) const {
     if (const TypeInfo* t = Find(type)) return t->name;
     if (auto it = enumsByType_.find(type); it != enumsByType_.end()) return it->second->name;
     return Demangle(type.name());
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> all;
+    all.reserve(types_.size());
+    for (const auto& type : types_) all.push_back(type.get());
+    return all;
 }
 
 }  // namespace engine

@@ -86,7 +86,7 @@ std::string Demangled(const std::type_index& type) {
 // screens as needed and are not listed).
 std::set<std::string> GameComponents(const engine::TypeRegistry& registry) {
     std::set<std::string> names;
-    for (const engine::TypeInfo* t : registry.Types()) {
+    for (const engine::TypeInfo* t : registry.All()) {
         if (!t->factory || t->isRecord) continue;  // abstract, a record or a data asset
         if (Demangled(t->cppType).rfind("game::", 0) != 0) continue;
         names.insert(t->name);
