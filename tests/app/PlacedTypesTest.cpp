@@ -73,6 +73,10 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"SelectorNameCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
     {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
     {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
+    {"PathraSplineConnector", "scene tool"}, {"PathraSplineCustom", "scene tool"},
+    {"PathraSplineFenceMaker", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
+    {"PathraSplinePlaneMaker", "scene tool"}, {"PathraSplineSegmentManager", "scene tool"},
+    {"PathraSplineSelector", "scene tool"},
     // So far on the development trials of the movers, the helicopter and the walker only.
     {"Airscrew", "trials"}, {"CameraTest", "trials"}, {"CarCameraCtrl", "trials"}, {"Ctrl", "trials"},
     {"FixToTarget", "trials"}, {"Helicopter", "trials"}, {"HelicopterAudioCtrl", "trials"},
@@ -154,7 +158,8 @@ TEST(PlacedTypes, EveryRegisteredComponentIsPlacedSomewhere) {
             EXPECT_TRUE(devPlaced.count(type)) << "no development scene places it";
             EXPECT_FALSE(shipped.count(type)) << "a development class in shipped content";
         } else {
-            EXPECT_TRUE(shipped.count(type)) << "no shipped scene or template places it";
+            EXPECT_TRUE(shipped.count(type))
+                << "no shipped scene or template places it: place it, or name it in one of the lists above";
         }
     }
     for (const auto& [type, reason] : kNotPlaced) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
