@@ -189,8 +189,13 @@ TEST_F(PlacedScreens, TheHazardButtonCyclesItsLampsAndTheRadioBounces) {
     EXPECT_NE(lit(), first);
     host.Run(90, 1.0 / 60.0);  // 3.3 s: switched off
     EXPECT_EQ(lit(), "");
-    host.Run(60, 1.0 / 60.0);  // 4.3 s: the radio plays
-    EXPECT_GT(tallest(), 29.0f);
+    host.Run(12, 1.0 / 60.0);  // 3.5 s: the radio plays; each bar reaches its peak within 0.5 s
+    float peak = 0.0f;
+    for (int frame = 0; frame < 48; ++frame) {
+        host.Run(1, 1.0 / 60.0);
+        peak = std::max(peak, tallest());
+    }
+    EXPECT_GE(peak, 50.0f);
     host.Run(84, 1.0 / 60.0);  // 5.7 s: stopped half a second ago
     EXPECT_EQ(tallest(), 0.0f);
     EXPECT_EQ(lit(), "");
