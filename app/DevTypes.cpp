@@ -1,11 +1,13 @@
 #include "app/DevTypes.h"
 
+#include "dev/services/DevServicesTypes.h"
 #include "dev/tools/DevToolsTypes.h"
 
 namespace game {
 
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
+    RegisterDevServicesTypes(registry);
     RegisterDevToolsTypes(registry);
 }
 
