@@ -1,5 +1,6 @@
 #include "app/DevTypes.h"
 
+#include "dev/levels/DevLevelsTypes.h"
 #include "dev/services/DevServicesTypes.h"
 #include "dev/tools/DevToolsTypes.h"
 
@@ -9,6 +10,7 @@ void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
     RegisterDevServicesTypes(registry);
     RegisterDevToolsTypes(registry);
+    RegisterDevLevelsTypes(registry);
 }
 
 }  // namespace game
