@@ -3,6 +3,7 @@
 #include "dev/levels/DevLevelsTypes.h"
 #include "dev/services/DevServicesTypes.h"
 #include "dev/tools/DevToolsTypes.h"
+#include "dev/vehicles/DevVehiclesTypes.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
     RegisterDevServicesTypes(registry);
     RegisterDevToolsTypes(registry);
+    RegisterDevVehiclesTypes(registry);
     RegisterDevLevelsTypes(registry);
 }
 

@@ -145,6 +145,17 @@ std::vector<engine::GameObject*> EditHost::Roots() const {
     return scene ? scene->roots : std::vector<engine::GameObject*>{};
 }
 
+std::vector<engine::GameObject*> EditHost::SavedRoots() const {
+    // Game code run by a command may leave helpers at the top of the scene (a cache of
+    // loaded templates); they are the game's, not the designer's, so they stay out of the file.
+    std::vector<engine::GameObject*> kept;
+    for (engine::GameObject* root : Roots()) {
+        if (form_->FormOf(root)) kept.push_back(root);
+        else engine::Debug::Log("carpark-edit: \"" + root->name() + "\", made by a command at the top of the scene, is not saved");
+    }
+    return kept;
+}
+
 engine::GameObject* EditHost::FindObject(const std::string& path) const {
     const size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);
@@ -203,7 +214,7 @@ bool EditHost::Save() {
     engine::ContentWriter writer(form_.get());
     std::string text;
     if (isScene_) {
-        text = writer.WriteScene(Roots());
+        text = writer.WriteScene(SavedRoots());
     } else if (templateRoot_) {
         text = writer.WriteTemplate(*templateRoot_);
     } else {

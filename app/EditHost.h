@@ -51,6 +51,8 @@ private:
     bool Perform(const EditCommand& command);
     engine::GameObject* FindObject(const std::string& path) const;
     std::vector<engine::GameObject*> Roots() const;
+    // The scene's roots that came from the file or from objects of it.
+    std::vector<engine::GameObject*> SavedRoots() const;
     bool Save();
 
     Options options_;

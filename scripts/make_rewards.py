@@ -527,7 +527,7 @@ def dev_build_list():
     build = json.loads(path.read_text())
     if "DailyBonus" not in build["scenes"]:
         build["scenes"].append("DailyBonus")
-        write(path, build, indent=2)
+        path.write_text('{\n  "scenes": ' + json.dumps(build["scenes"]) + "\n}\n")
 
 
 def main():

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -155,6 +156,44 @@ TEST(EditHostContent, EveryToolRunsOnTheScenesThatCarryThem) {
     // The prefab list holds Pine twice: the one conflict is reported.
     EXPECT_EQ(log.Messages(engine::LogType::Error),
               (std::vector<std::string>{"ToolsError name Conflict with element index 2 and 3"}));
+    engine::Content::SetRoot({});
+}
+
+// Dressing the garage's trees in one look and saving: the placeholders become variants under
+// the group, the cache of loaded skin templates the game keeps at the top is left out, and
+// the file reads cleanly.
+TEST(EditHostContent, ASavedLookKeepsTheVariantsAndLeavesTheGamesCacheOut) {
+    engine::LogCapture log;
+    engine::testing::TempFolder folder;
+    const std::string out = folder / "Garage.json";
+    std::string error;
+    auto options = EditHost::ParseArguments({std::string(CARPARK_SOURCE_DIR) + "/content/scenes/Garage.json", "--content",
+                                             kContent, "--run", "Scenery:zq_Group.Creart0", "--out", out},
+                                            error);
+    ASSERT_TRUE(options) << error;
+    {
+        EditHost host(std::move(*options));
+        ASSERT_EQ(host.Run(), EditHost::kDone);
+    }
+    EXPECT_TRUE(log.Contains("\"SkinTemplates\", made by a command at the top of the scene, is not saved", engine::LogType::Log));
+    auto text = engine::File::ReadAllText(out);
+    ASSERT_TRUE(text);
+    auto doc = engine::ObjectTreeReader::Parse(*text, out);
+    ASSERT_TRUE(doc);
+    std::vector<std::string> roots, trees;
+    for (const auto& o : (*doc)["objects"].GetArray()) {
+        roots.emplace_back(o["name"].GetString());
+        if (roots.back() == "Scenery")
+            for (const auto& t : o["children"].GetArray()) trees.emplace_back(t["name"].GetString());
+    }
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "SkinTemplates"), 0);
+    ASSERT_EQ(trees.size(), 6u);
+    for (const auto& t : trees) EXPECT_EQ(t.rfind("CityTree", 0), 0u) << t;
+    engine::testing::World world;
+    RegisterGameTypes(world.engine().types());
+    engine::ObjectTreeReader reader(out, world.engine().types());
+    EXPECT_TRUE(reader.ReadScene(*doc));
+    EXPECT_EQ(reader.errorCount(), 0);
     engine::Content::SetRoot({});
 }
 

@@ -17,6 +17,9 @@ struct GameRun {
     // itself writes.
     static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
                         const std::vector<std::string>& moreArgs = {});
+    // The same through `carpark-dev --scene SCENE`, for a development scene.
+    static GameRun PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                           const std::string& scene);
 
     // The scenes loaded, in order.
     std::vector<std::string> Scenes() const;
