@@ -1,17 +1,14 @@
 #include "services/daily/CoinItem.h"
 
 #include "platform/tween/Tweens.h"
+#include "services/daily/ClaimSound.h"
 
 namespace game {
 
 void CoinItem::Int() {
     OneDayItem::Int();
     if (hasGotRewardShow) hasGotRewardShow->SetActive(false);
-    auto* audio = gameObject()->AddComponent<engine::AudioSource>();
-    audio->clip = sound;
-    audio->loop = false;
-    audio->playOnAwake = false;
-    getRewardsAudio = audio;
+    getRewardsAudio = AddClaimSound(gameObject(), sound);
 }
 
 void CoinItem::PlayThenRun(engine::Ref<Tessaly::Widget::UITween>& anim, std::function<void()> callBack) {

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "services/daily/ClaimSound.h"
 #include "services/rewards/RewardCount.h"
 
 namespace game {
 
 void DayItem::Awake() {
-    auto* audio = gameObject()->AddComponent<engine::AudioSource>();
-    audio->clip = sound;
-    audio->loop = false;
-    audio->playOnAwake = false;
-    getCoinsAudio = audio;
+    getCoinsAudio = AddClaimSound(gameObject(), sound);
     showAnimator = GetComponent<engine::Animator>();
     if (money) money->text = hideMoney ? "+???" : "+" + std::to_string(coins);
 }

@@ -40,24 +40,18 @@ void RewardResponsesWatchAD::CoinReward(int coin) {
     engine::AudioManager::PlaySound("Buy");
 }
 
+std::optional<int> RewardResponsesWatchAD::ShownReward() {
+    return TargetText ? ReadWholeNumber(TargetText->text, "TargetText", this) : std::optional<int>(0);
+}
+
 void RewardResponsesWatchAD::CoinRewardWithAnim(float pesent) {
-    int reward = 0;
-    if (TargetText) {
-        const std::optional<int> shown = ReadWholeNumber(TargetText->text, "TargetText", this);
-        if (!shown) return;
-        reward = *shown;
-    }
-    CoinCountRewardWithAnim(reward, static_cast<int>(static_cast<float>(reward) * pesent), pesent);
+    const std::optional<int> reward = ShownReward();
+    if (reward) CoinCountRewardWithAnim(*reward, static_cast<int>(static_cast<float>(*reward) * pesent), pesent);
 }
 
 void RewardResponsesWatchAD::CoinCountRewardWithAnim(int targetReward) {
-    int reward = 0;
-    if (TargetText) {
-        const std::optional<int> shown = ReadWholeNumber(TargetText->text, "TargetText", this);
-        if (!shown) return;
-        reward = *shown;
-    }
-    CoinCountRewardWithAnim(reward, targetReward, -1.0f);
+    const std::optional<int> reward = ShownReward();
+    if (reward) CoinCountRewardWithAnim(*reward, targetReward, -1.0f);
 }
 
 void RewardResponsesWatchAD::CoinCountRewardWithAnim(int reward, int targetReward, float pesent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +31,8 @@ public:
     void ToggleWatchAdButton();
 
 private:
+    // The amount TargetText shows (0 without it); nothing when it is not a whole number.
+    std::optional<int> ShownReward();
     // The fly-up of cashAnim, when it carries one: its length, or a negative value.
     float PlayFlyUp();
     void AfterFlyUp(int reward, int targetReward, float pesent);
