@@ -284,7 +284,8 @@ def daily_panel_template():
     return {"$template": {"name": "DailyPanel", "components": [
         stretch(),
         {"type": "CanvasGroup"},
-        image(color=[0, 0, 0, 0.6]),
+        # The dim lets taps through to the menus' top bars, whose buttons switch panels.
+        image(color=[0, 0, 0, 0.6], raycast=False),
         {"type": "Tessaly.Widget.UITween", "id": "fade", "fields": {
             "tweenType": "CanvasGroupAlpha", "showTime": 0.25, "hideTime": 0.2,
             "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}},
@@ -398,7 +399,7 @@ def place_garage():
         drop_owned(o)
     canvas = find(scene["objects"], "Canvas")
     gift = obj("DailyGift", [
-        rect((72, 72), (-420, 150)), image("Reward/Gift"), {"type": "DailyBtn", "id": "rw_dailyBtn"},
+        rect((72, 72), (-420, 120)), image("Reward/Gift"), {"type": "DailyBtn", "id": "rw_dailyBtn"},
         button(call("rw_dailyBtn", "DailyClick"))], [
         obj("RedPoint", [rect((18, 18), (28, 28)), image(color=[0.9, 0.1, 0.1, 1], raycast=False)], active=False,
             oid="rw_dailyRed2"),
@@ -406,7 +407,7 @@ def place_garage():
     ])
     window = five_day_window("rw_5d_")
     five = obj("FiveDayButton", [
-        rect((72, 72), (420, 150)), image("Reward/Coin"),
+        rect((72, 72), (420, 120)), image("Reward/Coin"),
         {"type": "Tessaly.Widget.UITween", "id": "rw_5dShow", "fields": {
             "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2, "ignoreTimeScale": True,
             "showStartScale": [0.9, 0.9, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],

@@ -17,7 +17,11 @@
 #include "platform/ui/Text.h"
 #include "services/daily/CoinItem.h"
 #include "services/daily/DailyBonusControl.h"
+#include "services/daily/DailyBtn.h"
+#include "services/daily/DailyPanel.h"
 #include "services/daily/DayLayoutMove.h"
+#include "shell/data/Main.h"
+#include "ui/WidgetManager.h"
 #include "tests/services/AdsWorld.h"
 
 namespace game::ads_test {
@@ -269,6 +273,43 @@ TEST_F(DailyBonus, RowScrollsTodaysSlotIntoViewPastTheFirstSlots) {
         }
         engine::Object::DestroyImmediate(go);
     }
+}
+
+TEST_F(DailyBonus, DailyBtnOpensTheShippedPanelClosesItFromTheStackAndItsSlotsPay) {
+    using Tessaly::Widget::WidgetManager;
+    using Tessaly::Widget::WidgetName;
+    engine::GameObject* root = world.Create("Canvas");
+    engine::RectTransform::Ensure(root);
+    root->set_tag("Parent");
+    auto* stack = world.Create("WidgetManager")->AddComponent<WidgetManager>();
+    auto* button = world.Create("Daily")->AddComponent<DailyBtn>();
+    world.Step(1);
+
+    stack->Push(WidgetName::SettingPanel, true, true, false, false, true);
+    world.Advance(0.5);
+    button->DailyClick();  // another panel on top: it gives way to the daily panel
+    world.Advance(0.5);
+    ASSERT_EQ(stack->nowStackSize(), 1);
+    auto* panel = dynamic_cast<DailyPanel*>(stack->GetTopWidget());
+    ASSERT_NE(panel, nullptr);
+    auto* control = panel->gameObject()->GetComponentInChildren<DailyBonusControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->dayList.size(), 7u);
+    EXPECT_EQ(control->NowDay, "DailyPanelNowDay") << "a day key of its own, apart from the five-day window's";
+    EXPECT_EQ(control->HasGotReward, "HasGotReward") << "the garage reads the flags";
+
+    const int coins = Main::Sington()->GetUserData()->money();
+    control->OnClickGetRewards();
+    world.Advance(1.0);
+    EXPECT_EQ(Main::Sington()->GetUserData()->money(), coins + 100);
+    EXPECT_EQ(Prefs::GetInt("DailyPanelNowDay"), Today());
+    EXPECT_EQ(Prefs::GetInt("NowDay", -1), -1);
+
+    button->DailyClick();  // the daily panel is on the stack: it closes
+    world.Advance(0.5);
+    EXPECT_EQ(stack->nowStackSize(), 0);
+    for (const std::string& line : world.log().Messages(engine::LogType::Error))  // the promotion server is away
+        EXPECT_NE(line.find("RequestPromotFlagFail"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST_F(WidgetContent, EveryPanelIdHasARowWhoseTemplateMakesAPanel) {
     canvas->set_tag("Parent");
     auto* manager = world.Create("WidgetManager")->AddComponent<WidgetManager>();
 
-    // The level pages are made of level types; the levels suite pushes that panel.
-    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel, WidgetName::DailyPanel}) {
+    // The level pages are made of level types and the daily panel of service types; the levels
+    // and services suites push those panels.
+    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel}) {
         SCOPED_TRACE(WidgetNameToString(id));
         ASSERT_NE(manager->GetWidgetData(id), nullptr);
         Widget* panel = manager->Push(id, true, true, false, false, true);
