@@ -9,6 +9,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -285,6 +286,13 @@ TEST_F(DailyBonus, DailyBtnOpensTheShippedPanelClosesItFromTheStackAndItsSlotsPa
     auto* button = world.Create("Daily")->AddComponent<DailyBtn>();
     world.Step(1);
 
+    stack->Push(WidgetName::SettingPanel, true, true, false, false, true);
+    world.Advance(0.5);
+    stack->Push(WidgetName::DailyPanel, true, true, false, false, true);
+    world.Advance(0.5);
+    EXPECT_EQ(stack->GetWidget(WidgetName::SettingPanel), nullptr) << "the daily dialog replaced the settings dialog";
+    EXPECT_FLOAT_EQ(stack->GetTopWidget()->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    stack->HideLastOne(true);
     stack->Push(WidgetName::SettingPanel, true, true, false, false, true);
     world.Advance(0.5);
     button->DailyClick();  // another panel on top: it gives way to the daily panel

@@ -60,7 +60,6 @@ TEST_F(WidgetContent, EveryPanelIdHasARowWhoseTemplateMakesAPanel) {
     world.Advance(0.5);
     EXPECT_EQ(world.log().Count(engine::LogType::Error), 0u) << world.log().Messages(engine::LogType::Error).front();
     EXPECT_FLOAT_EQ(manager->GetTopWidget()->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-    EXPECT_EQ(manager->GetWidget(WidgetName::SettingPanel), nullptr) << "the daily dialog replaced the settings dialog";
 }
 
 TEST_F(WidgetContent, DatabaseRowsReadTheirFlags) {
