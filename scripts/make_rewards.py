@@ -202,6 +202,20 @@ def daily_body(p, panel_ref, keys, pay_method="gainCoin"):
     width = 130
     for k, coins in enumerate(DAILY_COINS):
         s = f"{p}d{k}"
+        if k == len(DAILY_COINS) - 1:
+            # The week's prize needs no coin look: a plain slot, its picture and its amount.
+            slots.append(obj(f"Day{k + 1}", [
+                rect((120, 170), (65 + width * k, 0), anchor=(0, 0.5)),
+                image("Reward/DaySlotToday"),
+                {"type": "OneDayItem", "id": s, "fields": {
+                    "todayReward": {"calls": [call(panel_ref, pay_method, i=coins)]},
+                    "watchADsReward": {"calls": [call(panel_ref, pay_method, i=coins)]}}},
+            ], [
+                label("Day", f"Day {k + 1}", 22, (0, 62), (110, 30)),
+                obj("Gift", [rect((72, 72), (0, 8)), image("Reward/Gift", raycast=False)]),
+                label("Amount", str(coins), 24, (0, -50), (110, 30), (1, 0.9, 0.4, 1)),
+            ]))
+            continue
         slots.append(obj(f"Day{k + 1}", [
             rect((120, 170), (65 + width * k, 0), anchor=(0, 0.5)),
             image("Reward/DaySlot"),
@@ -364,7 +378,8 @@ def five_day_window(p):
 
 # ---- placing in the shipped scenes
 
-OWNED = {"DailyGift", "FiveDayButton", "FiveDayWindow", "WinReward", "VideoDouble", "SkipLevel", "SkipLevelControl"}
+OWNED = {"DailyGift", "FiveDayButton", "FiveDayWindow", "WinReward", "VideoDouble", "SkipLevel", "SkipLevelControl",
+         "SkipByVideo"}
 
 
 def children_of(o):
@@ -504,6 +519,17 @@ def place_ingame():
         ], active=False, oid="rw_popObj")]),
     ])
     children_of(win).extend([double, reward])
+    # The fail panel's second way to skip: a reward button its skip control drives.
+    fail = find(scene["objects"], "HUD/FailPanel")
+    children_of(fail).append(obj("SkipByVideo", [
+        rect((150, 56), (375, -150)), image("Reward/SkipLevel", cid="rw_vskImg"),
+        {"type": "RewardWatchAdButton", "id": "rw_vsk", "fields": {
+            "adStateImage": {"ref": "rw_vskImg"}, "availableSprite": {"resource": "Reward/SkipLevel"},
+            "noAvailableSprite": {"resource": "Reward/AdNotReady"}}},
+        button(call("rw_vsk", "OnClickWatchVideo")),
+        {"type": "WatchADsToSkipLevel", "fields": {"watchADToSkipLevel": {"ref": "rw_vsk"}}},
+        {"type": "skiplevelContral"},
+    ], [label("Text", "Skip", 24, (16, 0), (110, 44))]))
     for panel, pos in (("PausePanel", (375, -150)), ("FailPanel", (0, -225))):
         holder = find(scene["objects"], f"HUD/{panel}")
         control = obj("SkipLevelControl", [rect((200, 56), pos), {"type": "WatchAdToSkipLevelControl"},
