@@ -83,12 +83,23 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         size_t start = words[2].data() - line.data();
         size_t end = words.back().data() + words.back().size() - line.data();
         e.text = std::string(line.substr(start, end - start));
+    } else if (kind == "touch") {
+        if (words.size() >= 3 && words[2] == "up") {
+            Expect(words, 3, "touch up");
+            e.kind = ScriptedInput::Kind::TouchUp;
+        } else {
+            Expect(words, 5, "touch down|move X Y");
+            if (words[2] == "down") e.kind = ScriptedInput::Kind::TouchDown;
+            else if (words[2] == "move") e.kind = ScriptedInput::Kind::TouchMove;
+            else throw LineError("a touch goes down, move or up, not \"" + std::string(words[2]) + "\"");
+            e.value = Vector3(Number(words[3], "x"), Number(words[4], "y"), 0.0f);
+        }
     } else if (kind == "accel") {
         Expect(words, 5, "accel X Y Z");
         e.kind = ScriptedInput::Kind::Accel;
         e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), Number(words[4], "z"));
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject or accel)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, touch or accel)");
     }
     return e;
 }
@@ -197,6 +208,9 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
             else Debug::LogError(Where(e) + "axis \"" + e.text + "\" is not set up in the input settings");
             break;
         case Kind::Tap: input.Tap(e.value); break;
+        case Kind::TouchDown: input.BeginTouch(kDragFinger, e.value); break;
+        case Kind::TouchMove: input.MoveTouch(kDragFinger, e.value); break;
+        case Kind::TouchUp: input.EndTouch(kDragFinger); break;
         case Kind::Accel: input.SetAcceleration(e.value); break;
         case Kind::TapObject: {
             const auto& handler = input.objectTapHandler();

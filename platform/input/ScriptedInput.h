@@ -23,6 +23,8 @@ class InputSystem;
 //   2.0 tap 640 360            a finger down and, on the next frame, up at a screen point
 //   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
+//   4.0 touch down 900 360     a finger that stays down (a drag): down, then "touch move X Y"
+//   4.1 touch up               lines as it goes, then up; taps use other fingers meanwhile
 //
 // A line "scene NAME" starts a section: its events wait until a load of scene NAME has
 // finished since the section before it began and every earlier event has fired, and their
@@ -35,7 +37,8 @@ class InputSystem;
 // file and its line number; it is left out and the rest still run.
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, TouchDown, TouchMove, TouchUp };
+    static constexpr int kDragFinger = 9;  // clear of the fingers taps take (0 upwards)
     struct Event {
         double time = 0.0;
         int line = 0;
