@@ -70,7 +70,9 @@ TEST(DinosaurLevel, TheScriptedTransportCarriesTheDinosaurInTheCageToTheGate) {
                 host.Run(1, kFrame);
                 ate = ate || steering->eatFoodState;
             }
-            ASSERT_TRUE(rule->isWin);
+            const engine::Vector3 d = dino->transform()->position(), t = rule->userCar->transform()->position();
+            ASSERT_TRUE(rule->isWin) << "ate " << ate << ", dinosaur at " << d.x << ", " << d.y << ", " << d.z
+                                     << ", truck at " << t.x << ", " << t.y << ", " << t.z;
             EXPECT_TRUE(ate);
             EXPECT_EQ(dino->transform()->parent(), truck->DinosaurPosition.get()) << "it rides in the cage";
             EXPECT_FALSE(dino->GetComponent<engine::CharacterController>()->enabled());

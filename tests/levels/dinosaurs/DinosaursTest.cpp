@@ -19,6 +19,7 @@
 #include "levels/dinosaurs/RandomFlyPos.h"
 #include "levels/dinosaurs/RotateMeat.h"
 #include "levels/parking/DinosaurCarContral.h"
+#include "levels/parking/DinosaurCarParkNode.h"
 #include "levels/props/TreeControl.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -261,6 +262,20 @@ TEST(DinosaurCage, ShutsOnAnEatenDinosaurAndTheNodeLoadsItOnce) {
     engine::NotificationCenter::Default().PostNotification(light, "eatFoodComplete");
     EXPECT_EQ(dino->transform()->parent(), nullptr);
     EXPECT_TRUE(scene.body->enabled());
+}
+
+TEST(DinosaurFinish, TheGateFinishesTheLevelOnce) {
+    ParkScene scene;
+    scene.Begin();
+    engine::Transform* holder = scene.world.Create("Nodes")->transform();
+    auto* gate = scene.Child(holder, "Gate")->AddComponent<DinosaurCarParkNode>();
+    auto* after = scene.Child(holder, "After")->AddComponent<MissionNode>();
+    after->nodeName = "After";
+    gate->completeLevel();
+    EXPECT_EQ(after->name(), "After--Running...");
+    after->gameObject()->set_name("After");
+    gate->completeLevel();  // the dinosaur riding on the truck enters the gate too
+    EXPECT_EQ(after->name(), "After");
 }
 
 TEST(DinosaurAIWalk, StartsAfterADelayAimsFromAfarAndKeepsItsHeadingClose) {
