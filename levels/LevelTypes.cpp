@@ -1,5 +1,6 @@
 #include "levels/LevelTypes.h"
 
+#include "levels/dinosaurs/DinosaurTypes.h"
 #include "levels/joints/JointTypes.h"
 #include "levels/mapchoice/MapChoiceTypes.h"
 #include "levels/plantation/PlantationTypes.h"
@@ -364,6 +365,15 @@ void RegisterCarNodes(engine::TypeRegistry& registry) {
         .Field("food", &DinosaurCarContral::food)
         .Field("playerFood", &DinosaurCarContral::playerFood)
         .Field("man", &DinosaurCarContral::man)
+        .Field("DinosaurPosition", &DinosaurCarContral::DinosaurPosition)
+        .Method("openLadder", &DinosaurCarContral::openLadder)
+        .Method("closeLadder", &DinosaurCarContral::closeLadder)
+        .Method("openDoor", &DinosaurCarContral::openDoor)
+        .Method("closeDoor", &DinosaurCarContral::closeDoor)
+        .Method("showFood", &DinosaurCarContral::showFood)
+        .Method("hideFood", &DinosaurCarContral::hideFood)
+        .Method("showPlayerFood", &DinosaurCarContral::showPlayerFood)
+        .Method("hidePlayerFood", &DinosaurCarContral::hidePlayerFood)
         .Method("showMan", &DinosaurCarContral::showMan)
         .Method("hideMan", &DinosaurCarContral::hideMan);
     registry.Type<DinosaurCarParkNode>("DinosaurCarParkNode")
@@ -509,6 +519,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterJointTypes(registry);
     RegisterPropTypes(registry);
     RegisterPlantationTypes(registry);
+    RegisterDinosaurTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

@@ -4,54 +4,14 @@ the furrow Plantation/Furrow, the field templates Plantation/FieldStrip and
 Plantation/FieldShort, the node template Nodes/PloughNode, their materials, and the ploughing
 levels Level/Level7 and Level/Level10 with their farm maps and props.
 Run again after changing a template or a level below."""
-import json
 import math
-from pathlib import Path
 
+from levelkit import RES, box, empty, entry, ex, mat, ref, res, tree, write
 from pngfile import write_png
-
-ROOT = Path(__file__).resolve().parent.parent
-RES = ROOT / "content" / "resources"
 
 FIELD_LAYER = 11          # the farmland: what the plough's furrow and the props stand on
 FIELD_MASK = 1 << FIELD_LAYER
 CELL = 2.0                # metres of field per "Goods" volume along a strip
-
-
-def write(path, obj):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(obj, indent=1, ensure_ascii=False) + "\n")
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def res(p):
-    return {"resource": p}
-
-
-def mat(name):
-    return {"type": "MeshRenderer", "fields": {"sharedMaterials": [res("LevelMat/" + name)]}}
-
-
-def box(name, pos, scale, material, solid=True, layer=None, extra=None, **kw):
-    o = {"name": name, "transform": {"position": list(pos), "scale": list(scale)},
-         "components": [{"type": "MeshFilter"}, mat(material)]}
-    if solid:
-        o["components"].append({"type": "BoxCollider", "fields": {"size": [1, 1, 1]}})
-    if layer is not None:
-        o["layer"] = layer
-    if extra:
-        o["components"] += extra
-    o.update(kw)
-    return o
-
-
-def empty(name, pos=(0, 0, 0), **kw):
-    o = {"name": name, "transform": {"position": list(pos)}}
-    o.update(kw)
-    return o
 
 
 # ---- materials
@@ -190,23 +150,6 @@ write(RES / "Nodes" / "PloughNode.json", {"$template": {"name": "PloughNode", "c
 
 
 # ---- levels
-BASE_KEYS = ["jumpType", "JumpTo", "isParent", "isParallel", "isAutoComplete", "isCompleteParent", "nodeName"]
-
-
-def ex(name, extra=()):
-    vals = {"jumpType": ("MissionNode.JumpType", "NEXT"), "JumpTo": ("System.Int32", "0"),
-            "isParent": ("System.Boolean", "False"), "isParallel": ("System.Boolean", "False"),
-            "isAutoComplete": ("System.Boolean", "False"), "isCompleteParent": ("System.Boolean", "False"),
-            "nodeName": ("System.String", name)}
-    out = [{"Name": k, "type": vals[k][0], "value": vals[k][1]} for k in BASE_KEYS]
-    return out + [{"Name": k, "type": t, "value": v} for k, t, v in extra]
-
-
-def entry(prefab, pos, depth=0, first=False, exdata=(), angle=(0, 0, 0)):
-    return {"name": prefab, "position": list(pos), "angle": list(angle), "scale": [1, 1, 1], "depth": depth,
-            "prefab": res(prefab), "exData": list(exdata), "isFirsrOfChild": first}
-
-
 def fields_object(origin, records, land_length):
     """The level's field set at `origin`: one map of strips running +z from there."""
     datas = [{"localPositon": [x, y, 0], "localRotation": [0, 0, 0], "prefabName": name, "useParent": True}
@@ -222,16 +165,6 @@ def fields_object(origin, records, land_length):
                 "levelDatas": datas}}],
             "children": [{"name": "Land", "id": "land", "children": [
                 box("Patch", (0, land_length / 2, -0.01), (4.2, land_length, 0.02), "Soil", solid=False)]}]}]}
-
-
-def tree(name, pos, height=5.0):
-    return {"name": name, "transform": {"position": list(pos)}, "components": [
-        {"type": "Rigidbody", "fields": {"isKinematic": True}},
-        {"type": "TreeControl", "fields": {"material": res("LevelMat/TreeLeaves")}},
-        {"type": "MeshFilter"}, mat("TreeLeaves"),
-        {"type": "BoxCollider", "fields": {"size": [0.5, height, 0.5], "center": [0, height / 2, 0]}}],
-        "children": [box("Trunk", (0, height * 0.3, 0), (0.4, height * 0.6, 0.4), "TreeTrunk", solid=False),
-                     box("Crown", (0, height * 0.75, 0), (2.6, height * 0.5, 2.6), "TreeLeaves", solid=False)]}
 
 
 def lamp(name, pos):

@@ -21,11 +21,19 @@ void DinosaurCarContral::initCar(bool isloadDino) {
 
 void DinosaurCarContral::openLadder() { SetActive(ladder, true); }
 
+void DinosaurCarContral::closeLadder() { SetActive(ladder, false); }
+
 void DinosaurCarContral::openDoor() { UITween::ShowTween("cagedoor"); }
+
+void DinosaurCarContral::closeDoor() { UITween::HideTween("cagedoor"); }
 
 void DinosaurCarContral::showFood() { SetActive(food, true); }
 
+void DinosaurCarContral::hideFood() { SetActive(food, false); }
+
 void DinosaurCarContral::showPlayerFood() { SetActive(playerFood, true); }
+
+void DinosaurCarContral::hidePlayerFood() { SetActive(playerFood, false); }
 
 void DinosaurCarContral::showMan() { SetActive(man, true); }
 

@@ -5,6 +5,8 @@
 namespace game {
 
 void DinosaurCarParkNode::completeLevel() {
+    if (finished_) return;
+    finished_ = true;
     engine::NotificationCenter::Default().PostNotification(this, "MissionComplete");
     MissionComplete();
 }

@@ -84,6 +84,17 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         size_t start = words[2].data() - line.data();
         size_t end = words.back().data() + words.back().size() - line.data();
         e.text = std::string(line.substr(start, end - start));
+    } else if (kind == "touch") {
+        if (words.size() >= 3 && words[2] == "up") {
+            Expect(words, 3, "touch up");
+            e.kind = ScriptedInput::Kind::TouchUp;
+        } else {
+            Expect(words, 5, "touch down|move X Y");
+            if (words[2] == "down") e.kind = ScriptedInput::Kind::TouchDown;
+            else if (words[2] == "move") e.kind = ScriptedInput::Kind::TouchMove;
+            else throw LineError("a touch goes down, move or up, not \"" + std::string(words[2]) + "\"");
+            e.value = Vector3(Number(words[3], "x"), Number(words[4], "y"), 0.0f);
+        }
     } else if (kind == "accel") {
         Expect(words, 5, "accel X Y Z");
         e.kind = ScriptedInput::Kind::Accel;
@@ -92,7 +103,7 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         Expect(words, 2, "nextday");
         e.kind = ScriptedInput::Kind::NextDay;
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, accel or nextday)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, touch, accel or nextday)");
     }
     return e;
 }
@@ -209,6 +220,9 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
             else Debug::LogError(Where(e) + "axis \"" + e.text + "\" is not set up in the input settings");
             break;
         case Kind::Tap: input.Tap(e.value); break;
+        case Kind::TouchDown: input.BeginTouch(kDragFinger, e.value); break;
+        case Kind::TouchMove: input.MoveTouch(kDragFinger, e.value); break;
+        case Kind::TouchUp: input.EndTouch(kDragFinger); break;
         case Kind::Accel: input.SetAcceleration(e.value); break;
         case Kind::NextDay:
             if (Clock::IsFixed()) Clock::Advance(86400.0);

@@ -317,7 +317,7 @@ TEST_P(LevelScript, WinsItsLevelFromTheLevelsBeforeItWon) {
     const int coinsBefore = rules.startingCoins() + 1000 * (n - 1);
     GameRun run = Play(GetParam(), rules.WonUpTo(n - 1, coinsBefore), 300);
     auto win = OnlyWin(run);
-    ASSERT_TRUE(win) << GetParam() << " does not win level " << n;
+    ASSERT_TRUE(win) << GetParam() << " does not win level " << n << "; the run ended:\n" << run.Tail(60);
     EXPECT_EQ(win->level, n);
     EXPECT_EQ(win->stars, LevelRules::StarsFor(*level, win->timeLeft));
     EXPECT_GE(win->stars, 1);

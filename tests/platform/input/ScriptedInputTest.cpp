@@ -112,6 +112,32 @@ TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
     EXPECT_TRUE(world.log().Contains("missing.txt", LogType::Error));
 }
 
+// A drag holds one finger down from "touch down" through its moves to "touch up", while a
+// tap meanwhile comes and goes on a finger of its own.
+TEST_F(ScriptedInputTest, ATouchStaysDownAndMovesUntilItIsLifted) {
+    ASSERT_TRUE(LoadScript(
+        "0.1 touch down 900 360\n"
+        "0.2 touch move 600 360\n"
+        "0.2 tap 10 10\n"
+        "0.3 touch up\n"));
+    world.Advance(0.15);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 900.0f);
+    world.Advance(0.1);
+    ASSERT_GE(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 600.0f);
+    world.Advance(0.1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(world.log().Count(LogType::Error), 0u);
+
+    for (const char* bad : {"0.1 touch down 5\n", "0.1 touch sideways 1 2\n", "0.1 touch up 3\n"}) {
+        SCOPED_TRACE(bad);
+        world.log().Clear();
+        EXPECT_FALSE(LoadScript(bad));
+        EXPECT_TRUE(world.log().Contains("line 1", LogType::Error));
+    }
+}
+
 TEST_F(ScriptedInputTest, ASceneOutsideTheBuildIsABadLine) {
     const std::string text = "scene Garage\n0.1 key Space down\nscene Garaj\n0.1 key Space up\n";
     const std::vector<std::string> build = {"Cover", "Garage"};
