@@ -1,9 +1,19 @@
 #include "services/ServicesTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Image.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AppVersionAction.h"
 #include "services/BannerShowOptions.h"
+#include "services/BannerToggler.h"
+#include "services/FaceBookButton.h"
+#include "services/InterstitalHouseAdPanel.h"
+#include "services/InterstitalHouseAdPanelButton.h"
+#include "services/InterstitialAdStateButton.h"
+#include "services/NewSDKShow.h"
+#include "services/OpenApp.h"
+#include "services/TwitterButton.h"
+#include "services/showad.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
 #include "services/MoreGameButton.h"
@@ -88,6 +98,51 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Field("sendAnalyticsEvnet", &AnalyticsEvent::sendAnalyticsEvnet)
         .Method("LogAnalyticsEvent", &AnalyticsEvent::LogAnalyticsEvent)
         .Method("LogSampleAnalytics", &AnalyticsEvent::LogSampleAnalytics);
+
+    reg.Type<BannerToggler>("BannerToggler")
+        .Base<engine::Behaviour>()
+        .Field("autoLockBanner", &BannerToggler::autoLockBanner)
+        .Field("autoUnLockBanner", &BannerToggler::autoUnLockBanner)
+        .Method("LockBanner", static_cast<void (BannerToggler::*)()>(&BannerToggler::LockBanner))
+        .Method("UnLockBanner", static_cast<void (BannerToggler::*)()>(&BannerToggler::UnLockBanner));
+
+    reg.Type<InterstitialAdStateButton>("InterstitialAdStateButton")
+        .Base<engine::Behaviour>()
+        .Field("adType", &InterstitialAdStateButton::adType)
+        .Field("autoDetectAdStateAndChangeType", &InterstitialAdStateButton::autoDetectAdStateAndChangeType)
+        .Field("availableStateItems", &InterstitialAdStateButton::availableStateItems)
+        .Field("noAvailableStateItems", &InterstitialAdStateButton::noAvailableStateItems)
+        .Method("ShowInterstitialAds", &InterstitialAdStateButton::ShowInterstitialAds);
+
+    reg.Type<InterstitalHouseAdPanel>("InterstitalHouseAdPanel")
+        .Base<AnalyticsEvent>()
+        .Field("itemRoot", &InterstitalHouseAdPanel::itemRoot)
+        .Field("newGamePanelImage", &InterstitalHouseAdPanel::newGamePanelImage)
+        .Field("newGamePanelImageSprite", &InterstitalHouseAdPanel::newGamePanelImageSprite)
+        .Field("setNativeSize", &InterstitalHouseAdPanel::setNativeSize)
+        .Field("newGamePanelGameLink", &InterstitalHouseAdPanel::newGamePanelGameLink)
+        .Field("newGameReadyItems", &InterstitalHouseAdPanel::newGameReadyItems)
+        .Field("newGameNoReadyItems", &InterstitalHouseAdPanel::newGameNoReadyItems)
+        .Field("initHide", &InterstitalHouseAdPanel::initHide)
+        .Method("OnClickNewGame", &InterstitalHouseAdPanel::OnClickNewGame)
+        .Method("CloseNewGamesPanel", &InterstitalHouseAdPanel::CloseNewGamesPanel);
+    reg.Type<InterstitalHouseAdPanelButton>("InterstitalHouseAdPanelButton")
+        .Base<engine::Behaviour>()
+        .Field("analyticsKeyWord", &InterstitalHouseAdPanelButton::analyticsKeyWord)
+        .Field("showMoreGamesWhileNoReady", &InterstitalHouseAdPanelButton::showMoreGamesWhileNoReady)
+        .Field("showPublisherPage", &InterstitalHouseAdPanelButton::showPublisherPage);
+
+    reg.Type<showad>("showad").Base<engine::Behaviour>();
+    reg.Type<TwitterButton>("TwitterButton").Base<engine::Behaviour>();
+    reg.Type<FaceBookButton>("FaceBookButton").Base<engine::Behaviour>();
+    reg.Type<NewSDKShow>("NewSDKShow")
+        .Base<engine::Behaviour>()
+        .Method("showMoreGame", &NewSDKShow::showMoreGame)
+        .Method("showRateHandle", &NewSDKShow::showRateHandle);
+    reg.Type<OpenApp>("OpenApp")
+        .Base<engine::Behaviour>()
+        .Field("url", &OpenApp::url)
+        .Method("OpenApplication", &OpenApp::OpenApplication);
 
     reg.Type<LumetraSington>("LumetraSington")
         .Base<engine::Behaviour>()

@@ -1,0 +1,11 @@
+#include "services/InterstitalHouseAdPanelButton.h"
+
+#include "services/InterstitalHouseAdPanel.h"
+
+namespace game {
+
+void InterstitalHouseAdPanelButton::OnPointerUp(engine::PointerEventData&) {
+    InterstitalHouseAdPanel::Show(analyticsKeyWord, nullptr, showMoreGamesWhileNoReady, showPublisherPage);
+}
+
+}  // namespace game
