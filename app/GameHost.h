@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
         std::string dataDirSuffix;
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
+        // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
+        // run, so scripted runs over day changes do not depend on the machine's date.
+        std::optional<std::array<int, 3>> fixedDate;
         // Content folders inside the content folder whose scenes and resources join the
         // game's (the development host's "dev"), and the types their scenes need.
         std::vector<std::string> extraContentDirs;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::PrefStore* previousPrefs_ = nullptr;
     bool ok_ = true;
+    bool fixedClock_ = false;
     bool sceneLoaded_ = false;
 };
 

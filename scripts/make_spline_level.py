@@ -2,10 +2,13 @@
 """Writes Level 9: Level 1's lot and drive, with the lot's surface a road plane and its west
 wall a fence, both built along splines when the level starts. The splines are written as a
 level designer first draws them (the fence in two pieces, the plane's east edge with extra
-points); the network tools then tidy them through the edit host:
+points); the makers' reset binds them to their splines and the network tools tidy the
+splines, through the edit host:
 
     scripts/make_spline_level.py
     build/release/app/carpark-edit content/resources/Level/Level9.json \
+        --run Level9/Map/Ground/Lot:PathraSplinePlaneMaker.Reset \
+        --run Level9/Map/Walls/WestFence:PathraSplineFenceMaker.Reset \
         --run Level9/Map/Walls:PathraSplineConnector.Reset \
         --run Level9/Map/Walls:PathraSplineConnector.ConnectPathraSplines \
         --run Level9/Map/Ground:PathraSplineSegmentManager.Reset \

@@ -10,6 +10,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/Clock.h"
 #include "platform/io/File.h"
 
 namespace engine {
@@ -87,8 +88,11 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         Expect(words, 5, "accel X Y Z");
         e.kind = ScriptedInput::Kind::Accel;
         e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), Number(words[4], "z"));
+    } else if (kind == "nextday") {
+        Expect(words, 2, "nextday");
+        e.kind = ScriptedInput::Kind::NextDay;
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject or accel)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, accel or nextday)");
     }
     return e;
 }
@@ -206,6 +210,10 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
             break;
         case Kind::Tap: input.Tap(e.value); break;
         case Kind::Accel: input.SetAcceleration(e.value); break;
+        case Kind::NextDay:
+            if (Clock::IsFixed()) Clock::Advance(86400.0);
+            else Debug::LogError(Where(e) + "the calendar clock follows the system; \"nextday\" needs a fixed date");
+            break;
         case Kind::TapObject: {
             const auto& handler = input.objectTapHandler();
             std::string where = Where(e);

@@ -24,6 +24,7 @@ class InputSystem;
 //   2.0 tap 640 360            a finger down and, on the next frame, up at a screen point
 //   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
+//   4.0 nextday                the calendar clock, when fixed (--date), moves on one day
 //
 // A line "scene NAME" starts a section: its events wait until a load of scene NAME has
 // finished since the section before it began and every earlier event has fired, and their
@@ -38,7 +39,7 @@ class InputSystem;
 // nothing after it fires).
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, NextDay };
     struct Event {
         double time = 0.0;
         int line = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         {{"--script", ""}, "--script needs a value"},
         {{"--scene", "Menu", "--data-dir"}, "--data-dir needs a value"},
         {{"--turbo", "1"}, "unknown option \"--turbo\""},
+        {{"--date", "2026-02-30"}, "--date \"2026-02-30\" is not a date"},
+        {{"--date", "2026-13-01"}, "is not a date"},
+        {{"--date", "26-1-1"}, "is not a date"},
+        {{"--date", "2026-01-1x"}, "is not a date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -59,6 +64,14 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         EXPECT_NE(line.error.find(c.message), std::string::npos) << line.error;
     }
     EXPECT_EQ(CommandLine::Parse({"--frames", "5", "--help"}).outcome, CommandLine::Outcome::Help);
+}
+
+TEST(CommandLine, DateFixesTheCalendarClockForTheRun) {
+    const CommandLine line = CommandLine::Parse({"--date", "2024-02-29"});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Run);
+    ASSERT_TRUE(line.host.fixedDate);
+    EXPECT_EQ(*line.host.fixedDate, (std::array<int, 3>{2024, 2, 29}));
+    EXPECT_FALSE(CommandLine::Parse({}).host.fixedDate);
 }
 
 }  // namespace

@@ -44,10 +44,12 @@ GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir)
 
 }  // namespace
 
-GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds) {
-    return Run({CARPARK_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(), "--seconds",
-                std::to_string(seconds)},
-               dataDir);
+GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                      const std::vector<std::string>& moreArgs) {
+    std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(),
+                                     "--seconds", std::to_string(seconds)};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    return Run(std::move(args), dataDir);
 }
 
 GameRun GameRun::PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,

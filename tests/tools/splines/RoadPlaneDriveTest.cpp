@@ -8,6 +8,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/ObjectTemplate.h"
+#include "platform/runtime/Resources.h"
 #include "tests/tools/splines/SplineToolWorld.h"
 #include "tools/splines/PathraSplinePlaneMaker.h"
 
@@ -71,6 +75,35 @@ TEST(RoadPlaneDrive, ACarDrivesTheGeneratedRoadOnItsWheels) {
     EXPECT_NEAR(at.y, 3.0f, 0.5f);
     EXPECT_LT(std::abs(at.z), 4.0f);
     EXPECT_EQ(airborneFrames, 0);
+}
+
+// The shipped spline level, on its own (no play scene and so no ground under it): its lot and
+// fence are built on its first frame, as the network tools left them, and hold a car.
+TEST(RoadPlaneDrive, TheSplineLevelsLotIsBuiltAndHoldsACar) {
+    SplineToolWorld w;
+    engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
+    w.world.set_frameTime(0.02);
+    engine::GameObject* level = engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("Level/Level9"));
+    ASSERT_NE(level, nullptr);
+    w.world.Step();
+    engine::Transform* lot = level->transform()->Find("Map/Ground/Lot");
+    engine::Transform* fence = level->transform()->Find("Map/Walls/WestFence");
+    ASSERT_TRUE(lot && fence);
+    EXPECT_EQ(level->transform()->Find("Map/Walls/WestFenceNorth"), nullptr);  // joined into WestFence
+    EXPECT_EQ(lot->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 5);  // thinned
+    EXPECT_EQ(fence->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 6);
+    ASSERT_NE(lot->GetComponent<engine::MeshCollider>(), nullptr);
+
+    std::vector<engine::WheelCollider*> wheels;
+    engine::CarController* car = Car({-40, 1, -50}, wheels);  // where the level's car spawns
+    w.world.Step(50);
+    car->input = {0.3f, 0, 0};
+    w.world.Step(150);
+    engine::Vector3 at = car->transform()->position();
+    EXPECT_GT(at.z, -45.0f);
+    EXPECT_NEAR(at.y, 0.0f, 0.3f);
+    for (engine::WheelCollider* wheel : wheels) EXPECT_TRUE(wheel->isGrounded());
+    engine::Content::SetRoot({});
 }
 
 }  // namespace
