@@ -38,6 +38,12 @@ bool RoadMapCreator::ChargeQuotas(const Map& tile) {
     return true;
 }
 
+bool RoadMapCreator::Placeable(const engine::GameObject* original) const {
+    if (!original || original->GetComponentsInChildren<RoadMapCreator>(true).empty()) return true;
+    engine::Debug::LogError("RoadMapCreator: the tile \"" + original->name() + "\" holds a road generator", this);
+    return false;
+}
+
 bool RoadMapCreator::CreatOne() {
     if (maps.empty()) {
         engine::Debug::LogError("RoadMapCreator: no tile templates in maps", this);
@@ -45,7 +51,7 @@ bool RoadMapCreator::CreatOne() {
     }
     engine::GameObject* original = maps[engine::Random::Range(0, static_cast<int>(maps.size()))].get();
     const Map* templ = original ? original->GetComponent<Map>() : nullptr;
-    if (!templ) {
+    if (!templ || !Placeable(original)) {
         engine::Debug::LogError("RoadMapCreator: a tile template without a Map", this);
         return false;
     }
@@ -87,7 +93,7 @@ void RoadMapCreator::CrearWorld() {
 
     Map* start = startMap ? startMap->GetComponent<Map>() : nullptr;
     Map* end = endMap ? endMap->GetComponent<Map>() : nullptr;
-    if (!start || !end) {
+    if (!start || !end || !Placeable(startMap.get()) || !Placeable(endMap.get())) {
         engine::Debug::LogError("RoadMapCreator: the start and end tiles need a Map", this);
         return;
     }
@@ -113,10 +119,10 @@ void RoadMapCreator::CreatLevel() {
     const size_t n = std::min({mapsName.size(), mapsPosition.size(), mapsAnlge.size()});
     for (size_t i = 0; i < n; ++i)
         for (const auto& original : maps)
-            if (original && original->name() == mapsName[i])
+            if (original && original->name() == mapsName[i] && Placeable(original.get()))
                 engine::Instantiate(original.get(), mapsPosition[i], engine::Quaternion::Euler(mapsAnlge[i]));
-    if (startMap) engine::Instantiate(startMap.get(), startMapPosition, engine::Quaternion::Euler(startMapAngle));
-    if (endMap) engine::Instantiate(endMap.get(), endMapPosition, engine::Quaternion::Euler(endMapAngle));
+    if (startMap && Placeable(startMap.get())) engine::Instantiate(startMap.get(), startMapPosition, engine::Quaternion::Euler(startMapAngle));
+    if (endMap && Placeable(endMap.get())) engine::Instantiate(endMap.get(), endMapPosition, engine::Quaternion::Euler(endMapAngle));
 }
 
 }  // namespace game

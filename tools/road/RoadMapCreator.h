@@ -57,6 +57,8 @@ private:
     // The end tile faces back along the road's last exit.
     static float EndYaw(engine::Vector2 lastExit);
     bool ChargeQuotas(const Map& tile);
+    // A template holding a generator would lay a road again in every copy, without end.
+    bool Placeable(const engine::GameObject* original) const;
 };
 
 }  // namespace game

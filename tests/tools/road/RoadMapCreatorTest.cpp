@@ -209,6 +209,20 @@ TEST_F(RoadTiles, TheRebuildLaysEverySameNamedTemplateWhereRecorded) {
     }
 }
 
+TEST_F(RoadTiles, ATemplateHoldingTheGeneratorIsNeverLaid) {
+    engine::GameObject* self = creator->gameObject();
+    self->AddComponent<Map>();
+    creator->maps = {self};
+    creator->mapsName = {"Road"};
+    creator->mapsPosition = {{0, 0, 130}};
+    creator->mapsAnlge = {{0, 0, 0}};
+    creator->startMap = self;
+    creator->CreatLevel();
+    EXPECT_FALSE(creator->CreatOne());
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<RoadMapCreator>().size(), 1u);
+    EXPECT_TRUE(world.log().Contains("holds a road generator", engine::LogType::Error));
+}
+
 TEST_F(RoadTiles, ATileShowsOnlyTheSkinOfTheChosenMap) {
     struct Case {
         int skin;
