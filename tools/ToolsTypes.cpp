@@ -8,6 +8,8 @@
 #include "tools/editing/zq_Object.h"
 #include "tools/editing/zq_Group.h"
 #include "tools/editing/zq_ObjectContainer.h"
+#include "tools/road/Map.h"
+#include "tools/road/RoadMapCreator.h"
 #include "tools/road/RoadPoint.h"
 #include "tools/selector/GameObjectSelector.h"
 #include "tools/selector/MaterialReplace.h"
@@ -179,6 +181,51 @@ void RegisterEditingTypes(engine::TypeRegistry& registry) {
 
 void RegisterRoadTypes(engine::TypeRegistry& registry) {
     registry.Type<RoadPoint>("RoadPoint").Base<engine::Behaviour>().Field("next", &RoadPoint::next);
+    registry.Record<MapData>("MapData")
+        .Field("inMap", &MapData::inMap)
+        .Field("outRotate", &MapData::outRotate)
+        .Field("outMap", &MapData::outMap);
+    registry.Type<Map>("Map")
+        .Base<engine::Behaviour>()
+        .Field("easy", &Map::easy)
+        .Field("medium", &Map::medium)
+        .Field("hard", &Map::hard)
+        .Field("list", &Map::list)
+        .Field("mapDatas", &Map::mapDatas)
+        .Field("is90", &Map::is90)
+        .Field("outMapVec", &Map::outMapVec)
+        .Method("SetVisibal", &Map::SetVisibal)
+        .Method("SetDisVisibal", &Map::SetDisVisibal)
+        .Method("BatchObj", &Map::BatchObj);
+    using C = RoadMapCreator;
+    registry.Type<C>("RoadMapCreator")
+        .Base<engine::Behaviour>()
+        .Field("autoCreat", &C::autoCreat)
+        .Field("maps", &C::maps)
+        .Field("easyCount", &C::easyCount)
+        .Field("mediumCount", &C::mediumCount)
+        .Field("hardCount", &C::hardCount)
+        .Field("easyCountSave", &C::easyCountSave)
+        .Field("mediumCountSave", &C::mediumCountSave)
+        .Field("hardCountSave", &C::hardCountSave)
+        .Field("startMap", &C::startMap)
+        .Field("endMap", &C::endMap)
+        .Field("mapIndex", &C::mapIndex)
+        .Field("loadmap", &C::loadmap)
+        .Field("nowIndex", &C::nowIndex)
+        .Field("nowVec", &C::nowVec)
+        .Field("mapsName", &C::mapsName)
+        .Field("mapsPosition", &C::mapsPosition)
+        .Field("mapsAnlge", &C::mapsAnlge)
+        .Field("startMapPosition", &C::startMapPosition)
+        .Field("startMapAngle", &C::startMapAngle)
+        .Field("endMapPosition", &C::endMapPosition)
+        .Field("endMapAngle", &C::endMapAngle)
+        .Field("BestTime", &C::BestTime)
+        .Method("CrearWorld", &C::CrearWorld)
+        .Method("Clear", &C::Clear)
+        .Method("CreatOne", &C::CreatOne)
+        .Method("CreatLevel", &C::CreatLevel);
 }
 
 void RegisterSplineToolTypes(engine::TypeRegistry& registry) {

@@ -13,7 +13,8 @@ void RoadPoint::Start() { engine::Object::Destroy(gameObject()); }
 void RoadPoint::OnTriggerEnter(engine::Collider* other) {
     if (next || !other) return;
     RoadPoint* touching = other->gameObject()->GetComponent<RoadPoint>();
-    if (!touching || touching == this) return;
+    // Two open ends that touch both stay: removing either would lose a route end.
+    if (!touching || touching == this || !touching->next) return;
     next = touching->next;
     engine::Object::Destroy(touching->gameObject());
 }

@@ -45,8 +45,12 @@ TEST_F(RoadPoints, AnOpenEndTakesOverATouchingMarkersFollowerAndRemovesIt) {
     struct Case {
         bool endHasNext;        // the touched marker's own `next` is set already
         bool otherIsMarker;     // what enters carries a marker
+        bool otherHasNext;      // and that marker leads on
         bool merged;
-    } cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    } cases[] = {{false, true, true, true},
+                 {true, true, true, false},
+                 {false, false, false, false},
+                 {false, true, false, false}};  // two open ends: both stay
     for (const Case& c : cases) {
         RoadPoint* end = Marker("End", {0, 0, 0});
         RoadPoint* elsewhere = Marker("Elsewhere", {0, 0, 40});
@@ -63,7 +67,7 @@ TEST_F(RoadPoints, AnOpenEndTakesOverATouchingMarkersFollowerAndRemovesIt) {
         if (c.otherIsMarker) {
             auto* marker = start->AddComponent<RoadPoint>();
             marker->set_enabled(false);
-            marker->next = follower;
+            if (c.otherHasNext) marker->next = follower;
             startRef = marker;
         }
         world.FireTrigger(end->gameObject()->GetComponent<engine::BoxCollider>(), volume);
