@@ -87,8 +87,16 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         Expect(words, 5, "accel X Y Z");
         e.kind = ScriptedInput::Kind::Accel;
         e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), Number(words[4], "z"));
+    } else if (kind == "shot") {
+        Expect(words, 3, "shot NAME");
+        // The name becomes part of a file name.
+        for (char c : words[2])
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                throw LineError("a shot's name takes letters, digits, '-' and '_' only, not \"" + std::string(words[2]) + "\"");
+        e.kind = ScriptedInput::Kind::Shot;
+        e.text = std::string(words[2]);
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject or accel)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, accel or shot)");
     }
     return e;
 }
@@ -198,6 +206,9 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
             break;
         case Kind::Tap: input.Tap(e.value); break;
         case Kind::Accel: input.SetAcceleration(e.value); break;
+        case Kind::Shot:
+            if (const auto& handler = input.shotHandler()) handler(e.text);
+            break;
         case Kind::TapObject: {
             const auto& handler = input.objectTapHandler();
             std::string where = Where(e);

@@ -23,6 +23,8 @@ class InputSystem;
 //   2.0 tap 640 360            a finger down and, on the next frame, up at a screen point
 //   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
+//   4.0 shot garage-open       a screenshot named garage-open at the end of that frame, when
+//                              the host keeps screenshots (nothing otherwise)
 //
 // A line "scene NAME" starts a section: its events wait until a load of scene NAME has
 // finished since the section before it began and every earlier event has fired, and their
@@ -35,13 +37,13 @@ class InputSystem;
 // file and its line number; it is left out and the rest still run.
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, Shot };
     struct Event {
         double time = 0.0;
         int line = 0;
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
-        std::string text;  // axis name or object path
+        std::string text;  // axis name, object path or picture name
         Vector3 value;     // axis value in x, a point, or a reading
         int section = 0;   // 0: timed from the start; n: from the start of the n-th section
     };
