@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/GameTypes.h"
+#include "app/ScreenshotRecorder.h"
 #include "shell/scenes/Loading.h"
 #include "ui/dialogs/FadeEffect.h"
 #include "platform/app/Application.h"
@@ -61,6 +62,16 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile)) ok_ = false;
     SceneManager::sceneLoaded().AddListener(
         [](Scene scene, LoadSceneMode) { InputSystem::Current().NoteSceneLoaded(scene.name()); });
+    if (!options.screenshotDir.empty()) {
+        // Asked for pictures, a run that cannot draw them stops here rather than run blind.
+        const int w = options.screenshotWidth > 0 ? options.screenshotWidth : Screen::width();
+        const int h = options.screenshotHeight > 0 ? options.screenshotHeight : Screen::height();
+        recorder_ = &engine_->AddSystem<ScreenshotRecorder>(options.screenshotDir, w, h);
+        if (!recorder_->Start()) ok_ = false;
+        ScreenshotRecorder* recorder = recorder_;
+        SceneManager::sceneLoaded().AddListener([recorder](Scene scene, LoadSceneMode) { recorder->NoteSceneLoaded(scene.name()); });
+        InputSystem::Current().SetShotHandler([recorder](std::string_view name) { recorder->Request(name); });
+    }
 
     if (!options.startScene.empty()) {
         auto list = BuildList::Read(Content::BuildListPath());

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ScreenshotRecorder;
+
 // Everything the executable sets up before the first frame: the engine with every type
 // registered, the content and data folders, the preference store, the SDK settings, the
 // input script and the first scene. Tests start the game through it as the executable does.
@@ -18,6 +20,9 @@ public:
         std::string dataDir;     // empty: the user's data folder
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
+        std::string screenshotDir;  // empty: no screenshots
+        int screenshotWidth = 0;    // 0: the screen's size
+        int screenshotHeight = 0;
     };
 
     explicit GameHost(const Options& options);
@@ -35,6 +40,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::PrefStore* previousPrefs_ = nullptr;
+    ScreenshotRecorder* recorder_ = nullptr;  // owned by the engine
     bool ok_ = true;
 };
 

@@ -12,11 +12,13 @@ extern char** environ;
 
 namespace play_test {
 
-GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds) {
+GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                      const std::vector<std::string>& extra) {
     GameRun run;
     const std::string output = dataDir.string() + ".log";
     std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir",      dataDir.string(), "--script",
                                      script.string(),    "--seconds", std::to_string(seconds)};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -12,9 +12,10 @@ struct GameRun {
     int exitCode = -1;  // -1: it did not exit normally (killed, or never started)
     std::vector<std::string> lines;  // what it logged, stdout and stderr together
 
-    // Runs `carpark --data-dir DIR --script FILE --seconds S`; its output goes to a file
-    // beside the data folder, so the folder holds only what the game itself writes.
-    static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds);
+    // Runs `carpark --data-dir DIR --script FILE --seconds S` (and `extra` options); its output
+    // goes to a file beside the data folder, so the folder holds only what the game writes.
+    static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                        const std::vector<std::string>& extra = {});
 
     // The scenes loaded, in order.
     std::vector<std::string> Scenes() const;
