@@ -1,7 +1,7 @@
 # Helpers shared by every area's CMakeLists.txt.
 
 set(PROJECT_WARNINGS -Wall -Wextra)
-set(PROJECT_GAME_AREAS shell ui vehicles levels services promotion tools app server)
+set(PROJECT_GAME_AREAS shell ui promotion services vehicles levels tools flow dev app server)
 
 if(CARPARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

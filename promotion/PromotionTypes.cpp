@@ -2,7 +2,6 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "promotion/AppInfos.h"
-#include "promotion/MoreGameButton.h"
 #include "promotion/MoreGameDialogType.h"
 #include "promotion/PromotBannerShowOptions.h"
 #include "promotion/PromotMoreGamesList.h"
@@ -111,8 +110,6 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
         .Method("DisplayGameList", &PromotMoreGamesList::DisplayGameList)
         .Method("CloseGameList", &PromotMoreGamesList::CloseGameList)
         .Method("HideItems", &PromotMoreGamesList::HideItems);
-
-    reg.Type<MoreGameButton>("MoreGameButton").Base<engine::Behaviour>();
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "services/AppVersionAction.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
+#include "services/SDKBannerAdComponent.h"
 
 namespace game {
 
@@ -271,6 +272,28 @@ void SDKManager::HideBannerAd() {
 void SDKManager::DestroyBannerAd() {
     engine::Debug::Log("DestroyBannerAd : --> Time :" + Now());
     if (CorvaneAdsManagers* wrapper = CorvaneAdsManagers::Instance()) wrapper->DestroyBannerAd();
+}
+
+std::string SDKManager::SpecialBannerLine(const std::string& head, const SDKBannerAdComponent* target) const {
+    const std::string holder =
+        specialPromotBannerOptionBanenr ? specialPromotBannerOptionBanenr->name() : std::string(" null");
+    return head + SDKBannerAdComponent::PromotBannerOptionName(target->promotBannerOption) + " --> Pre Special" + holder +
+           " --> Time " + Now();
+}
+
+void SDKManager::AddSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target) {
+    if (!engine::IsAlive(target)) return;
+    engine::Debug::Log(SpecialBannerLine("AddSpecialPromotBannerOption ", target));
+    if (target->promotBannerOption == SDKBannerAdComponent::PromotBannerOption::ForcePromotBanner)
+        specialPromotBannerOptionBanenr = target->gameObject();
+}
+
+void SDKManager::RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target) {
+    if (!engine::IsAlive(target)) return;
+    engine::Debug::Log(SpecialBannerLine("RemoveSpecialPromotBannerOption ", target));
+    if (specialPromotBannerOptionBanenr.get() != target->gameObject()) return;
+    UnLockBanner(specialPromotBannerOptionBanenr.get());
+    specialPromotBannerOptionBanenr = nullptr;
 }
 
 void SDKManager::CheckPromotBannerState(engine::GameObject* specialitem) {

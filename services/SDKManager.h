@@ -13,6 +13,7 @@
 #include "promotion/PromotBannerShowOptions.h"
 #include "promotion/PublisherInfos.h"
 #include "services/BannerShowOptions.h"
+#include "services/SDKBannerAdComponent.h"
 #include "services/SDKComponent.h"
 
 namespace game {
@@ -75,6 +76,10 @@ public:
     void ShowBannerAd(const BannerShowOptions& options);
     void HideBannerAd();
     void DestroyBannerAd();
+    // A placement asking for the house banner in the mediation banner's place holds the slot
+    // until it is removed (or its object is gone).
+    void AddSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target);
+    void RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target);
 
     void InitAd();
     void CloseAdMobeBannerAllTheTime();
@@ -100,6 +105,9 @@ public:
     void Update() override;
 
     static const char* InterstitialAdsTypeName(InterstitialAdsType type);
+
+private:
+    std::string SpecialBannerLine(const std::string& head, const SDKBannerAdComponent* target) const;
 };
 
 }  // namespace game

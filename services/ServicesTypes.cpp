@@ -6,6 +6,8 @@
 #include "services/BannerShowOptions.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/LumetraSington.h"
+#include "services/MoreGameButton.h"
+#include "services/SDKBannerAdComponent.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 
@@ -19,13 +21,22 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Field("Position", &BannerShowOptions::Position)
         .Field("Size", &BannerShowOptions::Size);
 
-
     reg.Type<SDKComponent>("SDKComponent")
         .Base<engine::Behaviour>()
         .Method("FreashData", &SDKComponent::FreashData)
         .Method("TwPostSucceeded", &SDKComponent::TwPostSucceeded)
         .Method("FBPostSucceeded", &SDKComponent::FBPostSucceeded)
         .Method("OnRewardAdCompleted", &SDKComponent::OnRewardAdCompleted);
+
+    reg.Enum<SDKBannerAdComponent::PromotBannerOption>("SDKBannerAdComponent.PromotBannerOption",
+                                                       {{"None", 0}, {"ForcePromotBanner", 1}});
+    reg.Type<SDKBannerAdComponent>("SDKBannerAdComponent")
+        .Base<SDKComponent>()
+        .Field("destroyToClose", &SDKBannerAdComponent::destroyToClose)
+        .Field("promotBannerOption", &SDKBannerAdComponent::promotBannerOption)
+        .Field("ShowOption", &SDKBannerAdComponent::ShowOption)
+        .Method("LoadBannerAd", &SDKBannerAdComponent::LoadBannerAd)
+        .Method("CloseBanner", &SDKBannerAdComponent::CloseBanner);
 
     reg.Type<SDKManager>("SDKManager")
         .Base<engine::Behaviour>()
@@ -51,6 +62,8 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Method("ShowGameRatePage", &SDKManager::ShowGameRatePage)
         .Method("ResetRateme", &SDKManager::ResetRateme)
         .Method("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete);
+
+    reg.Type<MoreGameButton>("MoreGameButton").Base<engine::Behaviour>();
 
     reg.Type<CorvaneAdsManagers>("CorvaneAdsManagers")
         .Base<engine::Behaviour>()

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
-#include "levels/CarParkGameRule.h"
+#include "levels/rule/CarParkGameRule.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/Content.h"

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/SceneGraph.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/runtime/Time.h"
 
 namespace engine {
@@ -33,7 +34,21 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController>
     controller_ = std::move(controller);
     layers_.clear();
     params_.clear();
+    stateBehaviours_.clear();
     if (!controller_) return;
+    for (const auto& layer : controller_->layers)
+        for (const auto& state : layer.states)
+            for (const auto& typeName : state.behaviours) {
+                const TypeInfo* type = TypeRegistry::Current().Find(typeName);
+                std::unique_ptr<Object> made = type && type->objectFactory ? type->objectFactory() : nullptr;
+                auto* behaviour = dynamic_cast<StateMachineBehaviour*>(made.get());
+                if (!behaviour) {
+                    Debug::LogWarning("Animator: state \"" + state.name + "\" names no state behaviour \"" + typeName + "\"", this);
+                    continue;
+                }
+                made.release();
+                stateBehaviours_[&state].emplace_back(behaviour);
+            }
     for (const auto& p : controller_->parameters) params_[p.name] = Param{p.type, p.defaultValue, 0.0f};
     for (const auto& def : controller_->layers) {
         Layer layer;
@@ -119,15 +134,44 @@ int Animator::LayerOf(std::string_view state, int layer) const {
 
 void Animator::Begin(Layer& layer, const AnimatorStateDef* state, float duration, float normalizedTime) {
     const float start = std::isnan(normalizedTime) ? 0.0f : normalizedTime;
+    const Playing oldCurrent = layer.current, oldNext = layer.next;
+    const bool wasEntered = layer.entered;
+    layer.entered = true;
     if (duration <= 0.0f || !layer.current.state) {
         layer.current = {state, start};
         layer.next = {};
         layer.blend = layer.blendLength = 0.0f;
+        if (wasEntered) Exit(layer, oldCurrent);
+        Exit(layer, oldNext);
+        Enter(layer, layer.current);
         return;
     }
     layer.next = {state, start};
     layer.blend = 0.0f;
     layer.blendLength = duration;
+    if (!wasEntered) Enter(layer, oldCurrent);
+    Exit(layer, oldNext);
+    Enter(layer, layer.next);
+}
+
+void Animator::Enter(const Layer& layer, const Playing& p) { Notify(layer, p, true); }
+void Animator::Exit(const Layer& layer, const Playing& p) { Notify(layer, p, false); }
+
+void Animator::Notify(const Layer& layer, const Playing& p, bool enter) {
+    if (!p.state) return;
+    auto it = stateBehaviours_.find(p.state);
+    if (it == stateBehaviours_.end()) return;
+    const int index = static_cast<int>(&layer - layers_.data());
+    const AnimatorStateInfo info = Info(p);
+    const auto list = it->second;  // a behaviour may swap the controller
+    Ref<Animator> self(this);
+    for (const auto& b : list) {
+        if (!self) return;
+        SceneGraph::Guard(this, enter ? "OnStateEnter" : "OnStateExit", [&] {
+            if (enter) b->OnStateEnter(*this, info, index);
+            else b->OnStateExit(*this, info, index);
+        });
+    }
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -234,17 +278,29 @@ void Animator::Step(float seconds) {
         p.time += dt * p.state->speed / p.state->length;
         if (!p.state->loop) p.time = std::min(p.time, 1.0f);
     };
-    for (Layer& layer : layers_) {
-        EvaluateTransitions(layer);
+    // A state behaviour may swap the controller (and so the layers) from its hook.
+    const auto running = controller_;
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        if (!layers_[l].entered) {
+            layers_[l].entered = true;
+            Enter(layers_[l], layers_[l].current);
+            if (controller_ != running) return;
+        }
+        EvaluateTransitions(layers_[l]);
+        if (controller_ != running) return;
+        Layer& layer = layers_[l];
         const float sourceLength = layer.current.state ? layer.current.state->length : 1.0f;
         advance(layer.current);
         if (layer.next.state) {
             advance(layer.next);
             layer.blend += sourceLength > 0.0f ? dt / sourceLength : 1.0f;
             if (layer.blend >= layer.blendLength) {
+                const Playing left = layer.current;
                 layer.current = layer.next;
                 layer.next = {};
                 layer.blend = layer.blendLength = 0.0f;
+                Exit(layer, left);
+                if (controller_ != running) return;
             }
         }
     }

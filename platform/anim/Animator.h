@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
@@ -91,6 +92,15 @@ public:
     void SetLookAtWeight(float weight);
     float lookAtWeight() const { return lookAtWeight_; }
 
+    // This animator's copy of a state behaviour of type T, or nothing.
+    template <class T>
+    T* GetBehaviour() const {
+        for (const auto& [state, list] : stateBehaviours_)
+            for (const auto& b : list)
+                if (auto* typed = dynamic_cast<T*>(b.get())) return typed;
+        return nullptr;
+    }
+
     void Awake() override;
     void Update() override;
     // Advances by `seconds` of animation time (Update does this with the frame's delta).
@@ -108,6 +118,7 @@ private:
         Playing next;  // state being blended in, when in transition
         float blend = 0.0f;
         float blendLength = 0.0f;  // normalized time of the source state
+        bool entered = false;      // the behaviours of its first state were told
     };
     struct Param {
         AnimatorParameterType type;
@@ -128,9 +139,14 @@ private:
     void EvaluateTransitions(Layer& layer);
     int LayerOf(std::string_view state, int layer) const;
     AnimatorStateInfo Info(const Playing& p) const;
+    // Tell the behaviours of a state that it begins or stops playing on `layer`.
+    void Enter(const Layer& layer, const Playing& p);
+    void Exit(const Layer& layer, const Playing& p);
+    void Notify(const Layer& layer, const Playing& p, bool enter);
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Layer> layers_;
+    std::map<const AnimatorStateDef*, std::vector<std::shared_ptr<StateMachineBehaviour>>> stateBehaviours_;
     std::map<std::string, Param, std::less<>> params_;
     IKGoal goals_[4];
     Vector3 hints_[4];

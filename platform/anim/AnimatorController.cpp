@@ -134,6 +134,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
             st.length = r.Num(states[s], "length", 1.0f, at);
             st.speed = r.Num(states[s], "speed", 1.0f, at);
             st.loop = r.Flag(states[s], "loop", true, at);
+            const Json& behaviours = r.List(states[s], "behaviours", at);
+            for (size_t b = 0; b < behaviours.size(); ++b) {
+                if (behaviours[b].is_string()) st.behaviours.push_back(behaviours[b].get<std::string>());
+                else r.Fail(at + ".behaviours[" + std::to_string(b) + "] must be a type name");
+            }
             layer.states.push_back(std::move(st));
         }
         layer.defaultState = r.Str(l, "defaultState", where, layer.states.empty() ? "" : layer.states[0].name.c_str());

@@ -40,6 +40,8 @@ struct AnimatorStateDef {
     float length = 1.0f;  // seconds of its clip
     float speed = 1.0f;
     bool loop = true;
+    // Registered type names of the StateMachineBehaviours on this state.
+    std::vector<std::string> behaviours;
 };
 
 struct AnimatorLayerDef {
@@ -55,7 +57,7 @@ struct AnimatorLayerDef {
 
 // A state machine asset: parameters and layers of states joined by transitions. Read from
 // JSON: {"parameters": [{"name", "type": "Float|Int|Bool|Trigger", "default"}], "layers":
-// [{"name", "ikPass", "defaultState", "states": [{"name", "length", "speed", "loop"}],
+// [{"name", "ikPass", "defaultState", "states": [{"name", "length", "speed", "loop", "behaviours"}],
 // "transitions": [{"from", "to", "duration", "hasExitTime", "exitTime", "conditions":
 // [{"parameter", "mode": "If|IfNot|Greater|Less|Equals|NotEqual", "threshold"}]}]}]}.
 class AnimatorController : public Object {

@@ -252,6 +252,9 @@ void SoundSetting::PlayMusic(const std::string& playlistName, float delayTime, b
 void SoundSetting::StartPlaylist(const std::string& playlistName) {
     if (AudioManager::playlistState() != engine::PlaylistState::Playing) AudioManager::StartPlaylist(playlistName);
     if (AudioManager::currentPlaylistName() != playlistName) AudioManager::StartPlaylist(playlistName);
+    // Each scene's own manager starts its playlist afresh; music switched off keeps it paused,
+    // as the switch left the one before, so switching music on resumes it.
+    if (MusicMuted()) AudioManager::PauseAllPlaylists();
 }
 
 void SoundSetting::PauseMusic() { AudioManager::PauseAllPlaylists(); }

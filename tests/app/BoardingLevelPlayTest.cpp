@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/GameHost.h"
-#include "levels/BusParkMission.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/CarrierPerson.h"
-#include "levels/CarryMission.h"
-#include "levels/DancePeople.h"
+#include "levels/parking/BusParkMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/parking/CarrierPerson.h"
+#include "levels/parking/CarryMission.h"
+#include "levels/parking/DancePeople.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

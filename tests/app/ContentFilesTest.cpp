@@ -15,6 +15,7 @@
 #include "platform/runtime/ObjectTreeReader.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine::game_content_tests {
 namespace {
@@ -49,6 +50,11 @@ TEST_F(GameContent, EveryBuildSceneLoads) {
         world.Step(1);
         EXPECT_EQ(SceneManager::GetActiveScene().name(), list->NameAt(i));
         EXPECT_TRUE(world.log().Contains("Loaded scene " + list->NameAt(i), LogType::Log));
+        // Dialogs kept across loads (the more-games list, the exit dialog) may show over any
+        // scene; without the scene's own event system their buttons take no tap.
+        EventSystem* events = EventSystem::current();
+        EXPECT_TRUE(events && events->gameObject()->scene() == SceneManager::GetActiveScene())
+            << "no event system of its own";
     }
     for (const auto& e : world.log().Messages(LogType::Error)) ADD_FAILURE() << e;
 }

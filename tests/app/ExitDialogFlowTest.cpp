@@ -11,7 +11,7 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/back/ExitGame.h"
+#include "flow/back/ExitGame.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {

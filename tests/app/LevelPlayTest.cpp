@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/CarParkUICtrl.h"
-#include "levels/MiniMap.h"
-#include "levels/MissionArrow.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/CarParkUICtrl.h"
+#include "levels/minimap/MiniMap.h"
+#include "levels/minimap/MissionArrow.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

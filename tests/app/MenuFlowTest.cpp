@@ -80,6 +80,21 @@ TEST_F(MenuFlow, SoundSwitchedOffInTheMenuStaysOffAfterARestart) {
     EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
 }
 
+// Music switched off in the menu stays off on the next screen: the Help scene's own audio
+// manager starts its playlist, which waits paused for the switch, not playing at volume 0.
+TEST_F(MenuFlow, MusicSwitchedOffInTheMenuStaysPausedOnTheHelpScreen) {
+    GameHost host(Options("0.3 tapobject Canvas/Settings\n1.0 tapobject Canvas/SettingDrawer/Music\n"
+                          "1.5 tapobject Canvas/SettingDrawer/Close\n2.2 tapobject Canvas/Help\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(300, 1.0 / 60.0);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Help");
+    ASSERT_NE(engine::AudioManager::Instance(), nullptr);
+    EXPECT_EQ(engine::AudioManager::Instance()->playlistMasterVolume(), 0.0f);
+    EXPECT_EQ(engine::AudioManager::playlistState(), engine::PlaylistState::Paused);
+    EXPECT_TRUE(SoundSetting::MusicMuted());
+    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+}
+
 TEST_F(MenuFlow, TheMenuStartsItsMusicAndItsSettingsDrawerOpensAndCloses) {
     GameHost host(Options("0.3 tapobject Canvas/Settings\n1.0 tapobject Canvas/SettingDrawer/Close\n"
                           "1.6 tapobject Canvas/Settings\n"));

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/GuidePointNode.h"
-#include "levels/ParkArea.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/nodes/GuidePointNode.h"
+#include "levels/parking/ParkArea.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "levels/BusParkMission.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/DancePeople.h"
-#include "levels/ParkArea.h"
+#include "levels/parking/BusParkMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/parking/DancePeople.h"
+#include "levels/parking/ParkArea.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"

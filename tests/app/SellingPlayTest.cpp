@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/GoodTriger.h"
-#include "levels/SellGoodMission.h"
-#include "levels/SellLevelMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/selling/GoodTriger.h"
+#include "levels/selling/SellGoodMission.h"
+#include "levels/selling/SellLevelMission.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/runtime/Content.h"

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/net/WebRequestSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
+#include "promotion/ServerConnector.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/SDKManager.h"
+#include "tests/support/LocalPromotionServer.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -23,8 +30,8 @@ class SplashLaunch : public ::testing::Test {
 protected:
     ~SplashLaunch() override { engine::Content::SetRoot({}); }
 
-    // The scenes one launch of `seconds` loaded, in order, as a fresh process would run it.
-    std::vector<std::string> Launch(double seconds) {
+    // The once-per-run flags as a fresh process starts with them.
+    static void FreshProcess() {
         SDKManager::firstInit = true;
         CorvaneAdsManagers::firstInit = true;
         CorvaneAdsManagers::isBannerWantShowNow = false;
@@ -32,6 +39,11 @@ protected:
         PromotSystem::PromotSystemManagers::firstInit = true;
         PromotMoreGamesList::cachePreReadyToShow = false;
         PromotMoreGamesList::minWaitForInit = 2.0f;
+    }
+
+    // The scenes one launch of `seconds` loaded, in order, as a fresh process would run it.
+    std::vector<std::string> Launch(double seconds) {
+        FreshProcess();
         engine::LogCapture log;
         GameHost::Options o = test_support::ShippedGame(data);
         GameHost host(o);
@@ -56,6 +68,54 @@ TEST_F(SplashLaunch, FirstLaunchShowsHelpAndLaterOnesTheMenu) {
     EXPECT_EQ(Launch(20), (std::vector<std::string>{"SplashScreen", "Cover"}));
     for (const std::string& e : errors)
         EXPECT_EQ(e.find("SplashScreen"), std::string::npos) << e;
+}
+
+// A returning player whose promotion server answers sees the more-games list before the
+// menu, and a tap on its Close button goes on to the menu.
+TEST_F(SplashLaunch, AReturningPlayerClosesTheMoreGamesListAndReachesTheMenu) {
+    test_support::LocalPromotionServer server;
+    ASSERT_TRUE(server.ok()) << server.error();
+    {
+        GameHost host(test_support::ShippedGame(data));
+        engine::Prefs::SetInt("hasStartUpBefore", 1);
+    }
+    FreshProcess();
+    engine::LogCapture log;
+    GameHost host(test_support::ShippedGame(data));
+    ASSERT_TRUE(host.ok());
+    auto settings = PromotSystem::PromotServerSettings::Load(test_support::LocalPromotionServer::SettingsPath());
+    settings.port = server.port();
+    settings.caBundle = server.caBundle();
+    PromotSystem::ServerConnector::Configure(settings);
+
+    // Frames on game time, waiting on the network in between, until `done` or a wall-clock limit.
+    auto runUntil = [&](const std::function<bool()>& done, double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine::WebRequestSystem::Current().WaitForActivity(5);
+            host.Run(1, 1.0 / 60.0);
+        }
+        return done();
+    };
+    auto shown = [] {
+        PromotMoreGamesList* list = PromotMoreGamesList::instance.get();
+        return list && list->InShowingPromotMoregameList();
+    };
+    ASSERT_TRUE(runUntil(shown, 20)) << "the list never showed";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SplashScreen");
+    // The list waits for the player, however long that takes.
+    host.Run(20 * 60, 1.0 / 60.0);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SplashScreen");
+
+    const std::string script = (data.path() / "close-list.txt").string();
+    std::ofstream(script) << "0 tapobject PromotMoreGamesList/Root/Panel/Close\n";
+    ASSERT_TRUE(engine::ScriptedInput::Load(script));
+    EXPECT_TRUE(runUntil([] { return engine::SceneManager::GetActiveScene().name() == "Cover"; }, 10));
+    host.Run(60, 1.0 / 60.0);  // the list fades out over half a second
+    EXPECT_FALSE(shown());
+    for (const std::string& e : log.Messages(engine::LogType::Error))
+        EXPECT_EQ(e.find("UI tap"), std::string::npos) << e;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/GameTypes.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/CarParkUICtrl.h"
-#include "levels/InGameMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/CarParkUICtrl.h"
+#include "levels/rule/InGameMission.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/runtime/Content.h"

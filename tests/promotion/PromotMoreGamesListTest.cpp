@@ -9,7 +9,7 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/World.h"
-#include "promotion/MoreGameButton.h"
+#include "services/MoreGameButton.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "services/CorvaneAdsManagers.h"

@@ -34,6 +34,7 @@ protected:
         RegisterGameTypes(world.engine().types());
         SDKManager::firstInit = true;
         SDKManager::randomRange = nullptr;
+        SDKBannerAdComponent::hasInitAdmob = false;
         CorvaneAdsManagers::firstInit = true;
         CorvaneAdsManagers::isBannerWantShowNow = false;
         CorvaneAdsManagers::bannerLoaded = false;

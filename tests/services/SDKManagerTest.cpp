@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "services/SDKComponent.h"
+#include "services/SDKBannerAdComponent.h"
 #include "tests/services/AdsWorld.h"
 
 namespace game::ads_test {
@@ -232,6 +233,29 @@ TEST_F(Hub, ForcedHouseBannerWithoutAHouseBannerReleasesTheMediationBanner) {
     EXPECT_FALSE(CorvaneAdsManagers::HasLockByItems());
     EXPECT_TRUE(Sdk().banner().visible());
     EXPECT_FALSE(PromotSystem::PromotSystemManagers::IsInShowingBanner());
+}
+
+// A placement that asks for the house banner holds the slot from its first frame until it
+// closes; a plain placement neither takes nor frees it.
+TEST_F(Hub, AForcedPlacementHoldsTheHouseBannerSlotUntilItCloses) {
+    SDKManager* hub = StartHub();
+    auto* forced = world.Create("ShopBanner")->AddComponent<SDKBannerAdComponent>();
+    forced->promotBannerOption = SDKBannerAdComponent::PromotBannerOption::ForcePromotBanner;
+    auto* plain = world.Create("MenuBanner")->AddComponent<SDKBannerAdComponent>();
+    world.Step(2);
+    EXPECT_EQ(hub->specialPromotBannerOptionBanenr.get(), forced->gameObject());
+    EXPECT_TRUE(SDKBannerAdComponent::hasInitAdmob);
+    EXPECT_TRUE(world.log().Contains("AddSpecialPromotBannerOption ForcePromotBanner --> Pre Special null --> Time "));
+    EXPECT_TRUE(world.log().Contains("AddSpecialPromotBannerOption None --> Pre SpecialShopBanner --> Time "));
+
+    plain->gameObject()->SetActive(false);
+    EXPECT_EQ(hub->specialPromotBannerOptionBanenr.get(), forced->gameObject());
+    EXPECT_TRUE(world.log().Contains("RemoveSpecialPromotBannerOption None --> Pre SpecialShopBanner --> Time "));
+
+    SDKManager::LockBanner(forced->gameObject());
+    forced->gameObject()->SetActive(false);
+    EXPECT_FALSE(hub->specialPromotBannerOptionBanenr);
+    EXPECT_FALSE(CorvaneAdsManagers::HasLockByItems()) << "the holder's lock goes with it";
 }
 
 TEST_F(Hub, PagesFallBackToTheStoreDataWhileNoPromotionIsLoaded) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +121,51 @@ TEST_F(FrameAnimations, AFlipBookWithoutSpritesSaysSoOnceAndWaits) {
     world.Step(10);
     book->PlayOnce(false);
     EXPECT_EQ(world.log().Messages(engine::LogType::Error).size(), 1u);
+}
+
+// A looping flip-book made by a finish callback that starts it again: each play begins after
+// the one that ended, never inside the stop that called the callback and never past the last
+// sprite.
+TEST_F(FrameAnimations, AFinishThatStartsThePlayAgainBeginsTheNextPlayAfterTheLastOneEnded) {
+    struct Case {
+        const char* name;
+        int loop;
+        bool viaPlayOnce;
+        bool showsFrameZeroAgain;  // with no extra pass, a start past the end has no pass to play
+    };
+    for (const Case& c : {Case{"StartPlay", 1, false, true}, Case{"StartPlay without extra passes", 0, false, false},
+                          Case{"PlayOnce", 1, true, true}}) {
+        SCOPED_TRACE(c.name);
+        world.set_frameTime(0.06);  // one advance per engine frame
+        UiAnimation* book = Book(3);
+        book->loop = book->_loop = c.loop;
+        int finishes = 0, depth = 0, deepest = 0;
+        std::function<void()> finish = [&] {
+            ++finishes;
+            deepest = std::max(deepest, ++depth);
+            if (c.viaPlayOnce) book->PlayOnce(finish, false);
+            else book->StartPlay();
+            --depth;
+        };
+        book->finishAction = finish;
+        book->StartPlay();
+        bool zeroAfterFinish = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Step(1);
+            if (book->doPlay) {
+                ASSERT_GE(book->curFrame, 0);
+                ASSERT_LT(book->curFrame, 3);
+                EXPECT_EQ(book->shower->sprite, book->lSprites[static_cast<size_t>(book->curFrame)]);
+            }
+            if (finishes > 0 && book->doPlay && book->curFrame == 0 && book->shower->enabled())
+                zeroAfterFinish = true;
+        }
+        EXPECT_EQ(deepest, 1) << "a restart ran inside the stop that called it";
+        EXPECT_GE(finishes, 2);
+        EXPECT_LE(finishes, 30) << "at most one stop per frame";
+        EXPECT_EQ(zeroAfterFinish, c.showsFrameZeroAgain);
+        engine::Object::DestroyImmediate(book->gameObject());
+    }
 }
 
 TEST_F(FrameAnimations, ChildFramesTakeTurnsAtTheirInterval) {

@@ -8,6 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/GameUiTypes.h"
 #include "platform/ui/PointerEventData.h"
+#include "shell/TimeManager.h"
+#include "ui/effects/ButtonScaleTween.h"
 #include "ui/effects/UITBtnTrigger.h"
 #include "ui/effects/UITweenList.h"
 
@@ -106,6 +108,30 @@ TEST_F(TweenListTest, TheLastDelayedRequestWinsAndDiesWithTheList) {
     engine::Object::DestroyImmediate(list->gameObject());
     world.Advance(0.5);
     EXPECT_FALSE(late->isShow);
+}
+
+// Press feedback runs on real time, so it answers in a paused game too: the button grows to
+// its target while held and shrinks back when released or when the finger slides off it.
+TEST_F(TweenListTest, APressedButtonGrowsAndShrinksBackOnReleaseOrExit) {
+    engine::GameObject* go = world.Create("button");
+    engine::RectTransform::Ensure(go);
+    auto* press = go->AddComponent<ButtonScaleTween>();
+    TimeManager::set_scale(0.0f);
+    engine::PointerEventData event;
+    using Handler = void (ButtonScaleTween::*)(engine::PointerEventData&);
+    for (Handler release : {static_cast<Handler>(&ButtonScaleTween::OnPointerUp),
+                            static_cast<Handler>(&ButtonScaleTween::OnPointerExit)}) {
+        press->OnPointerDown(event);
+        world.Advance(0.1);
+        const float growing = go->transform()->localScale().x;
+        EXPECT_GT(growing, 1.0f);
+        EXPECT_LT(growing, 1.1f);
+        world.Advance(0.25);
+        EXPECT_NEAR(go->transform()->localScale().x, 1.1f, 1e-4f);
+        (press->*release)(event);
+        world.Advance(0.35);
+        EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+    }
 }
 
 TEST_F(TweenListTest, ATriggerActsOnlyOnItsOwnPointerEvent) {

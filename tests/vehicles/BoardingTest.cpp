@@ -111,7 +111,8 @@ TEST_F(Boarding, AnEmptyTriggerIgnoresItsKeys) {
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(Boarding, SomebodyWalkingInAndOutIsNoticedButTheCarItselfIsNot) {
+// The volume counts who is inside: one of two walking out leaves somebody to board.
+TEST_F(Boarding, SomebodyIsInsideUntilTheLastWalkerLeavesAndTheCarItselfIsNobody) {
     GameObject* zone = trigger->gameObject();
     auto* volume = zone->AddComponent<engine::BoxCollider>();
     volume->set_size({4, 2, 4});
@@ -121,17 +122,26 @@ TEST_F(Boarding, SomebodyWalkingInAndOutIsNoticedButTheCarItselfIsNot) {
     world.Step(3);
     EXPECT_FALSE(trigger->havePeople);
 
-    GameObject* walker = world.Create("Walker");
-    walker->transform()->set_position({10, 0, 0});
-    walker->AddComponent<engine::BoxCollider>();
-    auto* body = walker->AddComponent<engine::Rigidbody>();
-    body->set_useGravity(false);
-    body->set_isKinematic(true);
+    auto walker = [this](const char* name) {
+        GameObject* go = world.Create(name);
+        go->transform()->set_position({10, 0, 0});
+        go->AddComponent<engine::BoxCollider>();
+        auto* body = go->AddComponent<engine::Rigidbody>();
+        body->set_useGravity(false);
+        body->set_isKinematic(true);
+        return go;
+    };
+    GameObject* first = walker("First");
+    GameObject* second = walker("Second");
     world.Step(2);
-    walker->transform()->set_position({0.5f, 0, 0});
+    first->transform()->set_position({0.5f, 0, 0});
+    second->transform()->set_position({-0.5f, 0, 1});
     world.Step(3);
     EXPECT_TRUE(trigger->havePeople);
-    walker->transform()->set_position({10, 0, 0});
+    first->transform()->set_position({10, 0, 0});
+    world.Step(3);
+    EXPECT_TRUE(trigger->havePeople) << "the second walker is still inside";
+    second->transform()->set_position({-10, 0, 0});
     world.Step(3);
     EXPECT_FALSE(trigger->havePeople);
 }

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@
 #include "ui/WidgetManager.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "services/WatchAdToUnlockItem.h"
+#include "ui/menus/CloseShop.h"
 #include "vehicles/garage/Garage.h"
+#include "vehicles/garage/GaragePlaneControl.h"
 #include "vehicles/garage/GarageUnlockCheck.h"
 #include "vehicles/garage/ItemBuyButton.h"
 #include "vehicles/garage/ItemListCtrl.h"
@@ -153,8 +156,17 @@ TEST_F(GarageScreen, BarsFollowTheUpgradeLevelAndTheUpgradeButtonGoesAtFive) {
 
 TEST_F(GarageScreen, BuyingAndUpgradingTakeABalanceEqualToThePriceAndRefuseOneCoinLess) {
     Open();
+    world.Step(30);  // the first car's upgrade button has come in
     garage->OnRight();
     auto car2 = garage->cars[1];
+    // A car not owned is not upgraded, however rich the player: its upgrade button is gone.
+    User()->set_money(100000);
+    garage->OnClickUpdate();
+    EXPECT_EQ(car2->nowLevel(), 0);
+    EXPECT_EQ(User()->money(), 100000);
+    world.Step(30);
+    EXPECT_EQ(Scale("Canvas/UpgradeBanner/Upgrade"), 0.0f);
+
     User()->set_money(car2->money() - 1);
     garage->BuyCar();
     EXPECT_FALSE(car2->isunlcok());
@@ -169,6 +181,11 @@ TEST_F(GarageScreen, BuyingAndUpgradingTakeABalanceEqualToThePriceAndRefuseOneCo
     EXPECT_FALSE(garage->isnowPageLock);
     // Saved at once: a fresh lookup sees the purchase.
     EXPECT_EQ(engine::Prefs::GetInt("car2_isunlcok"), 1);
+    User()->set_money(car2->money());
+    garage->BuyCar();
+    EXPECT_EQ(User()->money(), car2->money()) << "an owned car is not paid for twice";
+    world.Step(30);
+    EXPECT_EQ(Scale("Canvas/UpgradeBanner/Upgrade"), 1.0f);
 
     User()->set_money(car2->upDateMoney());
     garage->OnClickUpdate();
@@ -297,6 +314,40 @@ TEST_F(GarageScreen, ALockedPaintIsPreviewedAndOfferedAndAnOwnedOneIsApplied) {
     EXPECT_EQ(model->body->mainTexture(), preview);
 }
 
+// Two quick taps on Buy pay once; an offer left open while the player steps to another car
+// goes with the old car's rows and sells nothing.
+TEST_F(GarageScreen, AnItemOfferIsBoughtOnceAndGoesWithTheCarThatMadeIt) {
+    Open();
+    garage->PaintClick();
+    auto paint2 = Button(garage->paints.get(), 1)->data;
+    const int price = paint2->money();
+    User()->set_money(3 * price);
+    Button(garage->paints.get(), 1)->OnClick();
+    auto* panel = engine::GameObject::FindObjectOfType<UnLockItem>();
+    ASSERT_NE(panel, nullptr);
+    panel->UnlockByCash();
+    world.Step(6);  // a tenth of a second: the panel is still closing
+    panel->UnlockByCash();
+    EXPECT_EQ(User()->money(), 2 * price);
+    EXPECT_TRUE(paint2->isunlcok());
+
+    auto paint3 = Button(garage->paints.get(), 2)->data;
+    ASSERT_FALSE(paint3->isunlcok());
+    Button(garage->paints.get(), 2)->OnClick();
+    world.Step(30);
+    garage->OnRight();
+    world.Step(30);
+    EXPECT_EQ(Scale("Canvas/UnLockItemPanel"), 0.0f) << "the offer closes with its car's rows";
+    const std::string shownPaint = garage->cars[1]->nowpaint()->Key;
+    panel->UnlockByCash();
+    panel->OnWatchAd();
+    EXPECT_EQ(User()->money(), 2 * price);
+    EXPECT_FALSE(paint3->isunlcok());
+    EXPECT_EQ(garage->cars[1]->nowpaint()->Key, shownPaint);
+    EXPECT_EQ(DialogText(), "");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GarageScreen, ACarButtonSwitchesTheGarageLockedOrNot) {
     Open();
     Button(garage->carshowlist.get(), 3)->OnClick();
@@ -347,6 +398,77 @@ TEST_F(GarageScreen, RedDotsFollowTheBalanceTheShownCarAndTheDailyBonus) {
     EXPECT_FALSE(active(check->paintUnlockAvailable));
     EXPECT_FALSE(active(check->tyreUnlockAvailable));
     EXPECT_FALSE(active(check->upgradeAvailable));
+}
+
+// The upgrade dot shows once the balance reaches the price, not only above it.
+TEST_F(GarageScreen, TheUpgradeDotNeedsAtLeastThePriceAndALevelBelowFive) {
+    Open();
+    auto* check = engine::GameObject::FindObjectOfType<GarageUnlockCheck>();
+    ASSERT_NE(check, nullptr);
+    auto car = garage->cars[0];
+    const int price = car->upDateMoney();
+    struct Case {
+        int level, coins;
+        bool dot;
+    };
+    for (const Case& c : {Case{0, price, true}, Case{0, price - 1, false}, Case{4, price, true}, Case{5, 100 * price, false}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", coins " << c.coins);
+        car->set_nowLevel(c.level);
+        User()->set_money(c.coins);
+        world.Advance(0.3);
+        EXPECT_EQ(check->upgradeAvailable->activeSelf(), c.dot);
+    }
+}
+
+// The turntable turns the shown car; when another car is wanted it slides out to its hide
+// point, swaps the model there and slides back, without turning while it moves.
+TEST_F(GarageScreen, TheTurntableSlidesOutSwapsTheModelAndSlidesBack) {
+    Open();
+    auto* stand = engine::GameObject::FindObjectOfType<GaragePlaneControl>();
+    ASSERT_NE(stand, nullptr);
+    engine::Transform* plane = stand->planeRoot.get();
+    const float turn = plane->eulerAngles().y;
+    world.Step(30);  // half a second at 20 degrees a second
+    EXPECT_NEAR(plane->eulerAngles().y, turn + 10.0f, 0.01f);
+    EXPECT_FALSE(stand->inAction);
+
+    const float span = engine::Vector3::Distance(stand->showPosition->position(), stand->hidePosition->position());
+    const int frames = static_cast<int>(span / stand->moveActionSpeed + 0.5f);
+    garage->nowCar = 1;  // wanted, not yet shown
+    world.Step(1);
+    EXPECT_TRUE(stand->inAction);
+    EXPECT_EQ(ShownModel(), "car1(Clone)");
+    const float sliding = plane->eulerAngles().y;
+    world.Step(frames - 1);
+    EXPECT_NEAR(engine::Vector3::Distance(plane->position(), stand->hidePosition->position()), 0.0f, 0.01f);
+    EXPECT_NEAR(plane->eulerAngles().y, sliding, 0.01f);
+    EXPECT_EQ(ShownModel(), "car1(Clone)");
+    world.Step(1);  // out of sight: the swap
+    EXPECT_EQ(ShownModel(), "car2(Clone)");
+    world.Step(frames + 1);
+    EXPECT_NEAR(engine::Vector3::Distance(plane->position(), stand->showPosition->position()), 0.0f, 0.01f);
+    EXPECT_FALSE(stand->inAction);
+}
+
+// The shop panel's close button shows in the garage only, and closes the top panel there.
+TEST_F(GarageScreen, TheShopsCloseButtonShowsInTheGarageAloneAndClosesTheTopPanel) {
+    for (const auto& [scene, shown] : {std::pair{"Garage", 1.0f}, std::pair{"Cover", 0.0f}}) {
+        SCOPED_TRACE(scene);
+        engine::SceneManager::LoadScene(scene);
+        world.Step(3);
+        WidgetManager* stack = WidgetManager::Instance();
+        ASSERT_NE(stack, nullptr);
+        ASSERT_NE(stack->Push(WidgetName::ShopPanle, true, true, false, false, true), nullptr);
+        world.Step(30);
+        engine::GameObject* close = engine::GameObject::Find("Canvas/ShopPanle(Clone)/Box/Close");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->transform()->localScale().x, shown);
+        close->GetComponent<CloseShop>()->closeShop();
+        EXPECT_EQ(stack->nowStackSize(), 0);
+        close->GetComponent<CloseShop>()->closeShop();  // an empty stack: nothing to close
+        EXPECT_EQ(stack->nowStackSize(), 0);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(GarageScreen, CoinGainAnimatesAndSideRailsStoreNothing) {

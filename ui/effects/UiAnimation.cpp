@@ -40,6 +40,11 @@ void UiAnimation::Start() {
 }
 
 void UiAnimation::Update() {
+    if (restartPending_) {
+        restartPending_ = false;
+        StartPlay();
+        return;
+    }
     if (!doPlay) return;
     const float dt = TimeManager::scale() == 0.0f ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     fDelta += dt;
@@ -55,6 +60,10 @@ void UiAnimation::EnableShower() {
 }
 
 void UiAnimation::StartPlay() {
+    if (finishing_) {
+        restartPending_ = true;
+        return;
+    }
     doPlay = true;
     EnableShower();
     Play(curFrame);
@@ -88,7 +97,12 @@ void UiAnimation::PlayOnce(bool autoDestory) {
 void UiAnimation::StopPlay() {
     doPlay = false;
     if (hideWhenStop && shower) shower->set_enabled(false);
-    if (finishAction) RunGuarded(finishAction);
+    if (!finishAction || finishing_) return;
+    // A copy: the callback may hand over a new one (PlayOnce) while it runs.
+    const std::function<void()> action = finishAction;
+    finishing_ = true;
+    RunGuarded(action);
+    finishing_ = false;
 }
 
 void UiAnimation::Play(int iFrame) {
@@ -103,8 +117,10 @@ void UiAnimation::Play(int iFrame) {
             --_loop;
             iFrame = 0;
         } else {
+            // This play has ended; whatever the finish callback started shows its own frames.
             _loop = loop;
             StopPlay();
+            return;
         }
     }
     if (!doPlay) return;

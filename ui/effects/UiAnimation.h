@@ -67,6 +67,10 @@ public:
 private:
     void EnableShower();
     bool loggedEmpty_ = false;
+    // A finish callback that starts the play again (a looping flip-book) would re-enter the
+    // stop from inside it; the restart is kept for the next frame, after this play has ended.
+    bool finishing_ = false;
+    bool restartPending_ = false;
 };
 
 }  // namespace game

@@ -1,12 +1,19 @@
 #include "ui/tabs/WidgetConflictDetect.h"
 
 #include "ui/WidgetManager.h"
-#include "vehicles/unlock/UnlockTypePanel.h"
 
 namespace game {
 
 using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
+
+namespace {
+// An item is switched only when it differs, so its enable and disable handlers run on a change.
+void SetItemsActive(const std::vector<engine::Ref<engine::GameObject>>& items, bool flag) {
+    for (const engine::Ref<engine::GameObject>& item : items)
+        if (item && item->activeSelf() != flag) item->SetActive(flag);
+}
+}  // namespace
 
 bool WidgetConflictDetect::CheckIsTargetWidgetState(WidgetName id, bool requireTopWidget) {
     WidgetManager* stack = WidgetManager::Instance();
@@ -38,8 +45,8 @@ void WidgetConflictDetect::SetState() {
 }
 
 void WidgetConflictDetect::SetState(bool flag) {
-    UnlockTypePanel::ToggleOjectActive(setActiveItems, flag);
-    UnlockTypePanel::ToggleOjectActive(setInverseActiveItems, !flag);
+    SetItemsActive(setActiveItems, flag);
+    SetItemsActive(setInverseActiveItems, !flag);
     SetScale(flag ? availableStateScale : unAvailableStateScale);
     SetPosition(flag ? availableStatePosition : unAvailableStatePosition);
 }

@@ -43,11 +43,11 @@ bool WidgetPopAndCacheButton::CheckPushCacheWidgets(bool pushCache) {
     return result;
 }
 
-void WidgetPopAndCacheButton::PushCacheWidgets() {
+bool WidgetPopAndCacheButton::PushCacheWidgets() {
     WidgetManager* stack = WidgetManager::Instance();
     if (!stack) {
         engine::Debug::LogError("No WidgetManager in the scene: the cached panels stay cached");
-        return;
+        return false;
     }
     // Taken first: a push may reach code that caches again.
     std::vector<WidgetPushData> requests = std::move(cacheWidgets);
@@ -55,6 +55,7 @@ void WidgetPopAndCacheButton::PushCacheWidgets() {
     std::vector<const WidgetPushData*> pointers;
     for (const WidgetPushData& r : requests) pointers.push_back(&r);
     stack->PushWidgets(pointers);
+    return true;
 }
 
 void WidgetPopAndCacheButton::Start() {

@@ -23,7 +23,8 @@ public:
     // True when there is a cache and the stack is empty; with pushCache the cache goes back
     // whatever the answer.
     static bool CheckPushCacheWidgets(bool pushCache);
-    static void PushCacheWidgets();
+    // False, with the cache kept, when the scene has no panel stack to push onto.
+    static bool PushCacheWidgets();
 
     void Start() override;
     void OnButtonClick();

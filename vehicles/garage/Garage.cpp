@@ -104,13 +104,16 @@ void Garage::FreashPage() {
         isnowPageLock = false;
     }
 
+    // The rows are rebuilt below, so an item offered from the old rows is withdrawn with them.
+    UITween::HideTween("UnLockItem");
     if (paints) paints->CreatList(car->paint_list);
     if (wheels) wheels->CreatList(car->wheel_list);
     if (borads) borads->CreatList(car->borad_list);
     if (carshowlist) carshowlist->CreatList(cars, nowCar + 1);
 
     if (upDateNeedMoney) upDateNeedMoney->text = std::to_string(car->upDateMoney());
-    if (car->nowLevel() > 4) UITween::HideTween("UpgradeButton");
+    // Upgrades are for owned cars only: the lock overlay does not cover the upgrade tab.
+    if (!car->isunlcok() || car->nowLevel() > 4) UITween::HideTween("UpgradeButton");
     else UITween::ShowTween("UpgradeButton");
     RefreshBars(*car);
     if (fruitbar) fruitbar->FreashIcon(*car);
@@ -163,7 +166,7 @@ void Garage::OnClickUpdate() { UpgradeYes(); }
 
 void Garage::UpgradeYes() {
     std::shared_ptr<VexCarData> car = GetNowCar();
-    if (!car) return;
+    if (!car || !car->isunlcok()) return;
     auto user = Main::Sington()->GetUserData();
     if (user->money() < car->upDateMoney()) {
         ShowNotEnoughCoins();
@@ -179,7 +182,8 @@ void Garage::BuyCar() { BuyCarYes(); }
 
 void Garage::BuyCarYes() {
     std::shared_ptr<VexCarData> car = GetNowCar();
-    if (!car) return;
+    // An owned car is never paid for again, however often its button is tapped.
+    if (!car || car->isunlcok()) return;
     auto user = Main::Sington()->GetUserData();
     if (user->money() < car->money()) {
         ShowNotEnoughCoins();

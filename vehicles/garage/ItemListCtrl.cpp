@@ -11,16 +11,29 @@ void ItemListCtrl::Start() {
     if (copyobj) copyobj->SetActive(false);
 }
 
+namespace {
+// Each button carries its record's key as its name, so a scripted tap can name the one it means.
+void NameAfter(ItemBuyButton* button, const std::shared_ptr<const IVexData>& record) {
+    if (record) button->gameObject()->set_name(record->Key);
+}
+}  // namespace
+
 void ItemListCtrl::CreatList(const std::vector<std::shared_ptr<VexItemData>>& items) {
     Clear();
     for (size_t i = 0; i < items.size(); ++i)
-        if (ItemBuyButton* b = Add(static_cast<int>(i))) b->LoadData(items[i]);
+        if (ItemBuyButton* b = Add(static_cast<int>(i))) {
+            NameAfter(b, items[i]);
+            b->LoadData(items[i]);
+        }
 }
 
 void ItemListCtrl::CreatList(const std::vector<std::shared_ptr<VexCarData>>& cars, int shownCarNumber) {
     Clear();
     for (size_t i = 0; i < cars.size(); ++i)
-        if (ItemBuyButton* b = Add(static_cast<int>(i))) b->LoadData(cars[i], shownCarNumber);
+        if (ItemBuyButton* b = Add(static_cast<int>(i))) {
+            NameAfter(b, cars[i]);
+            b->LoadData(cars[i], shownCarNumber);
+        }
 }
 
 void ItemListCtrl::Clear() {

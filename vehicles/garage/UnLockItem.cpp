@@ -45,9 +45,18 @@ void UnLockItem::SetData() {
     if (crash && data) crash->text = std::to_string(data->money());
 }
 
+bool UnLockItem::OfferStands() const {
+    return data && !data->isunlcok() && itemBuyButton && itemBuyButton->data == data;
+}
+
 void UnLockItem::UnlockByCash() {
     if (!data) {
         engine::Debug::LogError("UnLockItem: nothing is offered", this);
+        return;
+    }
+    // A second tap while the panel closes, or a tap after the car changed, buys nothing.
+    if (!OfferStands()) {
+        UITween::HideTween("UnLockItem");
         return;
     }
     auto user = Main::Sington()->GetUserData();
@@ -62,6 +71,10 @@ void UnLockItem::UnlockByCash() {
 }
 
 void UnLockItem::OnWatchAd() {
+    if (!OfferStands()) {
+        UITween::HideTween("UnLockItem");
+        return;
+    }
     SDKManager* hub = SDKManager::Instance();
     if (hub && hub->IsRewardAdReady()) hub->WatchRewardAd(this);
     else InfoWindowsCtrl::AddInfo(gameObject(), WatchAdToUnlockItem::noAdsAvailable, "", true, "");
@@ -72,6 +85,9 @@ void UnLockItem::OnRewardAdCompleted() {
         engine::Debug::LogError("UnLockItem: an advert paid out with nothing offered", this);
         return;
     }
+    // The video was watched for this item, even if the player has since stepped to another
+    // car; an item already owned has nothing left to grant.
+    if (data->isunlcok()) return;
     data->set_isunlcok(true);
     Unlocked();
 }

@@ -18,7 +18,9 @@ namespace game {
 
 // The garage's unlock panel of one locked item (tween "UnLockItem"): its price, and buying it
 // with coins or with a rewarded advert. It keeps the last item offered, and the button that
-// offered it, until the next offer.
+// offered it, until the next offer. An offer is sold once: once bought, or once its row button
+// is gone (the rows are rebuilt whenever another car comes onto the stand), a tap on Buy or on
+// the advert only closes the panel.
 class UnLockItem : public SDKComponent {
 public:
     std::shared_ptr<VexItemData> data;
@@ -39,6 +41,7 @@ public:
     void GoShop();
 
 private:
+    bool OfferStands() const;
     // The owned item applied through its button, the panel closed, the rows rebuilt.
     void Unlocked();
 };

@@ -50,11 +50,15 @@ void RideTriger::DoUnRide() {
 }
 
 void RideTriger::OnTriggerEnter(engine::Collider* other) {
-    if (!IsPartOfCar(other)) havePeople = true;
+    if (IsPartOfCar(other)) return;
+    ++peopleInside_;
+    havePeople = true;
 }
 
 void RideTriger::OnTriggerExit(engine::Collider* other) {
-    if (!IsPartOfCar(other)) havePeople = false;
+    if (IsPartOfCar(other)) return;
+    if (peopleInside_ > 0) --peopleInside_;
+    havePeople = peopleInside_ > 0;
 }
 
 }  // namespace game

@@ -31,6 +31,8 @@ private:
     // The vehicle's own colliders pass through its boarding volume; they are nobody.
     bool IsPartOfCar(const engine::Collider* other) const;
     void Request(const char* answer);
+    // Who is inside the volume: havePeople holds while anyone is, not only the last to move.
+    int peopleInside_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimTypes.h"
@@ -188,6 +190,54 @@ TEST(AnimatorContent, ControllerFieldLoadsAControllerSharedPerPath) {
     EXPECT_EQ(broken->runtimeAnimatorController(), nullptr);
     EXPECT_EQ(broken->layerCount(), 0);
     EXPECT_TRUE(log.Contains("Anim/broken"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Writes what its state is told into a shared journal.
+class StateJournal : public StateMachineBehaviour {
+public:
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> journal;
+        return journal;
+    }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+        lines().push_back("enter " + info.name + " " + std::to_string(layer));
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& info, int layer) override {
+        lines().push_back("exit " + info.name + " " + std::to_string(layer));
+    }
+};
+
+TEST(AnimatorStateBehaviours, StatesTellTheirBehavioursWhenTheyBeginAndEnd) {
+    testing::World world;
+    world.engine().types().Type<StateJournal>("StateJournal");
+    StateJournal::lines().clear();
+    auto controller = AnimatorController::FromJson("door", R"({
+      "parameters": [{"name": "Open", "type": "Trigger"}],
+      "layers": [{"defaultState": "Shut",
+        "states": [{"name": "Shut", "behaviours": ["StateJournal"]},
+                   {"name": "Opening", "length": 1, "behaviours": ["StateJournal", "NoSuchThing"]},
+                   {"name": "Gone", "behaviours": ["StateJournal"]}],
+        "transitions": [{"from": "Shut", "to": "Opening", "duration": 0.5,
+                         "conditions": [{"parameter": "Open", "mode": "If"}]}]}]})");
+    ASSERT_TRUE(controller);
+    auto* animator = world.Create("door")->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    EXPECT_TRUE(world.log().Contains("no state behaviour \"NoSuchThing\"", LogType::Warning));
+    ASSERT_NE(animator->GetBehaviour<StateJournal>(), nullptr);
+
+    animator->Step(0.1f);  // the first state begins with the first step
+    animator->SetTrigger("Open");
+    animator->Step(0.1f);  // the blend into Opening starts
+    animator->Step(0.6f);  // and ends: Shut is left
+    animator->Play("Gone");
+    EXPECT_EQ(StateJournal::lines(),
+              (std::vector<std::string>{"enter Shut 0", "enter Opening 0", "exit Shut 0", "exit Opening 0", "enter Gone 0"}));
 }
 
 }  // namespace

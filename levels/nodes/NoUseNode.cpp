@@ -1,0 +1,10 @@
+#include "levels/nodes/NoUseNode.h"
+
+namespace game {
+
+void NoUseNode::MissionStart() {
+    MissionNode::MissionStart();
+    MissionComplete();
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "levels/props/trials/triggrttrrtrt.h"
+
+#include "platform/core/Debug.h"
+
+namespace game {
+
+void triggrttrrtrt::OnTriggerEnter(engine::Collider*) { engine::Debug::Log("hhhhhh"); }
+
+}  // namespace game
