@@ -46,12 +46,13 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: carpark [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
-           "               [--screenshot-dir DIR [--screenshot-size WxH]]\n"
+           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
            "  --script FILE    drive the game with scripted input (timed keys, axes, taps)\n"
            "  --data-dir DIR   keep saved progress and settings in DIR\n"
+           "  --seed N         start the random numbers from N, so a scripted run repeats exactly\n"
            "  --screenshot-dir DIR   write a PNG half a second into each scene load (NN-Scene.png)\n"
            "                   and one per script line \"shot NAME\" (NN-NAME.png)\n"
            "  --screenshot-size WxH  the pictures' size (1 to 8192 each way; the screen's size by default)\n"
@@ -73,7 +74,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             return line;
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
-                           arg == "--data-dir" || arg == "--screenshot-dir" || arg == "--screenshot-size";
+                           arg == "--data-dir" || arg == "--screenshot-dir" || arg == "--screenshot-size" ||
+                           arg == "--seed";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -92,6 +94,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.host.startScene = value;
         } else if (arg == "--script") {
             line.host.scriptFile = value;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size())
+                return fail("--seed \"" + value + "\" is not a whole number");
+            line.host.seed = seed;
         } else if (arg == "--screenshot-dir") {
             line.host.screenshotDir = value;
         } else if (arg == "--screenshot-size") {

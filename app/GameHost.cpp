@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/input/ScriptedInput.h"
@@ -29,6 +30,7 @@ namespace game {
 GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
     using namespace engine;
     RegisterGameTypes(engine_->types());
+    if (options.seed) Random::InitState(*options.seed);
     // The loading scene's plain mode leaves through the game's fader (it sits in a library
     // above the scene code, so the host joins them).
     game::Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {

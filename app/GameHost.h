@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/PrefStore.h"
@@ -20,6 +21,7 @@ public:
         std::string dataDir;     // empty: the user's data folder
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
+        std::optional<int> seed;    // none: random numbers differ from run to run
         std::string screenshotDir;  // empty: no screenshots
         int screenshotWidth = 0;    // 0: the screen's size
         int screenshotHeight = 0;

@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/gl/DeviceCache.h"
 #include "platform/render/gl/EglContext.h"
 #include "platform/render/gl/GlMeshes.h"
 #include "platform/render/gl/GlProgram.h"
@@ -264,14 +265,7 @@ void GlBackend::Draw(const FramePacket& packet, int width, int height) {
     DrawUi(packet, width, height);
     textures_->Purge();
     meshes_->Purge();
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        if (it->second.owner.expired()) {
-            Free(it->second.target);
-            it = targets_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropExpired(targets_, [](RenderTarget& t) { Free(t.target); });
 }
 
 void GlBackend::DrawCamera(const FramePacket& packet, const CameraView& view) {

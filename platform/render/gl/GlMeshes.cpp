@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/DeviceCache.h"
 
 namespace engine {
 namespace {
@@ -120,14 +121,7 @@ const GlMeshes::Gpu& GlMeshes::Get(const std::shared_ptr<Mesh>& mesh) {
 }
 
 void GlMeshes::Purge() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
-            Free(it->second.gpu);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropExpired(entries_, [](Entry& e) { Free(e.gpu); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/gl/DeviceCache.h"
 
 namespace engine {
 namespace {
@@ -85,14 +86,7 @@ unsigned GlTextures::Bind(const std::shared_ptr<Texture>& texture, int sourceId)
 }
 
 void GlTextures::Purge() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
-            glDeleteTextures(1, &it->second.id);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropExpired(entries_, [](Entry& e) { glDeleteTextures(1, &e.id); });
 }
 
 }  // namespace engine
