@@ -44,8 +44,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: carpark [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
+std::string CommandLine::Usage(std::string_view program) {
+    return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
            "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
@@ -59,11 +59,11 @@ const char* CommandLine::Usage() {
            "With neither --frames nor --seconds, runs 600 frames (10 s).";
 }
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string_view program) {
     CommandLine line;
-    auto fail = [&line](std::string message) {
+    auto fail = [&line, program](std::string message) {
         line.outcome = Outcome::UsageError;
-        line.error = "carpark: " + std::move(message);
+        line.error = std::string(program) + ": " + std::move(message);
         return line;
     };
     bool framesGiven = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -21,8 +22,9 @@ struct CommandLine {
     Outcome outcome = Outcome::Run;
     std::string error;  // for UsageError: the line to print
 
-    static CommandLine Parse(const std::vector<std::string>& args);
-    static const char* Usage();
+    // `program` names the executable in messages and in the usage text.
+    static CommandLine Parse(const std::vector<std::string>& args, std::string_view program = "carpark");
+    static std::string Usage(std::string_view program = "carpark");
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "platform/runtime/BuildList.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -31,6 +30,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     using namespace engine;
     RegisterGameTypes(engine_->types());
     if (options.seed) Random::InitState(*options.seed);
+    if (options.registerExtraTypes) options.registerExtraTypes(engine_->types());
     // The loading scene's plain mode leaves through the game's fader (it sits in a library
     // above the scene code, so the host joins them).
     game::Loading::fadeToScene = [](const std::string& scene, float fadeTime, float holdTime) {
@@ -40,8 +40,11 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
 
     // One content folder for scenes, resources and settings.
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
+    Content::SetExtraRoots(options.extraContentDirs);
     Application::SetDataPath(Content::Root());
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    else if (!options.dataDirSuffix.empty())
+        Application::SetPersistentDataPath(Application::DefaultPersistentDataPath() + options.dataDirSuffix);
     ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
@@ -76,7 +79,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     }
 
     if (!options.startScene.empty()) {
-        auto list = BuildList::Read(Content::BuildListPath());
+        auto list = Content::ReadBuildList();
         if (!list || list->IndexOf(options.startScene) < 0) ok_ = false;  // the load below says why
         SceneManager::LoadScene(options.startScene);
     } else if (SceneManager::sceneCountInBuildSettings() > 0) {
@@ -94,6 +97,7 @@ GameHost::~GameHost() {
     engine_.reset();
     Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
+    engine::Content::SetExtraRoots({});
 }
 
 long GameHost::Run(long frames, double frameTime) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/PrefStore.h"
 #include "platform/runtime/Engine.h"
+
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
@@ -18,13 +24,18 @@ class GameHost {
 public:
     struct Options {
         std::string contentDir;  // empty: found as the engine finds it
-        std::string dataDir;     // empty: the user's data folder
+        std::string dataDir;     // empty: the user's data folder (its name + dataDirSuffix)
+        std::string dataDirSuffix;
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
         std::optional<int> seed;    // none: random numbers differ from run to run
         std::string screenshotDir;  // empty: no screenshots
         int screenshotWidth = 0;    // 0: the screen's size
         int screenshotHeight = 0;
+        // Content folders inside the content folder whose scenes and resources join the
+        // game's (the development host's "dev"), and the types their scenes need.
+        std::vector<std::string> extraContentDirs;
+        std::function<void(engine::TypeRegistry&)> registerExtraTypes;
     };
 
     explicit GameHost(const Options& options);

@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "levels/LevelTypes.h"
@@ -15,6 +16,7 @@
 #include "services/RewardServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "shell/ShellTypes.h"
+#include "tools/ToolsTypes.h"
 #include "flow/back/BackTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
@@ -48,6 +50,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterInputTypes(registry);
     engine::RegisterTweenTypes(registry);
     engine::RegisterRenderTypes(registry);
+    engine::RegisterTerrainTypes(registry);
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
@@ -70,7 +73,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMenuTypes(registry);
     RegisterGarageTypes(registry);    // after services: the garage and its unlock panel receive the hub's rewards
     ConnectCarAudioToSoundSettings();
-    RegisterLevelTypes(registry);     // last: the rule's fields name vehicle and service types
+    RegisterLevelTypes(registry);     // the rule's fields name vehicle and service types
+    RegisterToolsTypes(registry);     // last: the scene tools work on every kind above
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "levels/LevelTypes.h"
 
 #include "levels/joints/JointTypes.h"
+#include "levels/plantation/PlantationTypes.h"
 #include "levels/props/PropTypes.h"
 #include "levels/selling/SellingTypes.h"
 
@@ -505,6 +506,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterSellingTypes(registry);
     RegisterJointTypes(registry);
     RegisterPropTypes(registry);
+    RegisterPlantationTypes(registry);
     // The vehicles ask the running rule about the dinosaur state through their own seam.
     LevelRuleQuery::isDinosaurState = [] { return CarParkGameRule::single && CarParkGameRule::single->isDinosaurState; };
 }

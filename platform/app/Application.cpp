@@ -126,8 +126,12 @@ void Application::SetDataPath(std::string path) {
 }
 
 std::string Application::ResolvedPersistentPath() {
-    if (persistentPath_.empty()) persistentPath_ = Path::Combine(UserFolder("XDG_DATA_HOME", ".local/share"), identifier());
+    if (persistentPath_.empty()) persistentPath_ = DefaultPersistentDataPath();
     return persistentPath_;
+}
+
+std::string Application::DefaultPersistentDataPath() {
+    return Path::Combine(UserFolder("XDG_DATA_HOME", ".local/share"), identifier());
 }
 
 std::string Application::persistentDataPath() { return Ensured(Current().ResolvedPersistentPath()); }

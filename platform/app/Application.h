@@ -58,6 +58,8 @@ public:
     static void SetDataPath(std::string path);
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // Where persistentDataPath points unless set: the user's data folder, then the identifier.
+    static std::string DefaultPersistentDataPath();
     static std::string temporaryCachePath();
     static std::string streamingAssetsPath();
 

@@ -263,7 +263,7 @@ Component* SceneGraph::Attach(GameObject& go, std::unique_ptr<Component> compone
         Ref<Component> ref(c);
         c->awoken_ = true;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            Guard(b, "Awake", [b] { b->Awake(); });
+            if (!editorMode_) Guard(b, "Awake", [b] { b->Awake(); });
             if (ref && b->enabled_ && go.activeInHierarchy_) EnableBehaviour(*b);
         } else {
             c->OnActivated();
@@ -310,7 +310,7 @@ void SceneGraph::Activate(GameObject& root) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
-                if (b) Guard(b, "Awake", [b] { b->Awake(); });
+                if (b && !editorMode_) Guard(b, "Awake", [b] { b->Awake(); });
             }
             if (!cref) continue;
             if (b) {
@@ -353,7 +353,7 @@ void SceneGraph::SetEnabled(Behaviour& b, bool value) {
 }
 
 void SceneGraph::EnableBehaviour(Behaviour& b) {
-    if (b.enabledCalled_) return;
+    if (b.enabledCalled_ || editorMode_) return;
     b.enabledCalled_ = true;
     Ref<Behaviour> ref(&b);
     Guard(&b, "OnEnable", [&b] { b.OnEnable(); });
@@ -452,6 +452,10 @@ void SceneGraph::RunOnGUI() { RunList(kOnGUIList, &Behaviour::OnGUI); }
 
 void SceneGraph::Destroy(Object* obj, float delay) {
     if (!IsAlive(obj)) return;
+    if (editorMode_) {
+        DestroyImmediate(obj);
+        return;
+    }
     if (delay > 0.0f) {
         delayed_.push_back({Ref<Object>(obj), delay});
         return;
@@ -528,7 +532,7 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
             Component* c = cref.get();
             if (!c) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                if (b->awoken_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
+                if (b->awoken_ && !editorMode_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
             } else {
                 if (c->awoken_ && go->activeInHierarchy_) c->OnDeactivated();
                 c->OnDestroying();
@@ -570,7 +574,7 @@ void SceneGraph::DestroyComponentNow(Component& c) {
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         DisableBehaviour(*b);
-        if (b->awoken_ && b->alive()) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (b->awoken_ && b->alive() && !editorMode_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
         Unregister(*b);
         StopRoutinesOf(*b);
     } else {

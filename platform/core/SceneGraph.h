@@ -103,6 +103,13 @@ public:
     BehaviourServices* services() const { return services_; }
     void set_services(BehaviourServices* s) { services_ = s; }
 
+    // Editor mode (the scene-editing host): the game's behaviours are data being edited, so
+    // none of their hooks run (no Awake, OnEnable, Start, updates, OnDisable or OnDestroy),
+    // and Destroy takes effect at once. Engine components (renderers, colliders) still join
+    // and leave their systems. Play mode is the default.
+    bool editorMode() const { return editorMode_; }
+    void set_editorMode(bool value) { editorMode_ = value; }
+
     // Calls `fn` and logs what it throws, so one failing component never stops the frame.
     static void Guard(const Object* context, const char* hook, const std::function<void()>& fn);
 
@@ -150,6 +157,7 @@ private:
 
     BehaviourServices* services_ = nullptr;
     int frame_ = 0;
+    bool editorMode_ = false;
 };
 
 }  // namespace engine

@@ -39,9 +39,12 @@ void LogMissing(const std::string& path) {
 ResourceCache& ResourceCache::Current() { return Engine::Current().AddSystem<ResourceCache>(); }
 
 std::string ResourceCache::FindFile(const std::string& path) const {
-    std::string base = Content::ResourcePath(path);
-    for (const char* ext : kExtensions)
-        if (File::Exists(base + ext)) return base + ext;
+    // The main content folder first, so development content never shadows what ships.
+    for (const std::string& root : Content::Roots()) {
+        const std::string base = Path::Combine(Path::Combine(root, "resources"), path);
+        for (const char* ext : kExtensions)
+            if (File::Exists(base + ext)) return base + ext;
+    }
     return {};
 }
 

@@ -15,7 +15,7 @@ SceneLoader& SceneLoader::Current() { return Engine::Current().AddSystem<SceneLo
 
 const BuildList& SceneLoader::buildList() {
     if (!buildList_) {
-        auto read = BuildList::Read(Content::BuildListPath());
+        auto read = Content::ReadBuildList();
         buildList_ = read ? std::move(*read) : BuildList();
     }
     return *buildList_;

@@ -27,8 +27,9 @@ namespace {
 using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
 
-// From the menu into the garage, one step right to the second car.
-constexpr const char* kToSecondCar = "0.3 tapobject Canvas/Play\n1.5 tapobject Canvas/Right\n";
+// From the menu through the loading scene into the garage, one step right to the second car;
+// the lines after it count from the garage's load.
+constexpr const char* kToSecondCar = "0.3 tapobject Canvas/Play\nscene Garage\n0.5 tapobject Canvas/Right\n";
 
 // The shipped game on a fresh data folder, driven by scripted taps as a player would.
 class GarageFlow : public ::testing::Test {
@@ -55,10 +56,10 @@ protected:
 TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     int start = 0, price = 0;
     {
-        GameHost host(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
-                                                          "3.0 tapobject Canvas/Play\n"));
+        GameHost host(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
+                                                          "2.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
-        host.Run(80, 1.0 / 60.0);
+        host.Run(150, 1.0 / 60.0);  // in the garage, before the purchase
         Garage* garage = TheGarage();
         ASSERT_NE(garage, nullptr);
         start = Main::Sington()->GetUserData()->money();
@@ -75,7 +76,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
     }
     GameHost again(Options("0.3 tapobject Canvas/Play\n"));
     ASSERT_TRUE(again.ok());
-    again.Run(90, 1.0 / 60.0);
+    again.Run(200, 1.0 / 60.0);
     Garage* garage = TheGarage();
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->nowCar, 1);
@@ -118,7 +119,7 @@ bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
     if (child == 0) {
         close(ready[0]);
         GameHost host(options);
-        host.Run(120, 1.0 / 60.0);
+        host.Run(200, 1.0 / 60.0);
         Garage* garage = engine::GameObject::FindObjectOfType<Garage>();
         if (!garage || garage->nowCar != 1) _exit(2);
         if (letTheFrameEnd) {
@@ -144,7 +145,7 @@ bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
 }
 
 TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {
-    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "2.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
+    ASSERT_TRUE(KillAfterPurchase(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"), true));
     {
         GameHost reopened(Options(""));
         EXPECT_EQ(SavedCar2(), 1);

@@ -39,15 +39,17 @@ protected:
 };
 
 // The executable's run from the menu to the garage: real content, the menu's play button
-// bound in the scene file, a script that taps it.
-TEST_F(SceneFlow, AScriptedTapOnTheMenusPlayButtonLoadsTheGarage) {
+// bound in the scene file, a script that taps it. The garage comes through the loading scene,
+// and nothing is logged as an error on the way.
+TEST_F(SceneFlow, AScriptedTapOnTheMenusPlayButtonLoadsTheGarageThroughTheLoadingScene) {
     GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\n"));
     ASSERT_TRUE(host.ok());
-    EXPECT_EQ(host.Run(60, 1.0 / 60.0), 60);
+    EXPECT_EQ(host.Run(240, 1.0 / 60.0), 240);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
+    EXPECT_TRUE(log.Contains("Loaded scene Loading", engine::LogType::Log));
     EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{});
 }
 
 // The same tap through a full-screen fade: a button whose handler starts a scene change.

@@ -54,7 +54,8 @@ std::optional<engine::PrefValue> LevelRules::Effective(const Entries& store, con
         if (!items_.count(item)) continue;
         const auto& record = data_[item];
         const std::string field = key.substr(at + 1);
-        if (!record.contains(field)) return std::nullopt;
+        // "car1_Paint2_money": "car1" is an item too, but the field belongs to "car1_Paint2".
+        if (!record.contains(field)) continue;
         const auto& v = record[field];
         // Saved the way the records save them: bools as 0 or 1.
         if (v.is_boolean()) return engine::PrefValue(v.get<bool>() ? 1 : 0);

@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/testing/TempFolder.h"
@@ -52,6 +54,14 @@ bool Same(const std::optional<engine::PrefValue>& a, const std::optional<engine:
 }
 
 std::string Show(const std::optional<engine::PrefValue>& v) { return v ? SavedStore::Text(*v) : "(none)"; }
+
+// A test name from a script's file name: "lose-timeout.txt" -> "lose_timeout".
+std::string TestNameOf(std::string script) {
+    script = script.substr(0, script.size() - 4);
+    for (char& c : script)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return script;
+}
 
 class PlayScripts : public ::testing::Test {
 protected:
@@ -122,8 +132,8 @@ protected:
 // level 1 won, Next back to the garage, and the level panel with level 2 open, which starts.
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
-    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Garage", "Loading", "ingame",
-                                                      "Loading", "Garage", "Loading", "ingame"}));
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "Garage", "Loading",
+                                                      "ingame", "Loading", "Garage", "Loading", "ingame"}));
     auto win = OnlyWin(run);
     ASSERT_TRUE(win);
     auto level1 = rules.FindLevel(1);
@@ -152,7 +162,7 @@ class LosingScript : public PlayScripts, public ::testing::WithParamInterface<Lo
 
 TEST_P(LosingScript, SavesNoProgress) {
     GameRun run = Play(GetParam().script, rules.WonUpTo(0, 0), 240);
-    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Garage", "Loading", "ingame"};
+    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Loading", "Garage", "Loading", "ingame"};
     scenes.insert(scenes.end(), GetParam().scenesAfterTheLevel.begin(), GetParam().scenesAfterTheLevel.end());
     EXPECT_EQ(run.Scenes(), scenes);
     EXPECT_EQ(run.LinesStartingWith("Coins: "), std::vector<std::string>{});
@@ -168,13 +178,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Losing{"lose-pause-restart.txt", {"Loading", "ingame", "Loading", "Cover"}},
                       // The exit dialog counts each time it shows.
                       Losing{"lose-back-during-load.txt", {"Loading", "Cover"}, "exit page display times {0}"}),
-    [](const ::testing::TestParamInfo<Losing>& info) {
-        std::string name = info.param.script;
-        name = name.substr(0, name.size() - 4);
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<Losing>& info) { return TestNameOf(info.param.script); });
+
+// Scripts that play the menus and the garage of a returning player who has won nothing, each
+// with the whole progress it may make: coins go only for what it buys, and only once.
+struct MenuRun {
+    const char* script;
+    Entries prepared;  // stored over the returning player's progress first
+    std::vector<std::string> scenes;
+    // The progress made, from the shipped tables and the coins before the run.
+    Entries (*changes)(const LevelRules& rules, int coins);
+    std::vector<std::pair<std::string, int>> counters;  // analytics counts left by the run
+    friend void PrintTo(const MenuRun& c, std::ostream* os) { *os << c.script; }
+};
+
+// A value of the shipped tables ("car1_Paint2_money").
+int Table(const LevelRules& rules, const std::string& key) {
+    const auto v = rules.Effective({}, key);
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
+}
+
+const std::vector<std::string> kToTheGarage = {"SplashScreen", "Cover", "Loading", "Garage"};
+
+std::vector<std::string> Then(std::vector<std::string> scenes, const std::vector<std::string>& more) {
+    scenes.insert(scenes.end(), more.begin(), more.end());
+    return scenes;
+}
+
+class MenuScript : public PlayScripts, public ::testing::WithParamInterface<MenuRun> {};
+
+TEST_P(MenuScript, SavesOnlyWhatItBuys) {
+    const MenuRun& c = GetParam();
+    Entries prepared = rules.WonUpTo(0, 0);
+    for (const auto& [key, value] : c.prepared) prepared[key] = value;
+    GameRun run = Play(c.script, prepared, 120);
+    EXPECT_EQ(run.Scenes(), c.scenes) << run.Tail();
+    ExpectProgress(c.changes(rules, Coins(before)));
+    for (const auto& [key, count] : c.counters) {
+        const auto it = after.find(key);
+        EXPECT_TRUE(it != after.end() && Same(it->second, count))
+            << key << " is " << Show(it != after.end() ? std::optional(it->second) : std::nullopt) << ", not " << count;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, MenuScript,
+    ::testing::Values(
+        MenuRun{"garage-double-tap.txt", {}, kToTheGarage,
+                [](const LevelRules& r, int coins) -> Entries {
+                    return {{"car1_Paint2_isunlcok", 1},
+                            {"car1_nowpaint", std::string("car1_Paint2")},
+                            {"UserData_money", coins - Table(r, "car1_Paint2_money")}};
+                }},
+        MenuRun{"garage-step-cars.txt", {{"car2_isunlcok", 1}}, kToTheGarage,
+                [](const LevelRules& r, int coins) -> Entries {
+                    return {{"car2_Paint2_isunlcok", 1},
+                            {"car2_nowpaint", std::string("car2_Paint2")},
+                            {"UserData_money", coins - Table(r, "car2_Paint2_money")}};
+                }},
+        MenuRun{"garage-locked-upgrade.txt", {}, kToTheGarage,
+                [](const LevelRules& r, int coins) -> Entries {
+                    return {{"car1_nowLevel", 1}, {"UserData_money", coins - Table(r, "car1_upDateMoney")}};
+                }},
+        MenuRun{"garage-back.txt", {{"car2_isunlcok", 1}}, Then(kToTheGarage, {"Cover"}),
+                [](const LevelRules&, int) -> Entries { return {{"UserData_nowcar", std::string("car2")}}; }},
+        // Six scenes open the dialog (the loading scene does not); the splash's leaves with it.
+        MenuRun{"back-key-every-scene.txt", {},
+                {"SplashScreen", "Cover", "Help", "Loading", "Garage", "Shop", "Loading", "Garage", "Loading", "ingame",
+                 "Loading", "Cover"},
+                [](const LevelRules&, int) -> Entries { return {}; },
+                {{"exit page display times {0}", 6}, {"exit page close tap times {0}", 5}}}),
+    [](const ::testing::TestParamInfo<MenuRun>& info) { return TestNameOf(info.param.script); });
 
 // Every level script, levelN.txt (or levelN-anything.txt), wins level N from a data folder
 // that holds levels 1..N-1 won: the stars its remaining time earns, their coins paid once,
@@ -199,14 +273,8 @@ TEST_P(LevelScript, WinsItsLevelFromTheLevelsBeforeItWon) {
     ExpectProgress(changes);
 }
 
-std::string ScriptTestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.substr(0, info.param.size() - 4);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Scripts, LevelScript, ::testing::ValuesIn(ScriptsMatching(kLevelScript)), ScriptTestName);
+INSTANTIATE_TEST_SUITE_P(Scripts, LevelScript, ::testing::ValuesIn(ScriptsMatching(kLevelScript)),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return TestNameOf(info.param); });
 // Until the first level script lands there is nothing to instantiate.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelScript);
 

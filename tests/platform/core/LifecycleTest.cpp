@@ -297,3 +297,35 @@ TEST(Assets, DeferredDestroyOfAnAssetTakesEffectAtFrameEnd) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// In editor mode the game's behaviours are data: no hook of theirs runs, through adding,
+// activation, frames or destruction, and Destroy takes effect at once.
+TEST_F(Lifecycle, EditorModeRunsNoBehaviourHooksAndDestroysAtOnce) {
+    world.engine().graph().set_editorMode(true);
+    GameObject* go = world.Create("edited");
+    Add(go);
+    GameObject* child = world.Create("child");
+    child->transform()->SetParent(go->transform());
+    child->SetActive(false);
+    Add(child, "c");
+    child->SetActive(true);
+    world.Step(2);
+    go->SetActive(false);
+    go->SetActive(true);
+    Ref<GameObject> ref(child);
+    Object::Destroy(child);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->transform()->childCount(), 0);
+    Object::Destroy(go);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+
+    world.engine().graph().set_editorMode(false);  // play mode is as it was
+    Add(world.Create("played"));
+    EXPECT_EQ(journal, (Journal{"r:Awake@2", "r:OnEnable@2"}));
+}
+
+}  // namespace
+}  // namespace engine

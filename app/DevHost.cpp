@@ -1,0 +1,13 @@
+#include "app/DevHost.h"
+
+#include "app/DevTypes.h"
+
+namespace game {
+
+void AddDevelopmentContent(GameHost::Options& options) {
+    options.extraContentDirs.push_back("dev");
+    options.registerExtraTypes = RegisterDevTypes;
+    if (options.dataDir.empty()) options.dataDirSuffix = "-dev";
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "app/DevTypes.h"
+
+#include "dev/tools/DevToolsTypes.h"
+
+namespace game {
+
+void RegisterDevTypes(engine::TypeRegistry& registry) {
+    // After the game's types: development scenes name them as bases and field types.
+    RegisterDevToolsTypes(registry);
+}
+
+}  // namespace game
