@@ -83,8 +83,11 @@ protected:
         delete folder_;
     }
     static fs::path Shots() { return folder_->path() / "shots"; }
+    // The picture "NN-name.png", whatever its number.
     static engine::Image Shot(const std::string& name) {
-        auto img = Load(Shots() / name);
+        std::optional<engine::Image> img;
+        for (const std::string& file : PngsIn(Shots()))
+            if (file.size() > 3 && file.substr(3) == name + ".png") img = Load(Shots() / file);
         EXPECT_TRUE(img) << name << " was not written\n" << run_->Tail();
         return img ? *img : engine::Image{};
     }
@@ -104,7 +107,9 @@ TEST_F(Screens, EveryPictureOfTheTourMatchesItsReviewedGolden) {
     for (const std::string& name : shots) {
         const auto want = Load(GoldenFolder() / name);
         if (!want) continue;
-        const engine::Image got = Shot(name);
+        const auto shot = Load(Shots() / name);
+        ASSERT_TRUE(shot) << name;
+        const engine::Image& got = *shot;
         ASSERT_EQ(got.width, want->width) << name;
         ASSERT_EQ(got.height, want->height) << name;
         engine::Image diff;
@@ -120,7 +125,7 @@ TEST_F(Screens, EveryPictureOfTheTourMatchesItsReviewedGolden) {
 
 TEST_F(Screens, KnownPointsShowWhatTheGameDraws) {
     // The menu's Play button is green; the title's letters are drawn inside its rect.
-    const engine::Image cover = Shot("05-cover.png");
+    const engine::Image cover = Shot("cover");
     ASSERT_EQ(cover.width, 640);
     const Rgb play = At(cover, 265, 187);
     EXPECT_GT(play.g, play.r + 60);
@@ -131,7 +136,7 @@ TEST_F(Screens, KnownPointsShowWhatTheGameDraws) {
     EXPECT_GT(lit, 500);
 
     // In the level: grey asphalt under the car, the blue car in the middle, the sky above.
-    const engine::Image drive = Shot("17-level-drive.png");
+    const engine::Image drive = Shot("level-drive");
     ASSERT_EQ(drive.width, 640);
     const Rgb ground = At(drive, 320, 330);
     EXPECT_LT(std::abs(ground.r - ground.b), 20);
