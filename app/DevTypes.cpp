@@ -1,5 +1,6 @@
 #include "app/DevTypes.h"
 
+#include "dev/levels/DevLevelsTypes.h"
 #include "dev/tools/DevToolsTypes.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
     RegisterDevToolsTypes(registry);
+    RegisterDevLevelsTypes(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "levels/LevelTypes.h"
 
 #include "levels/joints/JointTypes.h"
+#include "levels/mapchoice/MapChoiceTypes.h"
 #include "levels/plantation/PlantationTypes.h"
 #include "levels/props/PropTypes.h"
 #include "levels/selling/SellingTypes.h"
@@ -504,6 +505,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     RegisterLevelSelect(registry);
     RegisterGoodsBar(registry);
     RegisterSellingTypes(registry);
+    RegisterMapChoiceTypes(registry);
     RegisterJointTypes(registry);
     RegisterPropTypes(registry);
     RegisterPlantationTypes(registry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/LogText.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
 #include "platform/io/Path.h"
@@ -99,7 +100,7 @@ std::string PromotCache::PartialName(const std::string& fileName) {
 std::string PromotCache::SaveFileToCachesDir(const std::string& fileName, std::span<const uint8_t> bytes,
                                              bool overrideFile) {
     if (!IsValidFileName(fileName)) {
-        PromotDebug::LogError("SaveFileToCachesDir refused file name:" + fileName);
+        PromotDebug::LogError("SaveFileToCachesDir refused file name:" + engine::LogText::Outside(fileName, 160));
         return {};
     }
     const std::string path = GetCacheFullPath(fileName);

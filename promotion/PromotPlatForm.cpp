@@ -4,6 +4,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
+#include "platform/core/LogText.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotSystemManagers.h"
@@ -101,7 +102,7 @@ bool PromotPlatForm::PromotUrlKeys::GetTargetId(const std::string& url, bool& is
         isPublisherName = flag;
     if (id.empty() && ContainHeaderAndTrim(url, id, index, flag, publisherUrlIdHeader)) isPublisherId = flag;
     if (!id.empty()) return true;
-    PromotDebug::PrintMessage("Unknow Type Url:  " + url + " --> with : " + ToString());
+    PromotDebug::PrintMessage("Unknow Type Url:  " + engine::LogText::Outside(url) + " --> with : " + ToString());
     id = url;
     return false;
 }
@@ -148,6 +149,12 @@ std::string PromotPlatForm::GetTargetId(const std::string& url, PromotPlatformTy
 
 std::string PromotPlatForm::Open(const std::string& url, PromotPlatformType platform, bool& opened) {
     opened = false;
+    // A link the host would refuse for its length is not taken apart or logged whole either.
+    if (url.size() > engine::Application::kMaxUrlLength) {
+        PromotDebug::LogError("Open refused a link of " + std::to_string(url.size()) + " characters:" +
+                              engine::LogText::Outside(url, 64));
+        return {};
+    }
     const std::string target = CheckTargetUrl(url, platform);
     if (target.empty()) return target;
     PromotDebug::Log(target);

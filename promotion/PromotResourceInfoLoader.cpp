@@ -1,5 +1,6 @@
 #include "promotion/PromotResourceInfoLoader.h"
 
+#include "platform/core/LogText.h"
 #include "platform/core/Rect.h"
 #include "platform/io/Digest.h"
 #include "platform/render/Sprite.h"
@@ -48,17 +49,35 @@ void PromotResourceInfoLoader::Fail() {
 void PromotResourceInfoLoader::SetData(const std::vector<uint8_t>* bytes) {
     const std::string name = GetCacheFileName();
     if (resourceInfo && !PromotCache::IsValidFileName(name)) {
-        PromotDebug::LogError("PromotCache --> refused cache file name:" + name + " of " + resourceInfo->ToString());
+        PromotDebug::LogError("PromotCache --> refused cache file name:" + engine::LogText::Outside(name, 160) + " of " +
+                              resourceInfo->ToString());
         Fail();
         return;
     }
-    if (bytes && !bytes->empty() && resourceInfo && !resourceInfo->md5.empty() && CheckMd5(*bytes, resourceInfo->md5)) {
-        data = std::make_shared<const std::vector<uint8_t>>(*bytes);
-        _filePath = PromotCache::SaveFileToCachesDir(name, *data, false);
-        state = State::Success;
+    if (!bytes || bytes->empty()) {
+        SetFailed("no bytes");
         return;
     }
-    PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : std::string()));
+    if (!resourceInfo || resourceInfo->md5.empty() || !CheckMd5(*bytes, resourceInfo->md5)) {
+        PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : std::string()));
+        Fail();
+        return;
+    }
+    auto verified = std::make_shared<const std::vector<uint8_t>>(*bytes);
+    _filePath = PromotCache::SaveFileToCachesDir(name, *verified, false);
+    // Bytes that could not be stored would be fetched again on every start; the cache line
+    // says why.
+    if (_filePath.empty()) {
+        Fail();
+        return;
+    }
+    data = std::move(verified);
+    state = State::Success;
+}
+
+void PromotResourceInfoLoader::SetFailed(std::string_view cause) {
+    PromotDebug::LogError("PromotCache --> download failed (" + std::string(cause) + ")" +
+                          (resourceInfo ? resourceInfo->ToString() : ToString()));
     Fail();
 }
 
@@ -70,7 +89,8 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
     }
     auto texture = std::make_shared<engine::Texture2D>(512, 512, engine::TextureFormat::RGB24, false);
     if (!texture->LoadImage(*data)) {
-        PromotDebug::LogError((resourceInfo ? resourceInfo->url : std::string()) + "except :the image could not be decoded");
+        PromotDebug::LogError(engine::LogText::Outside(resourceInfo ? resourceInfo->url : std::string(), 160) +
+                              "except :the image could not be decoded");
         _sprite.reset();
         Fail();
         return nullptr;
@@ -98,7 +118,8 @@ std::string PromotResourceInfoLoader::ToString() const {
 int PromotResourceInfoLoader::IndexOf(const List& list, const PromotResponseBodyResourceInfo* info) {
     if (!info) return -1;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] && list[i]->resourceInfo && list[i]->resourceInfo->resource_id == info->resource_id) {
+        if (list[i] && list[i]->resourceInfo && list[i]->resourceInfo->resource_id == info->resource_id &&
+            list[i]->resourceInfo->resource_type == info->resource_type) {
             return static_cast<int>(i);
         }
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "promotion/PromotResourceInfoLoaderState.h"
@@ -38,8 +39,11 @@ public:
     std::string GetCacheFileName() const;
     std::string GetCachesDirFilePath() const;
     // Accepts a finished download (Success, stored once in the cache) or rejects it (Failed).
-    // Null or empty bytes, a missing digest, a digest mismatch and a refused file name fail.
+    // Null or empty bytes, a missing digest, a digest mismatch, a refused file name and a
+    // file that cannot be written fail.
     void SetData(const std::vector<uint8_t>* bytes);
+    // A download that brought no bytes to check: Failed, with its cause on the log line.
+    void SetFailed(std::string_view cause);
     // Lower-case hexadecimal MD5 of the bytes against `md5Text`, exactly.
     static bool CheckMd5(std::span<const uint8_t> bytes, const std::string& md5Text);
 
@@ -54,7 +58,8 @@ public:
     int failCount = 0;
     double retryNotBefore = 0.0;
 
-    // Lists compare loaders by their record's resource_id.
+    // Lists compare loaders by their record's resource_id and resource_type: kinds of one
+    // game may share an id.
     static int IndexOf(const List& list, const PromotResponseBodyResourceInfo* info);
     static int IndexOf(const List& list, const PromotResourceInfoLoader* loader);
     static bool Contains(const List& list, const PromotResourceInfoLoader* loader) { return IndexOf(list, loader) >= 0; }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/app/Application.h"
+#include "platform/core/Format.h"
 #include "platform/io/File.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Time.h"
@@ -92,10 +94,27 @@ bool PromotResourceLoadQueue::Abandoned(const std::weak_ptr<unsigned>& token, un
     return !current || *current != generation;
 }
 
-std::shared_ptr<engine::WebRequest> PromotResourceLoadQueue::Fetch(const std::string& url) {
+int64_t PromotResourceLoadQueue::DownloadCap(const PromotResponseBodyResourceInfo& info) {
+    const int64_t kind = info.resource_type == PromotResourceType::ShortVideo ? kMaxVideoBytes : kMaxPictureBytes;
+    const int64_t declared = info.DeclaredBytes();
+    return declared > 0 ? std::min(declared, kind) : kind;
+}
+
+std::shared_ptr<engine::WebRequest> PromotResourceLoadQueue::Fetch(const std::string& url, int64_t cap) {
     engine::WebRequestOptions options = ServerConnector::settings().webRequestOptions();
     options.fileRoot = PromotCache::CachesDir();
+    options.maxReplyBytes = std::min(options.maxReplyBytes, cap);
+    // Whatever a redirect brings is checked against the record's digest before it counts.
+    options.redirects = engine::WebRequestOptions::Redirects::SameHostHttps;
     return engine::WebRequest::Get(url, options);
+}
+
+// Why a link is not fetched at all; empty when it may be.
+std::string PromotResourceLoadQueue::RefusedLink(const std::string& url) {
+    if (url.size() > engine::Application::kMaxUrlLength)
+        return "a link of " + std::to_string(url.size()) + " characters";
+    if (!IsHttps(url)) return "not an https link";
+    return {};
 }
 
 engine::Routine PromotResourceLoadQueue::LoadResourceDatas(LoaderPtr loader, float delaySeconds,
@@ -110,15 +129,17 @@ engine::Routine PromotResourceLoadQueue::LoadResourceDatas(LoaderPtr loader, flo
     const auto info = loader->resourceInfo;
     const std::string name = loader->GetCacheFileName();
     std::shared_ptr<engine::WebRequest> request;
+    bool downloaded = false;
     if (!info || !PromotCache::IsValidFileName(name)) {
         co_await engine::NextFrame();
         if (Abandoned(token, generation)) co_return;
         loader->SetData(nullptr);
     } else {
+        const int64_t cap = DownloadCap(*info);
         bool accepted = false;
         const std::string cached = PromotCache::CheckCachesDirFileExitPath(name);
         if (!cached.empty()) {
-            request = Fetch(PromotCache::FileUrl(cached));
+            request = Fetch(PromotCache::FileUrl(cached), cap);
             co_await engine::WaitFor(request);
             if (Abandoned(token, generation)) co_return;
             loader->SetData(request->error().empty() ? &request->data() : nullptr);
@@ -131,24 +152,26 @@ engine::Routine PromotResourceLoadQueue::LoadResourceDatas(LoaderPtr loader, flo
             }
         }
         if (!accepted) {
-            if (!IsHttps(info->url)) {
-                PromotDebug::LogError("PromotCache --> download refused, not an https link: " + loader->ToString());
+            if (const std::string refused = RefusedLink(info->url); !refused.empty()) {
+                PromotDebug::LogError("PromotCache --> download refused, " + refused + ": " + loader->ToString());
                 request.reset();
                 co_await engine::NextFrame();
                 if (Abandoned(token, generation)) co_return;
-                loader->SetData(nullptr);
+                loader->SetFailed(refused);
             } else {
-                request = Fetch(info->url);
+                request = Fetch(info->url, cap);
                 co_await engine::WaitFor(request);
                 if (Abandoned(token, generation)) co_return;
-                const bool received = request->error().empty() && !request->data().empty();
-                loader->SetData(received ? &request->data() : nullptr);
+                if (request->error().empty()) loader->SetData(&request->data());
+                else loader->SetFailed(request->error());
+                downloaded = loader->state == State::Success;
             }
         }
     }
     routines_.erase(loader.get());
     if (loader->state == State::Success) {
         loader->failCount = 0;
+        if (downloaded) expiredReinits_ = 0;
         if (onResourceLoaded && info) onResourceLoaded(info->resource_type);
     }
     EndLoadResourceDatas(loader);
@@ -195,15 +218,38 @@ bool PromotResourceLoadQueue::CheckExpireResourceUrl(const engine::WebRequest* r
 void PromotResourceLoadQueue::AddExpireResourceUrl(const LoaderPtr& loader) {
     if (!loader) return;
     expiresUrlInfoLoaderList.push_back(loader);
-    if (expiresUrlInfoLoaderList.size() >= static_cast<size_t>(std::max(maxExpiresResourceUrlCount, 0)) &&
-        onTooManyExpiredUrls) {
-        onTooManyExpiredUrls();
+    if (expiresUrlInfoLoaderList.size() < static_cast<size_t>(std::max(maxExpiresResourceUrlCount, 0)) ||
+        !onTooManyExpiredUrls || reinitPending_)
+        return;
+    // A server whose links keep expiring is asked for fresh ones on a doubling wait, and no
+    // more once that failed kMaxExpiredReinits times in a row.
+    if (expiredReinits_ >= kMaxExpiredReinits) {
+        if (!gaveUpReinits_)
+            PromotDebug::LogError("PromotCache --> links keep expiring; no new list is asked for until the next start");
+        gaveUpReinits_ = true;
+        return;
     }
+    engine::Behaviour* runner = runner_.get();
+    if (!runner) return;
+    const double wait = std::min(kFirstReinitWaitSeconds * std::ldexp(1.0, expiredReinits_), kMaxRetryBackoffSeconds);
+    ++expiredReinits_;
+    reinitPending_ = true;
+    PromotDebug::PrintMessage("PromotCache --> links expired; a new list in " + engine::ToText(wait) + " s");
+    runner->StartCoroutine(ReinitAfter(wait, generation_, *generation_));
+}
+
+engine::Routine PromotResourceLoadQueue::ReinitAfter(double seconds, std::weak_ptr<unsigned> token,
+                                                     unsigned generation) {
+    co_await engine::WaitForSecondsRealtime(static_cast<float>(seconds));
+    if (Abandoned(token, generation)) co_return;
+    reinitPending_ = false;
+    if (onTooManyExpiredUrls) onTooManyExpiredUrls();
 }
 
 void PromotResourceLoadQueue::Clear(bool all) {
     ++*generation_;
     routines_.clear();
+    reinitPending_ = false;  // a waiting re-initialisation belongs to the old generation
     for (const List* list : {&inRequestingInfoLoaderList, &waitingInfoLoaderList}) {
         for (const auto& loader : *list) {
             if (loader && loader->InRequesting()) loader->state = State::None;

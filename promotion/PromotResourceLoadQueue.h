@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,13 @@ public:
 
     // The longest a failed loader's restart is held back, in real seconds.
     static constexpr double kMaxRetryBackoffSeconds = 300.0;
+    // Re-initialisations for expired links wait 10 s, doubling up to the cap above; after
+    // this many in a row without a verified download in between there are no more this run.
+    static constexpr double kFirstReinitWaitSeconds = 10.0;
+    static constexpr int kMaxExpiredReinits = 5;
+    // A download is cut at the record's declared length, and never goes past these.
+    static constexpr int64_t kMaxPictureBytes = 8ll * 1024 * 1024;
+    static constexpr int64_t kMaxVideoBytes = 32ll * 1024 * 1024;
 
     int maxResourceLoading = 5;  // 0 or less: no limit
     int failReconnectDelay = 10;
@@ -79,8 +87,10 @@ private:
     engine::Routine LoadResourceDatas(LoaderPtr loader, float delaySeconds, std::weak_ptr<unsigned> token,
                                       unsigned generation);
     static bool Abandoned(const std::weak_ptr<unsigned>& token, unsigned generation);
-    // The download of one URL, or null when the URL is refused.
-    std::shared_ptr<engine::WebRequest> Fetch(const std::string& url);
+    std::shared_ptr<engine::WebRequest> Fetch(const std::string& url, int64_t cap);
+    static int64_t DownloadCap(const PromotResponseBodyResourceInfo& info);
+    static std::string RefusedLink(const std::string& url);
+    engine::Routine ReinitAfter(double seconds, std::weak_ptr<unsigned> token, unsigned generation);
     void NoteFailure(Loader& loader) const;
     bool HeldBack(const Loader& loader) const;
 
@@ -88,6 +98,10 @@ private:
     std::unordered_map<const Loader*, engine::RoutineHandle> routines_;
     // Bumped by Clear; a routine of an older generation (or of a destroyed queue) ends quietly.
     std::shared_ptr<unsigned> generation_ = std::make_shared<unsigned>(0);
+    // Expired-link re-initialisations in a row; one is waiting; the run has stopped asking.
+    int expiredReinits_ = 0;
+    bool reinitPending_ = false;
+    bool gaveUpReinits_ = false;
 };
 
 }  // namespace game::PromotSystem

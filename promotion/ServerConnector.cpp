@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
+#include "platform/core/LogText.h"
 #include "platform/io/Clock.h"
 #include "platform/io/Digest.h"
 #include "platform/io/Utf.h"
@@ -82,7 +83,7 @@ void ServerConnector::InvokeAction(const FailCallback& fail, const std::string& 
 template <class T>
 engine::Routine ServerConnector::ConnectAPI(std::string_view path, std::string body, SuccessCallback<T> success,
                                             FailCallback fail, bool checkActioning) {
-    Parser parse = [](const std::string& text, bool& ok) -> std::shared_ptr<PromotResponseBodyMessage> {
+    Parser parse = [](std::string_view text, bool& ok) -> std::shared_ptr<PromotResponseBodyMessage> {
         return JsonCustom::ToObject<T>(text, ok);
     };
     Deliver deliver = [success = std::move(success)](std::shared_ptr<PromotResponseBodyMessage> reply) {
@@ -117,9 +118,11 @@ engine::Routine ServerConnector::Connect(std::string url, std::string body, Pars
     co_await engine::WaitFor(request);
 
     try {
+        // Read in place: a reply may be megabytes, and a copy of it would double that.
+        const std::vector<uint8_t>& bytes = request->data();
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (request->error().empty()) {
-            const std::string text = request->text();
-            PromotDebug::Log("url:" + originUrl + " -> Result Text:" + text);
+            PromotDebug::Log("url:" + originUrl + " -> Result Text:" + engine::LogText::Outside(text));
             bool success = false;
             std::shared_ptr<PromotResponseBodyMessage> reply = parse(text, success);
             if (checkActioning) _inActioning = false;
@@ -133,11 +136,11 @@ engine::Routine ServerConnector::Connect(std::string url, std::string body, Pars
                     PromotDebug::LogError("End Connect:" + originUrl + " success callback Error:" + e.what());
                 }
             } else {
-                InvokeAction(fail, " www.Text " + text);
+                InvokeAction(fail, " www.Text " + engine::LogText::Outside(text));
             }
         } else {
             if (checkActioning) _inActioning = false;
-            InvokeAction(fail, "www.Error:" + request->error() + " www.Text " + request->text());
+            InvokeAction(fail, "www.Error:" + request->error() + " www.Text " + engine::LogText::Outside(text));
         }
     } catch (const std::exception& e) {
         PromotDebug::LogError("Connect " + originUrl + ", Exception:" + e.what());

@@ -85,7 +85,7 @@ public:
     static std::string SignConnectUrl(std::string& url, std::string_view jsonData);
 
 private:
-    using Parser = std::function<std::shared_ptr<PromotResponseBodyMessage>(const std::string& text, bool& success)>;
+    using Parser = std::function<std::shared_ptr<PromotResponseBodyMessage>(std::string_view text, bool& success)>;
     using Deliver = std::function<void(std::shared_ptr<PromotResponseBodyMessage>)>;
 
     template <class T>

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the map textures content/resources/LevelTex/NAME.png that the LevelMat materials
-tile over the level boxes: asphalt and grass with a grain, paving slabs, concrete blocks for
-walls, a striped kerb, wooden crates. The grain is hashed from the pixel position, so a run
-writes the same files. Run again after changing a pattern."""
+"""Writes the prop textures content/resources/LevelTex/NAME.png that LevelMat materials tile
+over level boxes: a striped kerb and wooden crates (the ground and walls take the map skins'
+textures). The grain is hashed from the pixel position, so a run writes the same files. Run
+again after changing a pattern."""
 from pathlib import Path
 
 from pngfile import write_png
@@ -22,28 +22,6 @@ def shade(colour, amount):
     return tuple(max(0, min(255, int(c * amount))) for c in colour)
 
 
-def asphalt(x, y):
-    g = grain(x, y, 1)
-    return shade((92, 94, 100), 0.85 + 0.3 * g)
-
-
-def grass(x, y):
-    g = grain(x, y, 2)
-    blade = grain(x // 2, y, 3) > 0.7
-    return shade((80, 140, 60) if blade else (70, 125, 52), 0.85 + 0.3 * g)
-
-
-def paving(x, y):
-    joint = x % 32 in (0, 1) or y % 32 in (0, 1)
-    return shade((150, 146, 138), 0.75 if joint else 0.92 + 0.15 * grain(x, y, 4))
-
-
-def wall(x, y):
-    row = y // 16
-    joint = y % 16 == 0 or (x + (16 if row % 2 else 0)) % 32 == 0
-    return shade((165, 160, 152), 0.7 if joint else 0.9 + 0.15 * grain(x, y, 5))
-
-
 def kerb(x, y):
     # Stripes across the kerb's length (u runs along it).
     return (215, 200, 40) if (x // 16) % 2 == 0 else (40, 40, 40)
@@ -57,8 +35,7 @@ def crate(x, y):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for name, pixel in [("asphalt", asphalt), ("grass", grass), ("paving", paving), ("wall", wall),
-                        ("kerb", kerb), ("crate", crate)]:
+    for name, pixel in [("kerb", kerb), ("crate", crate)]:
         write_png(OUT / f"{name}.png", (SIZE, SIZE), pixel, alpha=False)
 
 

@@ -6,7 +6,7 @@
 namespace promotion_server {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FaultMode>, 13> kModes{{
+constexpr std::array<std::pair<std::string_view, FaultMode>, 17> kModes{{
     {"none", FaultMode::None},
     {"slow", FaultMode::Slow},
     {"empty", FaultMode::Empty},
@@ -20,6 +20,10 @@ constexpr std::array<std::pair<std::string_view, FaultMode>, 13> kModes{{
     {"odd-names", FaultMode::OddNames},
     {"redirect", FaultMode::Redirect},
     {"redirect-http", FaultMode::RedirectHttp},
+    {"redirect-host", FaultMode::RedirectHost},
+    {"endless", FaultMode::Endless},
+    {"deep", FaultMode::Deep},
+    {"long-link", FaultMode::LongLink},
 }};
 
 }  // namespace
@@ -32,7 +36,7 @@ std::optional<FaultMode> ParseFaultMode(std::string_view text) {
 
 std::string_view FaultModeNames() {
     return "none, slow, empty, malformed, bare, code2001, expired, forbidden, bad-md5, oversize, odd-names, "
-           "redirect, redirect-http";
+           "redirect, redirect-http, redirect-host, endless, deep, long-link";
 }
 
 }  // namespace promotion_server

@@ -20,6 +20,10 @@ enum class FaultMode {
     OddNames,      // game and resource names hold "&amp;", "/" and ".."
     Redirect,      // file downloads redirect once to https on the same server
     RedirectHttp,  // file downloads redirect to plain http
+    RedirectHost,  // API replies and file downloads redirect to the other loopback name
+    Endless,       // file downloads answer with a chunked body that never ends
+    Deep,          // API replies carry a member nested a million levels deep
+    LongLink,      // resource links and the flag's page links are over a mebibyte long
 };
 
 std::optional<FaultMode> ParseFaultMode(std::string_view text);

@@ -96,6 +96,20 @@ std::string ContentType(const std::string& name) {
     return "application/octet-stream";
 }
 
+// The loopback name a redirect of the other-host fault sends a client to: the same server
+// under the other name its certificate carries.
+std::string OtherLoopbackName(const std::string& host) { return host == "localhost" ? "127.0.0.1" : "localhost"; }
+
+// The Host header without its port.
+std::string HostName(const httplib::Request& req) {
+    std::string host = req.get_header_value("Host");
+    if (!host.empty() && host.front() == '[') return host.substr(0, host.find(']') + 1);
+    return host.substr(0, host.find(':'));
+}
+
+constexpr size_t kDeepLevels = 1000000;
+constexpr size_t kLongLinkBytes = 1024 * 1024;
+
 }  // namespace
 
 PromotionService::PromotionService(const ServerOptions& options, const Catalog& catalog)
@@ -155,14 +169,19 @@ bool PromotionService::Authorized(const httplib::Request& req, httplib::Response
 
 void PromotionService::LogRequest(const httplib::Request& req, int status) {
     if (options_.requestLogPath.empty()) return;
-    // The body and the outcome only: the query (key and signature) stays out of the log.
-    In line{{"path", req.path}, {"body", req.body}, {"status", status}};
+    // The body, the outcome and the host asked for: the query (key and signature) stays out.
+    In line{{"path", req.path}, {"body", req.body}, {"status", status}, {"host", HostName(req)}};
     std::lock_guard<std::mutex> lock(logMutex_);
     std::ofstream out(options_.requestLogPath, std::ios::app | std::ios::binary);
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 void PromotionService::Api(const httplib::Request& req, httplib::Response& res, Handler handler) {
+    if (options_.fault == FaultMode::RedirectHost && HostName(req) == options_.host) {
+        // 307 asks the client to send the same body again, query and all, to the other host.
+        res.set_redirect("https://" + OtherLoopbackName(options_.host) + ":" + std::to_string(port_) + req.target, 307);
+        return LogRequest(req, res.status);
+    }
     if (!Authorized(req, res)) return LogRequest(req, res.status);
     auto body = In::parse(req.body, nullptr, false);
     std::string problem = "the body is not a JSON object";
@@ -183,6 +202,13 @@ void PromotionService::Api(const httplib::Request& req, httplib::Response& res, 
             res.set_content(R"({"code":")" + options_.code + R"(","msg":)", "application/json");
             break;
         case FaultMode::Bare: Reply(res, 200, Json{{"code", options_.code}}); break;
+        case FaultMode::Deep: {
+            std::string text = reply.dump();
+            text.pop_back();  // the closing brace
+            text += ",\"nest\":" + std::string(kDeepLevels, '[') + std::string(kDeepLevels, ']') + "}";
+            res.set_content(text, "application/json; charset=utf-8");
+            break;
+        }
         case FaultMode::Oversize: {
             Json big = Message();
             big["msg"] = std::string(static_cast<size_t>(options_.oversizeBytes), 'x');
@@ -192,6 +218,10 @@ void PromotionService::Api(const httplib::Request& req, httplib::Response& res, 
         default: Reply(res, 200, reply); break;
     }
     LogRequest(req, res.status);
+}
+
+std::string PromotionService::LongLinkTail() const {
+    return options_.fault == FaultMode::LongLink ? "?pad=" + std::string(kLongLinkBytes, 'a') : std::string();
 }
 
 Json PromotionService::Message() const { return Json{{"code", options_.code}, {"msg", "success"}}; }
@@ -214,7 +244,8 @@ Json PromotionService::GameRecord(const Catalog::Game& game, const std::vector<i
                                  {"name", name},
                                  {"size", std::to_string(file ? file->bytes.size() : 0)},
                                  {"md5", md5},
-                                 {"url", "https://" + host + ":" + std::to_string(port_) + "/files/" + r.file}});
+                                 {"url", "https://" + host + ":" + std::to_string(port_) + "/files/" + r.file +
+                                             LongLinkTail()}});
         ++index;
     }
     g["resources"] = std::move(resources);
@@ -225,8 +256,8 @@ Json PromotionService::Flag(const In& body, std::string& problem) const {
     if (!GameKey(body, problem)) return nullptr;
     Json reply = Message();
     reply["enable_promote_other"] = catalog_.flag().value("enable_promote_other", false);
-    reply["account_url"] = catalog_.flag().value("account_url", "");
-    reply["game_url"] = catalog_.flag().value("game_url", "");
+    reply["account_url"] = catalog_.flag().value("account_url", "") + LongLinkTail();
+    reply["game_url"] = catalog_.flag().value("game_url", "") + LongLinkTail();
     return reply;
 }
 
@@ -344,6 +375,23 @@ void PromotionService::ServeFile(const httplib::Request& req, httplib::Response&
             }
             break;
         case FaultMode::RedirectHttp: res.set_redirect("http://" + self, 302); return;
+        case FaultMode::RedirectHost:
+            if (HostName(req) == options_.host) {
+                res.set_redirect("https://" + OtherLoopbackName(options_.host) + ":" + std::to_string(port_) + "/files/" +
+                                     name,
+                                 302);
+                return;
+            }
+            break;
+        case FaultMode::Endless:
+            res.status = 200;
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                // Until the client gives up (the write fails) or the server stops.
+                static const std::string chunk(64 * 1024, 'x');
+                if (stopping_) return false;
+                return sink.write(chunk.data(), chunk.size());
+            });
+            return;
         case FaultMode::Oversize:
             res.set_content(std::string(static_cast<size_t>(options_.oversizeBytes), 'x'), "application/octet-stream");
             return;

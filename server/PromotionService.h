@@ -46,6 +46,8 @@ private:
     Json ResourceEvent(const nlohmann::json& body, std::string& problem) const;
 
     Json Message() const;
+    // What the long-link fault appends to every link it serves; empty otherwise.
+    std::string LongLinkTail() const;
     Json GameRecord(const Catalog::Game& game, const std::vector<int>& types) const;
 
     const ServerOptions& options_;

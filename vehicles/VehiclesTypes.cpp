@@ -22,6 +22,7 @@
 #include "vehicles/fittings/WarningLight.h"
 #include "vehicles/look/PartyBus.h"
 #include "vehicles/goods/TranslateToTarget.h"
+#include "vehicles/scenery/ItemSkin.h"
 #include "vehicles/wheeled/AudioCtrl.h"
 #include "vehicles/wheeled/GoUpTriger.h"
 #include "vehicles/wheeled/RideTriger.h"
@@ -246,6 +247,18 @@ void RegisterFittings(engine::TypeRegistry& reg) {
         .Method("movePosition", &P::movePosition);
 }
 
+void RegisterScenery(engine::TypeRegistry& reg) {
+    reg.Record<ItemSkinMember>("ItemSkinMember")
+        .Field("skinName", &ItemSkinMember::skinName)
+        .Field("skinList", &ItemSkinMember::skinList)
+        .Field("density", &ItemSkinMember::density);
+    reg.Type<ItemSkin>("ItemSkin")
+        .Base<engine::Behaviour>()
+        .Field("type", &ItemSkin::type)
+        .Field("skinList", &ItemSkin::skinList)
+        .Method("ChangeSkin", &ItemSkin::ChangeSkin);
+}
+
 }  // namespace
 
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
@@ -256,6 +269,7 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     RegisterControls(registry);
     RegisterWheeled(registry);
     RegisterFittings(registry);
+    RegisterScenery(registry);
 }
 
 }  // namespace game

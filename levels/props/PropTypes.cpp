@@ -16,13 +16,6 @@
 #include "levels/props/SnowCtrl.h"
 #include "levels/props/TreeControl.h"
 #include "levels/props/moveee.h"
-#include "levels/props/trials/BendTreeTest.h"
-#include "levels/props/trials/FireTrigger.h"
-#include "levels/props/trials/SetTerrain.h"
-#include "levels/props/trials/SlerpTest.h"
-#include "levels/props/trials/TestButton.h"
-#include "levels/props/trials/boxTrigger.h"
-#include "levels/props/trials/triggrttrrtrt.h"
 
 namespace game {
 namespace {
@@ -99,47 +92,11 @@ void RegisterScenery(engine::TypeRegistry& registry) {
         .Method("GetColor", &GetColorData::GetColor);
 }
 
-void RegisterTrials(engine::TypeRegistry& registry) {
-    registry.Type<SlerpTest>("SlerpTest")
-        .Base<engine::Behaviour>()
-        .Field("rise", &SlerpTest::rise)
-        .Field("set", &SlerpTest::set)
-        .Field("mid", &SlerpTest::mid)
-        .Field("times", &SlerpTest::times)
-        .Field("startime", &SlerpTest::startime);
-    using B = BendTreeTest;
-    registry.Type<B>("BendTreeTest")
-        .Base<engine::Behaviour>()
-        .Field("animator", &B::animator)
-        .Field("cc", &B::cc)
-        .Field("VerticalValue", &B::VerticalValue)
-        .Field("HorizontalValue", &B::HorizontalValue)
-        .Field("rotSpeed", &B::rotSpeed)
-        .Field("speed", &B::speed)
-        .Field("speedScale", &B::speedScale)
-        .Field("time", &B::time)
-        .Method("animatorTest", &B::animatorTest)
-        .Method("timeBox", &B::timeBox);
-    registry.Type<boxTrigger>("boxTrigger")
-        .Base<engine::Behaviour>()
-        .Field("sp", &boxTrigger::sp)
-        .Field("endsp", &boxTrigger::endsp)
-        .Field("time", &boxTrigger::time)
-        .Method("hideimage", &boxTrigger::hideimage)
-        .Method("showimage", &boxTrigger::showimage)
-        .Method("moveImage", &boxTrigger::moveImage);
-    registry.Type<triggrttrrtrt>("triggrttrrtrt").Base<engine::Behaviour>();
-    registry.Type<SetTerrain>("SetTerrain").Base<engine::Behaviour>();
-    registry.Type<TestButton>("TestButton").Base<engine::Behaviour>();
-    registry.Type<FireTrigger>("FireTrigger");
-}
-
 }  // namespace
 
 void RegisterPropTypes(engine::TypeRegistry& registry) {
     RegisterGroundAndLimbs(registry);
     RegisterScenery(registry);
-    RegisterTrials(registry);
 }
 
 }  // namespace game

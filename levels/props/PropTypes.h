@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-// Ground snapping, limb targets, falling trees, scenery props and the scene trials.
+// Ground snapping, limb targets, falling trees and scenery props.
 void RegisterPropTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

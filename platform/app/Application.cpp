@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/core/Debug.h"
+#include "platform/core/LogText.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
 #include "platform/io/Path.h"
@@ -77,6 +78,27 @@ std::string LowerScheme(std::string_view url) {
         scheme += static_cast<char>(std::tolower(u));
     }
     return scheme;
+}
+
+// A link as the store and the browser take it: bytes that cannot stand in a URL (spaces,
+// controls, quotes, brackets, anything beyond ASCII) percent-encoded; escapes already
+// written ("%20") are kept.
+std::string Escaped(std::string_view url) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kUnsafe = "\"<>\\^`{|}";
+    std::string out;
+    out.reserve(url.size());
+    for (char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c >= 0x7F || kUnsafe.find(ch) != std::string_view::npos) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -156,16 +178,23 @@ std::string Application::temporaryCachePath() {
 std::string Application::streamingAssetsPath() { return Path::Combine(dataPath(), "StreamingAssets"); }
 
 bool Application::OpenURL(std::string_view url) {
+    if (url.size() > kMaxUrlLength) {
+        Debug::LogError("Application.OpenURL: refused a link of " + std::to_string(url.size()) + " characters (" +
+                        LogText::Outside(url, 64) + "): links longer than " + std::to_string(kMaxUrlLength) +
+                        " are not opened");
+        return false;
+    }
     std::string scheme = LowerScheme(url);
     bool allowed = (scheme == "https" || scheme == "http" || scheme == "market" || scheme == "itms-apps") &&
                    url.substr(scheme.size(), 3) == "://" && url.size() > scheme.size() + 3;
     if (!allowed) {
-        Debug::LogError("Application.OpenURL: refused \"" + std::string(url) +
-                        "\": only http://, https://, market:// and itms-apps:// links are opened");
+        Debug::LogError("Application.OpenURL: refused " + LogText::Outside(url) +
+                        ": only http://, https://, market:// and itms-apps:// links are opened");
         return false;
     }
-    Debug::Log("Application.OpenURL: " + std::string(url));
-    Current().openedUrls_.emplace_back(url);
+    const std::string link = Escaped(url);
+    Debug::Log("Application.OpenURL: " + link);
+    Current().openedUrls_.push_back(link);
     return true;
 }
 

@@ -66,7 +66,9 @@ public:
     // Opens a link: logged and recorded (the headless host has no browser). Only http, https
     // and the stores' schemes (market://, itms-apps://) are opened; anything else (file:,
     // javascript:, intent:, a bare path) is refused with an error line and not recorded.
-    // Returns whether the link was opened.
+    // Returns whether the link was opened. A link longer than kMaxUrlLength is refused too;
+    // spaces and other bytes a link cannot carry are percent-encoded in what is opened.
+    static constexpr size_t kMaxUrlLength = 2048;
     static bool OpenURL(std::string_view url);
     // The links opened so far, oldest first.
     static const std::vector<std::string>& openedURLs();

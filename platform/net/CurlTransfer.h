@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <curl/curl.h>
@@ -12,8 +13,8 @@
 namespace engine {
 
 // One libcurl easy handle set up the way every game request must be: certificates and
-// host names verified, http and https only, redirects only to https, time-outs and the
-// reply cap applied. Internal to platform/net.
+// host names verified, http and https only, redirects as the options allow (none, or https
+// on the same host), time-outs and the reply cap applied. Internal to platform/net.
 class CurlTransfer {
 public:
     // `body` null: GET. `filePath` empty: the reply is kept in memory.
@@ -40,6 +41,8 @@ private:
     static size_t OnWrite(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     void CloseFile(bool keep);
+    // Whether a Location header of a redirect leads off the host (or the port) asked for.
+    bool LeavesHost(std::string_view location) const;
 
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
@@ -51,6 +54,10 @@ private:
     int64_t cap_ = 0;
     bool overCap_ = false;
     std::string statusLine_;
+    long status_ = 0;  // of the response whose headers are arriving
+    bool followRedirects_ = false;
+    bool refusedRedirect_ = false;
+    std::string host_, port_;  // of the URL asked for
     std::FILE* file_ = nullptr;
     std::string filePath_;
     std::string partPath_;

@@ -22,6 +22,12 @@ struct WebRequestOptions {
     std::string fileRoot;
     // Sent with a POST body.
     std::string contentType = "application/json; charset=utf-8";
+    // Where a redirect may lead. Followed, a redirect would send the request again, query and
+    // body included, to wherever the reply names, so by default a redirect ends the request
+    // as an error. Downloads whose bytes are checked afterwards may follow https redirects
+    // on the host they asked.
+    enum class Redirects { None, SameHostHttps };
+    Redirects redirects = Redirects::None;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/core/LogText.h"
 #include "promotion/PromotDebug.h"
 
 namespace game::PromotSystem {
@@ -70,7 +71,15 @@ bool JsonCustom::Parse(std::string_view text, std::string_view typeName,
                        const std::function<void(const JsonRecordReader&)>& read) {
     std::string reason;
     try {
-        const auto json = nlohmann::json::parse(text);
+        // A reply nested past kMaxDepth is refused as it is read, before it takes memory.
+        const auto json = nlohmann::json::parse(
+            text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+                if ((event == nlohmann::json::parse_event_t::object_start ||
+                     event == nlohmann::json::parse_event_t::array_start) &&
+                    depth >= kMaxDepth)
+                    throw JsonRecordError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+                return true;
+            });
         if (!json.is_object()) {
             reason = "the text is not a JSON object";
         } else {
@@ -80,7 +89,8 @@ bool JsonCustom::Parse(std::string_view text, std::string_view typeName,
     } catch (const std::exception& e) {
         reason = e.what();
     }
-    PromotDebug::LogError("JsonTo " + std::string(typeName) + " Error:" + std::string(text) + " -> Exception:" + reason);
+    PromotDebug::LogError("JsonTo " + std::string(typeName) + " Error:" + engine::LogText::Outside(text) +
+                          " -> Exception:" + reason);
     return false;
 }
 

@@ -20,6 +20,8 @@ namespace game::PromotSystem {
 class JsonCustom {
 public:
     static bool needRegisterCustomImporter;
+    // Replies nest a few levels; a deeper one is refused before it takes memory.
+    static constexpr int kMaxDepth = 64;
 
     template <class T>
     static std::string ToJson(const T& record) {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "promotion/PromotDebug.h"
+
 namespace game::PromotSystem {
 
 const nlohmann::json* JsonRecordReader::Member(std::string_view key) const {
@@ -15,6 +17,18 @@ void JsonRecordReader::Mistyped(std::string_view key, std::string_view expected)
 }
 
 void JsonRecordReader::Text(std::string_view key, std::string& out) const {
+    Link(key, out);
+    if (out.size() <= kMaxTextBytes) return;
+    const size_t whole = out.size();
+    size_t cut = kMaxTextBytes;
+    // Back to the start of a character, so the kept part stays valid where the whole was.
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    out.resize(cut);
+    PromotDebug::PrintMessage("Server text \"" + std::string(key) + "\" cut to " + std::to_string(cut) + " of " +
+                              std::to_string(whole) + " bytes");
+}
+
+void JsonRecordReader::Link(std::string_view key, std::string& out) const {
     if (const auto* v = Member(key)) {
         if (!v->is_string()) Mistyped(key, "a string");
         out = v->get<std::string>();

@@ -26,7 +26,12 @@ class JsonRecordReader {
 public:
     explicit JsonRecordReader(const nlohmann::json& object) : object_(object) {}
 
+    // Server texts that name or describe something (names, ids, prices, messages) are cut to
+    // kMaxTextBytes, with a log line; links are read whole and refused where they are used
+    // when too long.
+    static constexpr size_t kMaxTextBytes = 256;
     void Text(std::string_view key, std::string& out) const;
+    void Link(std::string_view key, std::string& out) const;
     void Bool(std::string_view key, bool& out) const;
     void Double(std::string_view key, double& out) const;
     // Any whole number that fits an int: values outside the enum are kept as they are.

@@ -37,7 +37,7 @@ void PromotResponseBodyGameInfo::ReadJson(const JsonRecordReader& in) {
     in.Text("name", name);
     in.Text("game_id", game_id);
     in.Text("price", price);
-    in.Text("url", url);
+    in.Link("url", url);
     in.Bool("interstitial", interstitial);
     in.Text("install", install);
     in.Double("rating_value", rating_value);

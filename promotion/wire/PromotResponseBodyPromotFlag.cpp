@@ -7,8 +7,8 @@ namespace game::PromotSystem {
 void PromotResponseBodyPromotFlag::ReadJson(const JsonRecordReader& in) {
     PromotResponseBodyMessage::ReadJson(in);
     in.Bool("enable_promote_other", enable_promote_other);
-    in.Text("account_url", account_url);
-    in.Text("game_url", game_url);
+    in.Link("account_url", account_url);
+    in.Link("game_url", game_url);
 }
 
 void PromotResponseBodyPromotFlag::WriteJson(nlohmann::ordered_json& out) const {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "tests/support/KillDuringPlay.h"
 #include "tests/support/ShippedGame.h"
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
@@ -27,9 +25,22 @@ namespace {
 using Tessaly::Widget::WidgetManager;
 using Tessaly::Widget::WidgetName;
 
-// From the menu through the loading scene into the garage, one step right to the second car;
-// the lines after it count from the garage's load.
-constexpr const char* kToSecondCar = "0.3 tapobject Canvas/Play\nscene Garage\n0.5 tapobject Canvas/Right\n";
+// From the menu through the map choice into the garage (each through the loading scene), one
+// step right to the second car; the lines after it count from the garage's load.
+constexpr const char* kToGarage = "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\n";
+constexpr const char* kToSecondCar =
+    "0.3 tapobject Canvas/Play\nscene SceneSelect\n0.3 tapobject Canvas/Next\nscene Garage\n0.5 tapobject Canvas/Right\n";
+
+// Runs frame by frame until the garage stands on the second car (a scripted purchase comes
+// 1.2 s after the garage's load, later than that); nothing after ten seconds.
+Garage* RunToSecondCar(GameHost& host) {
+    Garage* garage = nullptr;
+    for (int i = 0; i < 600 && !(garage && garage->nowCar == 1); ++i) {
+        host.Run(1, 1.0 / 60.0);
+        garage = engine::GameObject::FindObjectOfType<Garage>();
+    }
+    return garage && garage->nowCar == 1 ? garage : nullptr;
+}
 
 // The shipped game on a fresh data folder, driven by scripted taps as a player would.
 class GarageFlow : public ::testing::Test {
@@ -45,7 +56,6 @@ protected:
         engine::Content::SetRoot({});
         ChangeScene::lastSceneName.clear();
     }
-    static Garage* TheGarage() { return engine::GameObject::FindObjectOfType<Garage>(); }
     static int SavedMoney() { return engine::Prefs::GetInt("UserData_money", -1); }
     static int SavedCar2() { return engine::Prefs::GetInt("car2_isunlcok", -1); }
     engine::testing::TempFolder data;
@@ -59,8 +69,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         GameHost host(Options(std::string(kToSecondCar) + "1.2 tapobject Canvas/CarLockPanel/UnlockTypePanel/UnlockTypes/CoinUnlock\n"
                                                           "2.0 tapobject Canvas/Play\n"));
         ASSERT_TRUE(host.ok());
-        host.Run(150, 1.0 / 60.0);  // in the garage, before the purchase
-        Garage* garage = TheGarage();
+        Garage* garage = RunToSecondCar(host);  // in the garage, before the purchase
         ASSERT_NE(garage, nullptr);
         start = Main::Sington()->GetUserData()->money();
         price = garage->cars[1]->money();
@@ -74,10 +83,9 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         EXPECT_NE(WidgetManager::Instance()->GetWidget(WidgetName::LevelPanel), nullptr);
         EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
     }
-    GameHost again(Options("0.3 tapobject Canvas/Play\n"));
+    GameHost again(Options(kToGarage));
     ASSERT_TRUE(again.ok());
-    again.Run(200, 1.0 / 60.0);
-    Garage* garage = TheGarage();
+    Garage* garage = RunToSecondCar(again);
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->nowCar, 1);
     EXPECT_TRUE(garage->cars[1]->isunlcok());
@@ -110,38 +118,19 @@ TEST_F(GarageFlow, TheGaragesButtonsLieOnTheScreenApart) {
             EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
 }
 
-// A child process plays to the purchase and waits to be killed; the parent kills it and reads
-// the store back. Returns false when the child never got there.
+// Kills the game with the purchase of the second car made: by the scripted tap, in a frame
+// that ends before the kill, or directly, inside a frame that never ends.
 bool KillAfterPurchase(const GameHost::Options& options, bool letTheFrameEnd) {
-    int ready[2];
-    if (pipe(ready) != 0) return false;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        GameHost host(options);
-        host.Run(200, 1.0 / 60.0);
-        Garage* garage = engine::GameObject::FindObjectOfType<Garage>();
-        if (!garage || garage->nowCar != 1) _exit(2);
-        if (letTheFrameEnd) {
-            // The scripted tap buys; the frame it happens in ends (and commits) before the kill.
-            for (int i = 0; i < 120 && !garage->cars[1]->isunlcok(); ++i) host.Run(1, 1.0 / 60.0);
-            if (!garage->cars[1]->isunlcok()) _exit(3);
-        } else {
-            // Bought inside a frame that never ends.
+    return test_support::KillDuringPlay(options, [letTheFrameEnd](GameHost& host) {
+        Garage* garage = RunToSecondCar(host);
+        if (!garage) return 2;
+        if (!letTheFrameEnd) {
             garage->BuyCar();
+            return 0;
         }
-        const char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(4);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    const bool reached = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return reached;
+        for (int i = 0; i < 120 && !garage->cars[1]->isunlcok(); ++i) host.Run(1, 1.0 / 60.0);
+        return garage->cars[1]->isunlcok() ? 0 : 3;
+    });
 }
 
 TEST_F(GarageFlow, AGameKilledAroundThePurchaseKeepsTheCoinsAndTheCarTogether) {

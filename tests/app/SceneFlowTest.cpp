@@ -38,17 +38,20 @@ protected:
     engine::LogCapture log;
 };
 
-// The executable's run from the menu to the garage: real content, the menu's play button
-// bound in the scene file, a script that taps it. The garage comes through the loading scene,
-// and nothing is logged as an error on the way.
-TEST_F(SceneFlow, AScriptedTapOnTheMenusPlayButtonLoadsTheGarageThroughTheLoadingScene) {
-    GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\n"));
+// The executable's run from the menu through the map choice to the garage: real content, the
+// buttons bound in the scene files, a script that taps them. Both come through the loading
+// scene, and nothing is logged as an error on the way.
+TEST_F(SceneFlow, TheMenusPlayButtonLeadsToTheMapChoiceAndItsNextToTheGarage) {
+    GameHost host(Options("# the menu's play button\n0.25 tapobject Canvas/Play\nscene SceneSelect\n0.5 tapobject Canvas/Next\n"));
     ASSERT_TRUE(host.ok());
-    EXPECT_EQ(host.Run(240, 1.0 / 60.0), 240);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
-    EXPECT_TRUE(log.Contains("Loaded scene Cover", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("Loaded scene Loading", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
+    const auto runUntil = [&](const char* scene) {
+        for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name() != scene; ++i) host.Run(1, 1.0 / 60.0);
+        return engine::SceneManager::GetActiveScene().name();
+    };
+    EXPECT_EQ(runUntil("SceneSelect"), "SceneSelect");
+    EXPECT_EQ(runUntil("Garage"), "Garage");
+    for (const char* scene : {"Cover", "SceneSelect", "Loading", "Garage"})
+        EXPECT_TRUE(log.Contains(std::string("Loaded scene ") + scene, engine::LogType::Log)) << scene;
     EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{});
 }
 

@@ -132,8 +132,8 @@ protected:
 // level 1 won, Next back to the garage, and the level panel with level 2 open, which starts.
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
-    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "Garage", "Loading",
-                                                      "ingame", "Loading", "Garage", "Loading", "ingame"}));
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "SceneSelect", "Loading",
+                                                      "Garage", "Loading", "ingame", "Loading", "Garage", "Loading", "ingame"}));
     auto win = OnlyWin(run);
     ASSERT_TRUE(win);
     auto level1 = rules.FindLevel(1);
@@ -153,7 +153,7 @@ TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
 // Scripts that play level 1 of a returning player and lose it: nothing is won or paid.
 struct Losing {
     const char* script;
-    std::vector<std::string> scenesAfterTheLevel;  // after the splash, menu, garage and loading
+    std::vector<std::string> scenesAfterTheLevel;  // after the splash, menu, map choice, garage and loading
     const char* neverSaved = nullptr;              // a key whose presence shows the fault
     friend void PrintTo(const Losing& c, std::ostream* os) { *os << c.script; }
 };
@@ -162,7 +162,7 @@ class LosingScript : public PlayScripts, public ::testing::WithParamInterface<Lo
 
 TEST_P(LosingScript, SavesNoProgress) {
     GameRun run = Play(GetParam().script, rules.WonUpTo(0, 0), 240);
-    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Loading", "Garage", "Loading", "ingame"};
+    std::vector<std::string> scenes = {"SplashScreen", "Cover", "Loading", "SceneSelect", "Loading", "Garage", "Loading", "ingame"};
     scenes.insert(scenes.end(), GetParam().scenesAfterTheLevel.begin(), GetParam().scenesAfterTheLevel.end());
     EXPECT_EQ(run.Scenes(), scenes);
     EXPECT_EQ(run.LinesStartingWith("Coins: "), std::vector<std::string>{});
@@ -198,7 +198,7 @@ int Table(const LevelRules& rules, const std::string& key) {
     return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
 }
 
-const std::vector<std::string> kToTheGarage = {"SplashScreen", "Cover", "Loading", "Garage"};
+const std::vector<std::string> kToTheGarage = {"SplashScreen", "Cover", "Loading", "SceneSelect", "Loading", "Garage"};
 
 std::vector<std::string> Then(std::vector<std::string> scenes, const std::vector<std::string>& more) {
     scenes.insert(scenes.end(), more.begin(), more.end());
@@ -242,13 +242,26 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         MenuRun{"garage-back.txt", {{"car2_isunlcok", 1}}, Then(kToTheGarage, {"Cover"}),
                 [](const LevelRules&, int) -> Entries { return {{"UserData_nowcar", std::string("car2")}}; }},
-        // Six scenes open the dialog (the loading scene does not); the splash's leaves with it.
+        // Seven scenes open the dialog (the loading scene does not); the splash's leaves with it.
         MenuRun{"back-key-every-scene.txt", {},
                 {"SplashScreen", "Cover", "Help", "Loading", "Garage", "Shop", "Loading", "Garage", "Loading", "ingame",
-                 "Loading", "Cover"},
+                 "Loading", "Cover", "Loading", "SceneSelect"},
                 [](const LevelRules&, int) -> Entries { return {}; },
-                {{"exit page display times {0}", 6}, {"exit page close tap times {0}", 5}}}),
+                {{"exit page display times {0}", 7}, {"exit page close tap times {0}", 6}}}),
     [](const ::testing::TestParamInfo<MenuRun>& info) { return TestNameOf(info.param.script); });
+
+// The map choice of a returning player with the starting coins buys the second map for all of
+// them, chooses it, and goes on through the garage into the first level.
+TEST_F(PlayScripts, TheMapChoiceBuysTheSecondMapAndTheGameGoesOnToALevel) {
+    GameRun run = Play("map-choice.txt", {{"hasStartUpBefore", 1}}, 60);
+    EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Cover", "Loading", "SceneSelect", "Loading",
+                                                      "Garage", "Loading", "ingame"}));
+    EXPECT_EQ(rules.startingCoins(), 2500) << "the script's purchase takes every starting coin";
+    EXPECT_EQ(std::get<int>(after.at("UserData_money")), 0);
+    EXPECT_EQ(std::get<int>(after.at("scene2_isunlcok")), 1);
+    EXPECT_EQ(std::get<std::string>(after.at("UserData_nowScene")), "scene2");
+    ExpectProgress({{"UserData_money", 0}, {"scene2_isunlcok", 1}, {"UserData_nowScene", std::string("scene2")}});
+}
 
 // Every level script, levelN.txt (or levelN-anything.txt), wins level N from a data folder
 // that holds levels 1..N-1 won: the stars its remaining time earns, their coins paid once,

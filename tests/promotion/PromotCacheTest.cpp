@@ -181,7 +181,10 @@ TEST_F(PromotCacheTest, SetDataAcceptsOnlyVerifiedBytesUnderAPlainName) {
         EXPECT_EQ(loader.ToString(), "(" + std::to_string(id) + "," + PromotResourceInfoLoaderStateName(c.state) + ")");
     }
     EXPECT_EQ(CachedNames(), std::vector<std::string>{"3_1.jpg"});
-    EXPECT_TRUE(world.log().Contains("Error Data File MD5(2,FullScreenHouseAd,", engine::LogType::Error));
+    // Each failure names its cause: no bytes at all, or bytes whose digest does not match.
+    EXPECT_TRUE(world.log().Contains("download failed (no bytes)(2,FullScreenHouseAd,", engine::LogType::Error));
+    EXPECT_FALSE(world.log().Contains("Error Data File MD5(2,", engine::LogType::Error));
+    EXPECT_TRUE(world.log().Contains("Error Data File MD5(5,FullScreenHouseAd,", engine::LogType::Error));
     EXPECT_TRUE(world.log().Contains("refused cache file name:3_6nested/icon", engine::LogType::Error));
     // Nothing was written beside the cache folder either.
     for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path())) {

@@ -14,6 +14,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/io/Digest.h"
 #include "platform/io/File.h"
+#include "platform/net/WebRequestSystem.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
@@ -193,22 +194,74 @@ TEST_F(PromotResourceLoadQueueTest, AForbiddenLinkIsAnOrdinaryFailure) {
     EXPECT_EQ(second->state, State::Failed);
     EXPECT_TRUE(queue.expiresUrlInfoLoaderList.empty());
     EXPECT_EQ(reinits, 0);
-    EXPECT_TRUE(world.log().Contains("Error Data File MD5(1,Icon,", engine::LogType::Error));
+    EXPECT_TRUE(world.log().Contains("download failed (HTTP/1.1 403 Forbidden)(1,Icon,", engine::LogType::Error));
+    EXPECT_FALSE(world.log().Contains("MD5"));  // no digest was ever checked
     EXPECT_TRUE(CachedNames().empty());
 }
 
-TEST_F(PromotResourceLoadQueueTest, TheFirstExpiredLinkReinitialises) {
+TEST_F(PromotResourceLoadQueueTest, TheFirstExpiredLinkReinitialisesAfterTheFirstWait) {
     LocalPromotionServer server({.fault = "expired"});
     Use(server);
     queue.maxResourceLoading = 1;
     auto first = queue.GetResourceLoader(true, Record(T::Icon, "1", "icon_101.png"));
     auto second = queue.GetResourceLoader(true, Record(T::Icon, "2", "icon_102.png"));
+    ASSERT_TRUE(Settled({first}));
+    const float expiredAt = engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(test_support::RunFramesUntil(world, [&] { return reinits > 0; }));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - expiredAt, 10.0, 0.1);
     EXPECT_EQ(reinits, 1);
     EXPECT_EQ(first->state, State::Failed);
     EXPECT_NE(second->state, State::InRequesting);  // an expired link starts no next download
     EXPECT_TRUE(queue.items[0].loaders.empty());  // every loader that had not succeeded dropped
     EXPECT_TRUE(queue.waitingInfoLoaderList.empty());
+}
+
+// Against a server whose links always expire, new lists are asked for on a doubling wait and
+// no more after five in a row; a verified download starts the count again.
+TEST_F(PromotResourceLoadQueueTest, ExpiredLinksReinitialiseOnADoublingWaitAndGiveUpAfterFive) {
+    LocalPromotionServer expired({.fault = "expired"});
+    LocalPromotionServer good;
+    Use(expired);
+    std::vector<double> waits;
+    float last = engine::Time::realtimeSinceStartup();
+    // Each re-initialisation asks again, as a new list would.
+    queue.onTooManyExpiredUrls = [&] {
+        ++reinits;
+        waits.push_back(engine::Time::realtimeSinceStartup() - last);
+        queue.Clear(false);
+        queue.GetResourceLoader(true, Record(T::Icon, "1", "icon_101.png"));
+    };
+    queue.GetResourceLoader(true, Record(T::Icon, "1", "icon_101.png"));
+    const auto untilQuiet = [&](double gameSeconds) {
+        const int before = reinits;
+        for (int frames = 0; frames < gameSeconds * 60; ++frames) {
+            engine::WebRequestSystem::Current().WaitForActivity(5);
+            world.Step(1);
+            if (reinits != before) {
+                last = engine::Time::realtimeSinceStartup();
+                return true;
+            }
+        }
+        return false;
+    };
+    while (untilQuiet(400)) {
+    }
+    EXPECT_EQ(reinits, 5);
+    ASSERT_EQ(waits.size(), 5u);
+    const double expected[] = {10, 20, 40, 80, 160};
+    for (size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(waits[i], expected[i], 0.5) << i;
+    EXPECT_TRUE(world.log().Contains("links keep expiring; no new list is asked for until the next start"));
+
+    // A download that verifies counts as fresh links: the next expiry waits 10 s again.
+    Use(good);
+    auto fine = queue.GetResourceLoader(true, Record(T::RectangleHouseAd, "7", "rectangle_101.png"));
+    ASSERT_TRUE(Settled({fine}));
+    ASSERT_EQ(fine->state, State::Success);
+    Use(expired);
+    queue.GetResourceLoader(true, Record(T::Icon, "8", "icon_102.png"));
+    last = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(untilQuiet(30));
+    EXPECT_NEAR(waits.back(), 10.0, 0.5);
 }
 
 TEST_F(PromotResourceLoadQueueTest, ExpiredLinksAreToleratedUpToTheLimit) {
@@ -322,6 +375,80 @@ TEST_F(PromotResourceLoadQueueTest, ServerNamesWithPathsWriteNothingOutsideTheCa
         EXPECT_TRUE(PromotCache::IsValidFileName(e.path().filename().string())) << e.path();
     }
     EXPECT_TRUE(world.log().Contains("refused cache file name:0_9", engine::LogType::Error));
+}
+
+// A download ends at the record's declared length (or the kind's limit), and a redirect off
+// the host is not followed; each failure names its cause.
+TEST_F(PromotResourceLoadQueueTest, DownloadsStopAtTheirLimitAndNameTheCause) {
+    struct Case {
+        const char* fault;
+        T type;
+        const char* size;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"endless", T::Icon, "5000", "Reply larger than 5000 bytes"},
+        {"endless", T::Icon, "", "Reply larger than 8388608 bytes"},
+        {"endless", T::Icon, "99999999999", "Reply larger than 8388608 bytes"},
+        {"redirect-host", T::Icon, "", "Redirect to another host refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " " + c.size);
+        LocalPromotionServer server({.fault = c.fault});
+        Use(server);
+        queue.Clear(true);
+        world.log().Clear();
+        auto record = Record(c.type, "1010", "icon_101.png");
+        record->size = c.size;
+        auto loader = queue.GetResourceLoader(true, record);
+        ASSERT_TRUE(Settled({loader}));
+        EXPECT_EQ(loader->state, State::Failed);
+        EXPECT_TRUE(world.log().Contains(std::string("download failed (") + c.cause + ")(1010,Icon,",
+                                         engine::LogType::Error));
+        EXPECT_TRUE(CachedNames().empty());
+    }
+    // The same server's own redirect is followed, and what it brings is checked as ever.
+    LocalPromotionServer same({.fault = "redirect"});
+    Use(same);
+    auto loader = queue.GetResourceLoader(true, Record(T::Icon, "1011", "icon_102.png"));
+    ASSERT_TRUE(Settled({loader}));
+    EXPECT_EQ(loader->state, State::Success);
+}
+
+// Kinds of one game may share a resource id; each is its own download in the shared lists.
+TEST_F(PromotResourceLoadQueueTest, KindsSharingAnIdAreQueuedEach) {
+    LocalPromotionServer server({.fault = "slow", .slowSeconds = 0.3});
+    Use(server);
+    queue.maxResourceLoading = 2;
+    std::vector<PromotResourceLoadQueue::LoaderPtr> loaders;
+    const std::pair<T, const char*> kinds[] = {{T::Icon, "icon_101.png"},
+                                               {T::InterstitialHouseAd, "interstitial_101.png"},
+                                               {T::RectangleHouseAd, "rectangle_101.png"},
+                                               {T::FullScreenHouseAd, "fullscreen_101.png"},
+                                               {T::ShortVideo, "clip.final.mp4"}};
+    for (const auto& [type, file] : kinds) loaders.push_back(queue.GetResourceLoader(true, Record(type, "101", file)));
+    EXPECT_EQ(queue.inRequestingInfoLoaderList.size(), 2u);
+    EXPECT_EQ(queue.waitingInfoLoaderList.size(), 3u);
+    ASSERT_TRUE(Settled(loaders));
+    for (const auto& l : loaders) EXPECT_EQ(l->state, State::Success) << l->ToString();
+}
+
+// Ids past the bound name no file; bytes that cannot be stored are no success.
+TEST_F(PromotResourceLoadQueueTest, OverlongIdsAndFailedWritesFail) {
+    LocalPromotionServer server;
+    Use(server);
+    auto overlong = queue.GetResourceLoader(true, Record(T::Icon, std::string(65, '7'), "icon_101.png"));
+    auto longest = queue.GetResourceLoader(true, Record(T::Icon, std::string(64, '8'), "icon_102.png"));
+    std::filesystem::create_directories(PromotCache::CachesDir() + "0_1010.png");  // the name is taken
+    auto unwritable = queue.GetResourceLoader(true, Record(T::Icon, "1010", "icon_103.png"));
+    ASSERT_TRUE(Settled({overlong, longest, unwritable}));
+    EXPECT_EQ(overlong->state, State::Failed);
+    EXPECT_EQ(longest->state, State::Success);
+    EXPECT_EQ(unwritable->state, State::Failed);
+    EXPECT_EQ(unwritable->data, nullptr);
+    EXPECT_TRUE(world.log().Contains("SaveFileToCachesDir WriteAllBytes", engine::LogType::Error));
+    EXPECT_TRUE(engine::File::Exists(PromotCache::CachesDir() + "0_" + std::string(64, '8') + ".png"));
+    EXPECT_EQ(CachedNames().size(), 2u);  // that file and the folder in the way
 }
 
 TEST_F(PromotResourceLoadQueueTest, AKillMidDownloadLeavesNoFileForTheNextStart) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "platform/core/SceneGraph.h"
 #include "platform/io/Digest.h"
 #include "platform/io/File.h"
+#include "platform/net/WebRequestSystem.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/AndroidBridge.h"
@@ -394,6 +397,50 @@ TEST_F(PromotionStartUp, WithNoServerTheGameStartsQuietlyWithPromotionOff) {
     EXPECT_EQ(Lines("RequestPromotFlagFail:"), 2u) << "one retry, then nothing";
     EXPECT_FALSE(m->enablePromot());
     EXPECT_FALSE(m->hasLoadPromotGameList());
+}
+
+// Against each way a server can misbehave, a manager whose every resource is asked for each
+// frame, as the house views ask, sends a bounded number of requests for ten minutes of play,
+// writes no huge line and stays small.
+TEST_F(PromotionStartUp, AHostileServerGetsBoundedRequestsAndTheGameStaysSmall) {
+    struct Case {
+        const char* fault;
+        size_t flags, lists;  // at most
+        const char* logged;   // names the fault
+    };
+    const Case cases[] = {
+        {"redirect-host", 2, 0, "www.Error:Redirect not followed: HTTP/1.1 307 Temporary Redirect"},
+        {"deep", 2, 0, "nested deeper than 64 levels"},
+        {"oversize", 2, 0, "www.Error:Reply larger than 33554432 bytes"},
+        {"long-link", 1, 1, "download refused, a link of 10"},
+        {"endless", 1, 1, "download failed (Reply larger than "},
+        // A new list on each of five doubling waits, then no more.
+        {"expired", 1, 6, "links keep expiring; no new list is asked for until the next start"},
+    };
+    world.set_frameTime(0.05);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        LocalPromotionServer server({.fault = c.fault});
+        Use(server);
+        world.log().Clear();
+        PromotSystemManagers* m = StartManager();
+        for (int frame = 0; frame < 600 * 20; ++frame) {
+            for (const auto& game : m->promotGames)
+                for (const auto& resource : game->resources) m->loadQueue.GetResourceLoader(true, resource);
+            engine::WebRequestSystem::Current().WaitForActivity(2);
+            world.Step(1);
+        }
+        EXPECT_TRUE(world.log().Contains(c.logged));
+        EXPECT_LE(Count(server, kFlagApi), c.flags);
+        EXPECT_LE(Count(server, kListApi), c.lists);
+        for (const auto& r : server.Requests()) EXPECT_EQ(r.value("host", ""), "127.0.0.1") << r.value("path", "");
+        for (const auto& e : world.log().Entries()) EXPECT_LT(e.message.size(), 2048u) << e.message.substr(0, 200);
+        engine::Object::Destroy(m->gameObject());
+        world.Step(1);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak resident kilobytes";
 }
 
 // The shipped hub and manager templates, reading the server's store pages.

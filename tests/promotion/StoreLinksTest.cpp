@@ -211,9 +211,10 @@ TEST_F(StoreLinks, PublisherPagesAndSocialLinks) {
     publisher->twitterWebsiteLink = "javascript:alert(1)";
     publisher->OpenFacebookWebsite();
     publisher->OpenTwitterWebsite();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://search?q=pub:Carpark Games",
+    // The store gets the publisher's name with its space encoded.
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://search?q=pub:Carpark%20Games",
                                                   std::string(kWebStore) + "dev?id=5700313618786177705",
-                                                  "market://search?q=pub:Carpark Games",
+                                                  "market://search?q=pub:Carpark%20Games",
                                                   "https://www.facebook.com/carparkgames"}));
 }
 

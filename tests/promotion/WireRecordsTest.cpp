@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "platform/core/LogText.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/testing/World.h"
 #include "promotion/PromotDebug.h"
@@ -136,8 +137,8 @@ TEST_F(WireRecords, TextsThatAreNotTheRecordFailWithOneErrorLine) {
         EXPECT_EQ(JsonCustom::ToObject<PromotResponseBodyPromotFlag>(text, ok), nullptr);
         EXPECT_FALSE(ok);
         ASSERT_EQ(world.log().Count(LogType::Error), 1u);
-        EXPECT_TRUE(world.log().Contains("JsonTo PromotSystem.PromotResponseBodyPromotFlag Error:" + text +
-                                             " -> Exception:",
+        EXPECT_TRUE(world.log().Contains("JsonTo PromotSystem.PromotResponseBodyPromotFlag Error:" +
+                                             engine::LogText::Outside(text) + " -> Exception:",
                                          LogType::Error));
     }
     // Types are read strictly for every member kind, in nested records too.
@@ -148,6 +149,30 @@ TEST_F(WireRecords, TextsThatAreNotTheRecordFailWithOneErrorLine) {
         SCOPED_TRACE(text);
         EXPECT_EQ(JsonCustom::ToObject<PromotResponseBodyAdditionPromotGames>(text), nullptr);
     }
+}
+
+// A reply nested past the bound is refused as it is read; server texts are cut to a sane
+// length with a line saying so, links are kept whole.
+TEST_F(WireRecords, DeepRepliesAreRefusedAndLongTextsCut) {
+    const auto nested = [](int levels) {
+        return R"({"code":"0000","x":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    EXPECT_NE(JsonCustom::ToObject<PromotResponseBodyMessage>(nested(64)), nullptr);
+    world.log().Clear();
+    EXPECT_EQ(JsonCustom::ToObject<PromotResponseBodyMessage>(nested(65)), nullptr);
+    EXPECT_TRUE(world.log().Contains("-> Exception:nested deeper than 64 levels", LogType::Error));
+    EXPECT_EQ(JsonCustom::ToObject<PromotResponseBodyMessage>(nested(1000000)), nullptr);
+
+    world.log().Clear();
+    // 255 ASCII bytes then a two-byte character: the cut keeps whole characters.
+    const std::string name = std::string(255, 'n') + "\xC3\xA9" + std::string(5000, 'n');
+    const std::string url = "https://example.com/" + std::string(5000, 'u');
+    auto reply = JsonCustom::ToObject<PromotResponseBodyAdditionPromotGames>(
+        R"({"code":"0000","results":[{"name":")" + name + R"(","url":")" + url + R"("}]})");
+    ASSERT_TRUE(reply && reply->results.size() == 1);
+    EXPECT_EQ(reply->results[0]->name, std::string(255, 'n'));
+    EXPECT_EQ(reply->results[0]->url, url);
+    EXPECT_TRUE(world.log().Contains("Server text \"name\" cut to 255 of 5257 bytes"));
 }
 
 TEST_F(WireRecords, DisplayTexts) {

@@ -33,6 +33,6 @@ void Cover::OnCloseSetting() {
 
 void Cover::OnHelp() { ChangeScene::StartChange("Help", 2.0f); }
 
-void Cover::OnPlayer() { Loading::LoadScene("Garage", "Loading"); }
+void Cover::OnPlayer() { Loading::LoadScene("SceneSelect", "Loading"); }
 
 }  // namespace game

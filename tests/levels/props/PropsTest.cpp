@@ -15,8 +15,6 @@
 #include "levels/props/SetIKPosition.h"
 #include "levels/props/SnowCtrl.h"
 #include "levels/props/TreeControl.h"
-#include "levels/props/trials/FireTrigger.h"
-#include "levels/props/trials/SlerpTest.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -30,7 +28,6 @@
 #include "platform/runtime/Content.h"
 #include "platform/runtime/Instantiate.h"
 #include "platform/runtime/Resources.h"
-#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
@@ -210,26 +207,6 @@ TEST_F(Props, SnowKeepsItsDirectionWhenTheCameraLooksStraightDown) {
     EXPECT_NEAR(snow->transform()->position().y, 11.0f, 1e-3f);
 }
 
-TEST_F(Props, AnArcWithNoTimeStandsAtItsEnd) {
-    auto point = [this](const char* name, engine::Vector3 at) {
-        auto* go = world.Create(name);
-        go->transform()->set_position(at);
-        return engine::Ref<engine::Transform>(go->transform());
-    };
-    auto* sun = world.Create("Sun")->AddComponent<SlerpTest>();
-    sun->rise = point("Rise", {-10, 0, 0});
-    sun->set = point("Set", {10, 0, 0});
-    sun->mid = point("Mid", {0, 0, 0});
-    sun->times = 0.0f;
-    world.Step(2);
-    EXPECT_NEAR(sun->transform()->position().x, 10.0f, 1e-3f);
-    sun->times = 10.0f;
-    sun->startime = engine::Time::time() - 5.0f;  // half way: a quarter turn from either end
-    world.Step();
-    EXPECT_NEAR(sun->transform()->position().magnitude(), 10.0f, 1e-2f);
-    EXPECT_NEAR(sun->transform()->position().x, 0.0f, 0.2f);
-}
-
 TEST_F(Props, APlaceholderIsReplacedAndALoopOfReplacementsStops) {
     engine::testing::TempFolder folder;
     auto write = [&folder](const std::string& path, const std::string& text) {
@@ -269,34 +246,3 @@ TEST_F(Props, APlaceholderIsReplacedAndALoopOfReplacementsStops) {
 }  // namespace
 }  // namespace game
 
-namespace game {
-namespace {
-
-TEST(PropTrialsScene, TheDevelopmentSceneLoadsWithItsTrials) {
-    engine::testing::World world;
-    RegisterGameTypes(world.engine().types());
-    engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content/dev");
-    engine::SceneManager::LoadScene("PropTrials");
-    world.Step(3);
-    for (const char* name : {"Terrain", "SunArc/Sun", "Walker", "Campfire", "Bell", "PickupBox", "TrialCanvas/TestButton"})
-        EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
-    auto* fire = engine::GameObject::Find("Campfire")->GetComponent<engine::Animator>();
-    ASSERT_NE(fire, nullptr);
-    EXPECT_NE(fire->GetBehaviour<FireTrigger>(), nullptr);
-    fire->SetTrigger("Fire");
-    world.Advance(2.5);  // burns out and leaves its state, whose exit does nothing
-    EXPECT_TRUE(fire->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-
-    auto* visitor = world.Create("Visitor");
-    auto* body = visitor->AddComponent<engine::BoxCollider>();
-    visitor->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
-    world.FireTrigger(engine::GameObject::Find("Bell")->GetComponent<engine::Collider>(), body);
-    EXPECT_TRUE(world.log().Contains("hhhhhh", engine::LogType::Log));
-    world.FireTrigger(engine::GameObject::Find("PickupBox")->GetComponent<engine::Collider>(), body);
-    EXPECT_TRUE(world.log().Contains("触发", engine::LogType::Log));
-    for (const auto& e : world.log().Messages(engine::LogType::Error)) ADD_FAILURE() << e;
-    engine::Content::SetRoot({});
-}
-
-}  // namespace
-}  // namespace game

@@ -64,29 +64,35 @@ TEST_F(ApplicationTest, FoldersFollowTheChosenPersistentFolder) {
     EXPECT_EQ(Application::streamingAssetsPath(), Application::dataPath() + "/StreamingAssets");
 }
 
-TEST_F(ApplicationTest, OpenURLOpensOnlyWebAndStoreLinks) {
+TEST_F(ApplicationTest, OpenURLOpensOnlyWebAndStoreLinksOfSaneLength) {
     struct Case {
-        const char* url;
-        bool opened;
+        std::string url;
+        std::string opened;  // empty: refused
     };
+    const std::string longest = "https://example.com/" + std::string(2048 - 20, 'a');
     const Case cases[] = {
-        {"https://example.com/page", true},
-        {"HTTP://example.com", true},
-        {"market://details?id=com.example.game", true},
-        {"itms-apps://apps.example.com/app/id1", true},
-        {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},
-        {"intent://scan#Intent;end", false},
-        {"/home/user/cache", false},
-        {"https:", false},
-        {"", false},
+        {"https://example.com/page", "https://example.com/page"},
+        {"HTTP://example.com", "HTTP://example.com"},
+        {"market://details?id=com.example.game", "market://details?id=com.example.game"},
+        {"itms-apps://apps.example.com/app/id1", "itms-apps://apps.example.com/app/id1"},
+        {"market://search?q=pub:Carpark Games", "market://search?q=pub:Carpark%20Games"},
+        {"https://example.com/?q=\"caf\xC3\xA9\"&r=%20", "https://example.com/?q=%22caf%C3%A9%22&r=%20"},
+        {longest, longest},
+        {longest + "a", ""},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+        {"intent://scan#Intent;end", ""},
+        {"/home/user/cache", ""},
+        {"https:", ""},
+        {"", ""},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
         world.log().Clear();
-        EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
-        EXPECT_EQ(world.log().Count(LogType::Error), c.opened ? 0u : 1u) << c.url;
-        if (c.opened) expected.emplace_back(c.url);
+        EXPECT_EQ(Application::OpenURL(c.url), !c.opened.empty()) << c.url.substr(0, 80);
+        EXPECT_EQ(world.log().Count(LogType::Error), c.opened.empty() ? 1u : 0u) << c.url.substr(0, 80);
+        for (const auto& line : world.log().Messages(LogType::Error)) EXPECT_LT(line.size(), 700u);
+        if (!c.opened.empty()) expected.push_back(c.opened);
     }
     EXPECT_EQ(Application::openedURLs(), expected);
 }

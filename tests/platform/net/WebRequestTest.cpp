@@ -77,17 +77,51 @@ TEST_F(WebRequests, ErrorStatusesFailAndKeepTheirBody) {
     }
 }
 
-TEST_F(WebRequests, RedirectsAreFollowedOnlyToHttps) {
-    LocalPromotionServer https({.fault = "redirect"});
-    LocalPromotionServer http({.fault = "redirect-http"});
-    ASSERT_TRUE(https.ok() && http.ok()) << https.error() << http.error();
-    auto followed = WebRequest::Get(https.address() + "/files/icon_102.png", Trusting(https));
-    auto refused = WebRequest::Get(http.address() + "/files/icon_102.png", Trusting(http));
-    ASSERT_TRUE(Finish(followed) && Finish(refused));
-    EXPECT_EQ(followed->error(), "");
-    EXPECT_EQ(Digest::Md5Hex(followed->data()), Digest::Md5HexOfFile(FixtureFile("icon_102.png")));
-    EXPECT_NE(refused->error(), "");
-    EXPECT_TRUE(refused->data().empty());
+// A download may follow an https redirect on its own host; nothing else follows one.
+TEST_F(WebRequests, RedirectsAreFollowedOnlyToHttpsOnTheSameHost) {
+    using R = WebRequestOptions::Redirects;
+    struct Case {
+        const char* fault;
+        R redirects;
+        const char* error;  // empty: followed
+    };
+    const Case cases[] = {
+        {"redirect", R::SameHostHttps, ""},
+        {"redirect", R::None, "Redirect not followed: HTTP/1.1 302 Found"},
+        {"redirect-http", R::SameHostHttps, "*"},
+        {"redirect-host", R::SameHostHttps, "Redirect to another host refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + (c.redirects == R::None ? " none" : " same host"));
+        LocalPromotionServer server({.fault = c.fault});
+        ASSERT_TRUE(server.ok()) << server.error();
+        WebRequestOptions o = Trusting(server);
+        o.redirects = c.redirects;
+        auto r = WebRequest::Get(server.address() + "/files/icon_102.png", o);
+        ASSERT_TRUE(Finish(r));
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(r->error(), "");
+            EXPECT_EQ(Digest::Md5Hex(r->data()), Digest::Md5HexOfFile(FixtureFile("icon_102.png")));
+        } else {
+            if (std::string(c.error) != "*") {
+                EXPECT_EQ(r->error(), c.error);
+            }
+            EXPECT_NE(r->error(), "");
+            EXPECT_FALSE(Digest::Md5Hex(r->data()) == Digest::Md5HexOfFile(FixtureFile("icon_102.png")));
+        }
+    }
+}
+
+// A post redirected elsewhere is not sent again: the other host never sees the body.
+TEST_F(WebRequests, APostIsNeverSentOnByARedirect) {
+    LocalPromotionServer server({.fault = "redirect-host"});
+    ASSERT_TRUE(server.ok()) << server.error();
+    auto r = WebRequest::Post(server.address() + "/statistic/game/start", "{\"device_id\":\"d\"}", Trusting(server));
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->error(), "Redirect not followed: HTTP/1.1 307 Temporary Redirect");
+    auto log = server.Requests();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["host"], "127.0.0.1");
 }
 
 TEST_F(WebRequests, AReplyBeyondTheCapFails) {

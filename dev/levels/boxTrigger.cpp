@@ -1,4 +1,4 @@
-#include "levels/props/trials/boxTrigger.h"
+#include "dev/levels/boxTrigger.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"

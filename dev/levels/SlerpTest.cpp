@@ -1,4 +1,4 @@
-#include "levels/props/trials/SlerpTest.h"
+#include "dev/levels/SlerpTest.h"
 
 #include <cmath>
 

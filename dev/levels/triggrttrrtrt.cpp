@@ -1,4 +1,4 @@
-#include "levels/props/trials/triggrttrrtrt.h"
+#include "dev/levels/triggrttrrtrt.h"
 
 #include "platform/core/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "levels/props/trials/BendTreeTest.h"
+#include "dev/levels/BendTreeTest.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Format.h"
