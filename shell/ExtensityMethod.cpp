@@ -82,7 +82,7 @@ void ExtensityMethod::DestroyObject(engine::Object* obj) {
         engine::Debug::LogError("Destroy Target Object is NULL");
         return;
     }
-    // The game always runs here; there is no edit mode whose tools would need it gone at once.
+    // In the scene editor (editor mode) the engine destroys at once; while the game runs, at the frame's end.
     engine::Object::Destroy(obj);
 }
 

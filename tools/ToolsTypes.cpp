@@ -6,6 +6,7 @@
 #include "tools/editing/SceneObjectPrefabReplace.h"
 #include "tools/editing/TerrainDataViewer.h"
 #include "tools/editing/zq_Object.h"
+#include "tools/editing/zq_Group.h"
 #include "tools/editing/zq_ObjectContainer.h"
 #include "tools/selector/GameObjectSelector.h"
 #include "tools/selector/MaterialReplace.h"
@@ -146,6 +147,21 @@ void RegisterEditingTypes(engine::TypeRegistry& registry) {
         .Field("detailTexture", &TerrainDataViewer::detailTexture)
         .Method("Reset", &TerrainDataViewer::Reset)
         .Method("FreshData", &TerrainDataViewer::FreshData);
+    registry.Type<zq_Group>("zq_Group")
+        .Base<engine::Behaviour>()
+        .Field("groupName", &zq_Group::groupName)
+        .Field("visible", &zq_Group::visible)
+        .Field("frozen", &zq_Group::frozen)
+        .Method("AddObject", &zq_Group::AddObject)
+        .Method("Creart0", &zq_Group::Creart0)
+        .Method("Creart1", &zq_Group::Creart1)
+        .Method("Creart2", &zq_Group::Creart2)
+        .Method("Creart3", &zq_Group::Creart3)
+        .Method("Hide", &zq_Group::Hide)
+        .Method("Show", &zq_Group::Show)
+        .Method("Freeze", &zq_Group::Freeze)
+        .Method("UnFreeze", &zq_Group::UnFreeze)
+        .Method("CleanUp", &zq_Group::CleanUp);
     registry.Type<zq_Object>("zq_Object").Base<engine::Behaviour>();
     registry.Type<zq_ObjectContainer>("zq_ObjectContainer").Base<engine::Behaviour>();
     registry.Type<MultiplePrefabsManager>("MultiplePrefabsManager").Base<engine::Behaviour>();

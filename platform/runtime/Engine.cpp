@@ -85,6 +85,12 @@ void Engine::ForEachSystem(Fn fn) {
 }
 
 // The frame, in order. Keep ARCHITECTURE's frame list in step with this function.
+void Engine::EndEditorFrame() {
+    time_.frameCount += 1;
+    graph_.BeginFrame(time_.frameCount);
+    graph_.FlushDestroys();
+}
+
 void Engine::Frame(double realDelta) {
     if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
     TimeState& t = time_;

@@ -31,6 +31,10 @@ public:
 
     // Runs one frame of `realDeltaSeconds` of host time.
     void Frame(double realDeltaSeconds);
+    // Editor mode (SceneGraph::set_editorMode): each command of the editing host ends a
+    // frame of its own, with no clock and no game hooks: the frame count moves on and what
+    // was destroyed is released.
+    void EndEditorFrame();
 
     TimeState& time() { return time_; }
     TypeRegistry& types() { return types_; }

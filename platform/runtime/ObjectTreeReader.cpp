@@ -132,8 +132,10 @@ std::unique_ptr<ObjectTreeReader::Document> ObjectTreeReader::Parse(const std::s
     rapidjson::ParseResult result;
     auto generate = [&](Document&) {
         // Iterative: the parser's own stack lives on the heap, so nesting never reaches the
-        // thread's stack.
-        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(in, limit);
+        // thread's stack. Numbers are read exactly, so that a file written back from what was
+        // read spells them the same way every time.
+        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                              rapidjson::kParseFullPrecisionFlag>(in, limit);
         return !result.IsError();
     };
     doc->Populate(generate);

@@ -97,6 +97,17 @@ std::shared_ptr<Object> ResourceCache::LoadShared(std::string_view requested, st
     return made;
 }
 
+std::string ResourceCache::PathOf(const Object* asset) const {
+    if (!asset) return {};
+    for (const auto& [path, loaded] : assets_)
+        if (loaded.get() == asset) return path;
+    for (const auto& [key, made] : converted_)
+        if (made.get() == asset) return key.first;
+    for (const auto& [path, text] : texts_)
+        if (text.get() == asset) return path;
+    return {};
+}
+
 TextAsset* ResourceCache::LoadText(std::string_view requested) {
     auto path = Normalise(requested);
     if (!path) {

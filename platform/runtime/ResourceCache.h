@@ -42,6 +42,9 @@ public:
     // Any file as its text (a template's JSON, a data table).
     TextAsset* LoadText(std::string_view path);
     size_t loadedCount() const { return assets_.size() + texts_.size(); }
+    // The resource path an asset was loaded from (or made from, for converted shares), so a
+    // reference to it can be written back as the file had it; "" for assets made in code.
+    std::string PathOf(const Object* asset) const;
 
 private:
     std::string FindFile(const std::string& path) const;

@@ -12,6 +12,8 @@
 #include "tools/editing/SceneObjectPrefabList.h"
 #include "tools/editing/SceneObjectPrefabReplace.h"
 #include "tools/editing/TerrainDataViewer.h"
+#include "tools/editing/zq_Group.h"
+#include "vehicles/scenery/ItemSkin.h"
 
 namespace game::tools_tests {
 namespace {
@@ -115,6 +117,56 @@ TEST_F(Editing, CopyTransformInfoGivesTheTargetTheSourcesPlace) {
     EXPECT_EQ(plain->transform()->parent(), canvas->transform());
     EXPECT_EQ(plain->transform()->GetSiblingIndex(), panelIndex);
     EXPECT_EQ(plain->transform()->localPosition().z, 9.0f);
+}
+
+TEST_F(Editing, BrushGroupTakesObjectsAndCleansUpWithThem) {
+    GameObject* groupObject = Make("Trees");
+    groupObject->transform()->set_position({10, 0, 0});
+    auto* group = groupObject->AddComponent<zq_Group>();
+    GameObject* tree = Make("Tree");
+    tree->transform()->set_position({12, 0, 3});
+    group->AddObject(tree);
+    EXPECT_EQ(tree->transform()->parent(), groupObject->transform());
+    EXPECT_EQ(tree->transform()->position(), Vector3(12, 0, 3));
+    group->Hide();
+    group->Freeze();
+    EXPECT_FALSE(group->visible);
+    EXPECT_TRUE(group->frozen);
+    group->Show();
+    group->UnFreeze();
+    EXPECT_TRUE(group->visible);
+    EXPECT_FALSE(group->frozen);
+    engine::Ref<GameObject> added(tree);
+    group->CleanUp();  // at once, not at the end of the frame
+    EXPECT_FALSE(added);
+    EXPECT_EQ(GameObject::Find("Trees"), nullptr);
+}
+
+// The skin commands turn every active placeholder below the group into a variant of that look
+// (the garage's trees: look 0 always shows a tree).
+TEST_F(Editing, BrushGroupDressesItsPlaceholdersInOneLook) {
+    engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
+    GameObject* groupObject = Make("Trees");
+    auto* group = groupObject->AddComponent<zq_Group>();
+    GameObject* row = Make("Row", groupObject);
+    for (const char* name : {"Tree1", "Tree2", "Hidden"}) {
+        GameObject* placeholder = Make(name, row);
+        placeholder->AddComponent<ItemSkin>()->type = "Tree";
+        placeholder->transform()->set_localScale({2, 2, 2});
+    }
+    row->transform()->Find("Hidden")->gameObject()->SetActive(false);
+
+    group->Creart0();
+    world.Step(1);
+    std::vector<std::string> names;
+    for (engine::Transform* child : row->transform()->children()) {
+        names.push_back(child->gameObject()->name());
+        if (child->gameObject()->name() != "Hidden") EXPECT_EQ(child->localScale(), Vector3(2, 2, 2));
+    }
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "Hidden");
+    for (size_t i = 1; i < names.size(); ++i) EXPECT_EQ(names[i].rfind("CityTree", 0), 0u) << names[i];
+    engine::Content::SetRoot({});
 }
 
 // The development terrain: four tree prototypes (the third empty), trees of prototypes 3, 0,
