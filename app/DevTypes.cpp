@@ -2,12 +2,14 @@
 
 #include "dev/levels/DevLevelsTypes.h"
 #include "dev/tools/DevToolsTypes.h"
+#include "dev/vehicles/DevVehiclesTypes.h"
 
 namespace game {
 
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
     RegisterDevToolsTypes(registry);
+    RegisterDevVehiclesTypes(registry);
     RegisterDevLevelsTypes(registry);
 }
 

@@ -1,5 +1,9 @@
 #include "app/GameHost.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/GameTypes.h"
 #include "app/ScreenshotRecorder.h"
 #include "shell/scenes/Loading.h"
@@ -9,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/ImageBudget.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -46,6 +51,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     else if (!options.dataDirSuffix.empty())
         Application::SetPersistentDataPath(Application::DefaultPersistentDataPath() + options.dataDirSuffix);
     ImageCodec::SetMaxPixels(Application::settings().maxImagePixels);
+    ImageBudget::SetBytes(int64_t{Application::settings().imageBudgetMegabytes} << 20);
     // Input runs before the UI in each frame, so taps reach the UI on the frame they happen.
     InputSystem::Current();
     UiSystem::Current();  // lets scripted input tap UI objects by name
@@ -64,9 +70,14 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     AndroidBridge::Current().Configure(AndroidSettings::Load(settings + "android.json"));
     PhysicsSettings::Load(settings + "physics.json").Apply();
 
-    if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile)) ok_ = false;
-    SceneManager::sceneLoaded().AddListener(
-        [](Scene scene, LoadSceneMode) { InputSystem::Current().NoteSceneLoaded(scene.name()); });
+    const std::optional<BuildList> list = Content::ReadBuildList();
+    const std::vector<std::string> noScenes;
+    if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile, list ? list->scenes() : noScenes))
+        ok_ = false;
+    SceneManager::sceneLoaded().AddListener([this](Scene scene, LoadSceneMode) {
+        sceneLoaded_ = true;
+        InputSystem::Current().NoteSceneLoaded(scene.name());
+    });
     if (!options.screenshotDir.empty()) {
         // Asked for pictures, a run that cannot draw them stops here rather than run blind.
         const int w = options.screenshotWidth > 0 ? options.screenshotWidth : Screen::width();
@@ -79,7 +90,6 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     }
 
     if (!options.startScene.empty()) {
-        auto list = Content::ReadBuildList();
         if (!list || list->IndexOf(options.startScene) < 0) ok_ = false;  // the load below says why
         SceneManager::LoadScene(options.startScene);
     } else if (SceneManager::sceneCountInBuildSettings() > 0) {
@@ -102,7 +112,16 @@ GameHost::~GameHost() {
 
 long GameHost::Run(long frames, double frameTime) {
     long ran = 0;
-    for (; ran < frames && !engine_->quitRequested(); ++ran) engine_->Frame(frameTime);
+    for (; ran < frames && !engine_->quitRequested(); ++ran) {
+        const bool first = engine_->time().frameCount == 0;
+        engine_->Frame(frameTime);
+        if (first && !sceneLoaded_) {
+            // The reader or the file said why; a game with no scene has nothing to run.
+            engine::Debug::LogError("The start scene could not be loaded; stopping");
+            ok_ = false;
+            return ran + 1;
+        }
+    }
     return ran;
 }
 

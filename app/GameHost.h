@@ -44,9 +44,12 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     // False when start-up failed (an error line says why); the host can still run frames.
+    // A start scene that is listed but cannot be loaded (its file unreadable or refused by
+    // the reader) shows after the first frame, which is where a plain load is applied.
     bool ok() const { return ok_; }
     engine::Engine& engine() { return *engine_; }
-    // Runs `frames` frames of `frameTime` seconds, fewer when the game asks to quit.
+    // Runs `frames` frames of `frameTime` seconds, fewer when the game asks to quit or when
+    // the first frame loaded no scene.
     long Run(long frames, double frameTime);
 
 private:
@@ -55,6 +58,7 @@ private:
     engine::PrefStore* previousPrefs_ = nullptr;
     ScreenshotRecorder* recorder_ = nullptr;  // owned by the engine
     bool ok_ = true;
+    bool sceneLoaded_ = false;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ int GameMain(int argc, char** argv, const char* program, const std::function<voi
     const long ran = host.Run(line.frames, CommandLine::kFrameTime);
     engine::Debug::Log(name + ": ran " + std::to_string(ran) + " frames, " + std::to_string(host.engine().time().time) +
                        " s of game time");
-    return 0;
+    return host.ok() ? 0 : 1;
 }
 
 }  // namespace game

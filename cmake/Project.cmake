@@ -6,6 +6,13 @@ set(PROJECT_GAME_AREAS shell ui promotion services vehicles levels tools flow de
 if(CARPARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The JSON reader's stack (RapidJSON 1.1.0, the release the distribution ships) adds to
+    # its null pointer before its first allocation, on every parse. It is harmless there and
+    # fixed only in unreleased sources, so Clang's pointer check skips those headers; our code
+    # stays checked. GCC's check does not report it.
+    add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize-ignore.txt)
+  endif()
 endif()
 
 # Adds every direct sub-folder of DIR that holds a CMakeLists.txt (recursively for tests and

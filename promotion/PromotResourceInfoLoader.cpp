@@ -88,7 +88,7 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
         return nullptr;
     }
     auto texture = std::make_shared<engine::Texture2D>(512, 512, engine::TextureFormat::RGB24, false);
-    if (!texture->LoadImage(*data)) {
+    if (!texture->LoadImage(*data, false, kMaxPicturePixels)) {
         PromotDebug::LogError(engine::LogText::Outside(resourceInfo ? resourceInfo->url : std::string(), 160) +
                               "except :the image could not be decoded");
         _sprite.reset();

@@ -44,6 +44,10 @@ public:
     void SetData(const std::vector<uint8_t>* bytes);
     // A download that brought no bytes to check: Failed, with its cause on the log line.
     void SetFailed(std::string_view cause);
+    // Pictures from the server are decoded only up to this size: they are shown in small
+    // panels, and a server mistake must not take the game's memory.
+    static constexpr int64_t kMaxPicturePixels = int64_t{2048} * 2048;
+
     // Lower-case hexadecimal MD5 of the bytes against `md5Text`, exactly.
     static bool CheckMd5(std::span<const uint8_t> bytes, const std::string& md5Text);
 

@@ -8,6 +8,7 @@
 #include "tools/editing/zq_Object.h"
 #include "tools/editing/zq_Group.h"
 #include "tools/editing/zq_ObjectContainer.h"
+#include "tools/road/RoadPoint.h"
 #include "tools/selector/GameObjectSelector.h"
 #include "tools/selector/MaterialReplace.h"
 #include "tools/selector/SelectorComponentCondition.h"
@@ -167,11 +168,16 @@ void RegisterEditingTypes(engine::TypeRegistry& registry) {
     registry.Type<MultiplePrefabsManager>("MultiplePrefabsManager").Base<engine::Behaviour>();
 }
 
+void RegisterRoadTypes(engine::TypeRegistry& registry) {
+    registry.Type<RoadPoint>("RoadPoint").Base<engine::Behaviour>().Field("next", &RoadPoint::next);
+}
+
 }  // namespace
 
 void RegisterToolsTypes(engine::TypeRegistry& registry) {
     RegisterSelectorTypes(registry);
     RegisterEditingTypes(registry);
+    RegisterRoadTypes(registry);
 }
 
 }  // namespace game

@@ -1,15 +1,29 @@
 #include "vehicles/VehiclesTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "vehicles/air/Airscrew.h"
+#include "vehicles/air/Helicopter.h"
+#include "vehicles/air/HelicopterAudioCtrl.h"
+#include "vehicles/camera/CameraCullByDistanceWithLayer.h"
+#include "vehicles/camera/CameraTest.h"
+#include "vehicles/camera/CameraTouchCtrl.h"
+#include "vehicles/camera/CarCameraCtrl.h"
+#include "vehicles/camera/FixToTarget.h"
 #include "vehicles/camera/OmnaCameraConfig.h"
+#include "vehicles/camera/OrthoCameraSetter.h"
+#include "vehicles/camera/RotateFollow.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/camera/SmoothFollowData.h"
 #include "vehicles/controls/AccelerometerAxis.h"
 #include "vehicles/controls/CtrlChoose.h"
 #include "vehicles/controls/DirCtrl.h"
+#include "vehicles/controls/DragPad.h"
 #include "vehicles/controls/MobileButtonDirHandle.h"
 #include "vehicles/controls/PointerListener.h"
 #include "vehicles/controls/ThrottleCtrl1.h"
+#include "vehicles/foot/Ctrl.h"
+#include "vehicles/foot/MoveCharactor.h"
+#include "vehicles/foot/Player.h"
 #include "vehicles/look/MaterialResource.h"
 #include "vehicles/fittings/AlarmLamp.h"
 #include "vehicles/fittings/BackLight.h"
@@ -22,6 +36,16 @@
 #include "vehicles/fittings/WarningLight.h"
 #include "vehicles/look/PartyBus.h"
 #include "vehicles/goods/TranslateToTarget.h"
+#include "vehicles/steering/AICar.h"
+#include "vehicles/steering/AILocomotion.h"
+#include "vehicles/steering/GarageAnimalAiContral.h"
+#include "vehicles/steering/Steering.h"
+#include "vehicles/steering/SteeringForArrive.h"
+#include "vehicles/steering/SteeringForCollisionAvoidance.h"
+#include "vehicles/steering/SteeringForFlee.h"
+#include "vehicles/steering/SteeringForSeek.h"
+#include "vehicles/steering/SteeringForWander.h"
+#include "vehicles/steering/Vehicle.h"
 #include "vehicles/scenery/ItemSkin.h"
 #include "vehicles/wheeled/AudioCtrl.h"
 #include "vehicles/wheeled/GoUpTriger.h"
@@ -49,13 +73,18 @@ void RegisterLook(engine::TypeRegistry& reg) {
 }
 
 void RegisterGoods(engine::TypeRegistry& reg) {
-    reg.Type<TranslateToTarget>("TranslateToTarget")
+    using T = TranslateToTarget;
+    reg.Type<T>("TranslateToTarget")
         .Base<engine::Behaviour>()
-        .Field("points", &TranslateToTarget::points)
-        .Field("target", &TranslateToTarget::target)
-        .Field("speed", &TranslateToTarget::speed)
-        .Field("isMoving", &TranslateToTarget::isMoving)
-        .Method("ChangeToTopPoint", &TranslateToTarget::ChangeToTopPoint);
+        .Field("points", &T::points)
+        .Field("walkPoints", &T::walkPoints)
+        .Field("nowPoint", &T::nowPoint)
+        .Field("walkToTarget", &T::walkToTarget)
+        .Field("walkToPoint", &T::walkToPoint)
+        .Field("nowTarget", &T::nowTarget)
+        .Method("ChangeToBottomPoint", &T::ChangeToBottomPoint)
+        .Method("ChangeToMiddle", &T::ChangeToMiddle)
+        .Method("ChangeToTopPoint", &T::ChangeToTopPoint);
 }
 
 void RegisterCamera(engine::TypeRegistry& reg) {
@@ -104,6 +133,44 @@ void RegisterCamera(engine::TypeRegistry& reg) {
     reg.Type<OmnaCameraConfig>("OmnaCameraConfig")
         .Base<engine::Behaviour>()
         .Field("cameraList", &OmnaCameraConfig::cameraList);
+
+    reg.Type<CameraTouchCtrl>("CameraTouchCtrl")
+        .Base<engine::Behaviour>()
+        .Field("speed", &CameraTouchCtrl::speed)
+        .Field("angle", &CameraTouchCtrl::angle)
+        .Field("nowAngle", &CameraTouchCtrl::nowAngle)
+        .Field("oldAngle", &CameraTouchCtrl::oldAngle)
+        .Field("useAutoRota", &CameraTouchCtrl::useAutoRota)
+        .Method("ResetCamera", &CameraTouchCtrl::ResetCamera);
+    reg.Type<CarCameraCtrl>("CarCameraCtrl")
+        .Base<engine::Behaviour>()
+        .Field("target", &CarCameraCtrl::target)
+        .Field("distance", &CarCameraCtrl::distance)
+        .Field("changeSpeed", &CarCameraCtrl::changeSpeed)
+        .Field("dir", &CarCameraCtrl::dir)
+        .Field("nownormalized", &CarCameraCtrl::nownormalized);
+    reg.Type<OrthoCameraSetter>("OrthoCameraSetter")
+        .Base<engine::Behaviour>()
+        .Field("camera", &OrthoCameraSetter::camera)
+        .Field("targetWidth", &OrthoCameraSetter::targetWidth)
+        .Field("targetHeight", &OrthoCameraSetter::targetHeight);
+    using C = CameraCullByDistanceWithLayer;
+    reg.Type<C>("CameraCullByDistanceWithLayer")
+        .Base<engine::Behaviour>()
+        .Field("layerName", &C::layerName)
+        .Field("cullDistance", &C::cullDistance)
+        .Method("ApplyConfugration", &C::ApplyConfugration)
+        .Method("DefaultData", &C::DefaultData)
+        .Method("FreashData", &C::FreashData);
+    reg.Type<FixToTarget>("FixToTarget").Base<engine::Behaviour>().Field("target", &FixToTarget::target);
+    reg.Type<RotateFollow>("RotateFollow").Base<engine::Behaviour>().Field("target", &RotateFollow::target);
+    reg.Type<CameraTest>("CameraTest")
+        .Base<engine::Behaviour>()
+        .Field("target", &CameraTest::target)
+        .Field("angleOffset", &CameraTest::angleOffset)
+        .Field("angleDamping", &CameraTest::angleDamping)
+        .Field("autoRotate", &CameraTest::autoRotate)
+        .Field("wantAngle", &CameraTest::wantAngle);
 }
 
 void RegisterControls(engine::TypeRegistry& reg) {
@@ -118,6 +185,11 @@ void RegisterControls(engine::TypeRegistry& reg) {
         .Field("rButton", &DirCtrl::rButton)
         .Method("OnDown", &DirCtrl::OnDown)
         .Method("OnUp", &DirCtrl::OnUp);
+    reg.Type<DragPad>("DragPad")
+        .Base<engine::Behaviour>()
+        .Field("xAxisName", &DragPad::xAxisName)
+        .Field("yAxisName", &DragPad::yAxisName)
+        .Field("sensitivity", &DragPad::sensitivity);
     reg.Type<ThrottleCtrl1>("ThrottleCtrl1")
         .Base<engine::Behaviour>()
         .Field("gears", &ThrottleCtrl1::gears)
@@ -247,6 +319,117 @@ void RegisterFittings(engine::TypeRegistry& reg) {
         .Method("movePosition", &P::movePosition);
 }
 
+void RegisterSteering(engine::TypeRegistry& reg) {
+    reg.Type<Vehicle>("Vehicle")
+        .Base<engine::Behaviour>()
+        .Field("steerings", &Vehicle::steerings)
+        .Field("maxSpeed", &Vehicle::maxSpeed)
+        .Field("maxForce", &Vehicle::maxForce)
+        .Field("sqrMaxSpeed", &Vehicle::sqrMaxSpeed)
+        .Field("mass", &Vehicle::mass)
+        .Field("velocity", &Vehicle::velocity)
+        .Field("damping", &Vehicle::damping)
+        .Field("computeInterval", &Vehicle::computeInterval)
+        .Field("isPlanar", &Vehicle::isPlanar)
+        .Field("steeringForce", &Vehicle::steeringForce)
+        .Field("acceleration", &Vehicle::acceleration)
+        .Field("timer", &Vehicle::timer);
+    reg.Type<AILocomotion>("AILocomotion")
+        .Base<Vehicle>()
+        .Field("controller", &AILocomotion::controller)
+        .Field("theRigidbody", &AILocomotion::theRigidbody)
+        .Field("moveDistance", &AILocomotion::moveDistance)
+        .Field("animal", &AILocomotion::animal);
+    reg.Type<Steering>("Steering").Base<engine::Behaviour>().Field("weight", &Steering::weight);
+    reg.Type<SteeringForSeek>("SteeringForSeek")
+        .Base<Steering>()
+        .Field("target", &SteeringForSeek::target)
+        .Field("desiredVelocity", &SteeringForSeek::desiredVelocity);
+    reg.Type<SteeringForFlee>("SteeringForFlee")
+        .Base<Steering>()
+        .Field("target", &SteeringForFlee::target)
+        .Field("fearDistance", &SteeringForFlee::fearDistance)
+        .Field("desiredVelocity", &SteeringForFlee::desiredVelocity);
+    reg.Type<SteeringForArrive>("SteeringForArrive")
+        .Base<Steering>()
+        .Field("target", &SteeringForArrive::target)
+        .Field("slowDownDistance", &SteeringForArrive::slowDownDistance)
+        .Field("isPlanar", &SteeringForArrive::isPlanar)
+        .Field("mesh", &SteeringForArrive::mesh);
+    using W = SteeringForWander;
+    reg.Type<W>("SteeringForWander")
+        .Base<Steering>()
+        .Field("wanderRadius", &W::wanderRadius)
+        .Field("wanderDistance", &W::wanderDistance)
+        .Field("wanderJitter", &W::wanderJitter)
+        .Field("circleTarget", &W::circleTarget)
+        .Field("wanderTarget", &W::wanderTarget)
+        .Field("desiredVelocity", &W::desiredVelocity);
+    using A = SteeringForCollisionAvoidance;
+    reg.Type<A>("SteeringForCollisionAvoidance")
+        .Base<Steering>()
+        .Field("avoidanceForce", &A::avoidanceForce)
+        .Field("MAX_SEE_AHEAD", &A::MAX_SEE_AHEAD);
+    using G = GarageAnimalAiContral;
+    reg.Type<G>("GarageAnimalAiContral")
+        .Base<engine::Behaviour>()
+        .Field("idleState", &G::idleState)
+        .Field("walkTime", &G::walkTime)
+        .Field("idleTime", &G::idleTime)
+        .Field("idleWeight", &G::idleWeight)
+        .Field("isIdleState", &G::isIdleState)
+        .Field("isWalkState", &G::isWalkState)
+        .Method("ChangeState", &G::ChangeState)
+        .Method("isWalk", &G::isWalk);
+    reg.Type<AICar>("AICar").Base<engine::Behaviour>().Field("point", &AICar::point);
+}
+
+void RegisterAirAndFoot(engine::TypeRegistry& reg) {
+    using H = Helicopter;
+    reg.Enum<H::HelicoperState>("Helicopter.HelicoperState", {{"Land", 0}, {"Fly", 1}});
+    reg.Type<H>("Helicopter")
+        .Base<engine::Behaviour>()
+        .Field("isCanUse", &H::isCanUse)
+        .Field("powerSpeed", &H::powerSpeed)
+        .Field("powerValue", &H::powerValue)
+        .Field("changeToFlyStateTime", &H::changeToFlyStateTime)
+        .Field("force", &H::force)
+        .Field("upAcceleration", &H::upAcceleration)
+        .Field("sideAcceleration", &H::sideAcceleration)
+        .Field("forwardAcceleration", &H::forwardAcceleration)
+        .Field("maxSpeed", &H::maxSpeed)
+        .Field("stableValue", &H::stableValue)
+        .Field("landDetectDistance", &H::landDetectDistance)
+        .Field("bodyAngle", &H::bodyAngle)
+        .Field("rigibody", &H::rigibody)
+        .Field("body", &H::body)
+        .Field("state", &H::state);
+    reg.Type<Airscrew>("Airscrew").Base<engine::Behaviour>().Field("maxSpeed", &Airscrew::maxSpeed);
+    reg.Type<HelicopterAudioCtrl>("HelicopterAudioCtrl")
+        .Base<engine::Behaviour>()
+        .Field("audioClip", &HelicopterAudioCtrl::audioClip)
+        .Field("effect3D", &HelicopterAudioCtrl::effect3D);
+
+    using P = Player;
+    reg.Enum<P::PlayerState>("Player.PlayerState", {{"stand", 0}, {"walk", 1}});
+    reg.Type<P>("Player")
+        .Base<engine::Behaviour>()
+        .Field("animator", &P::animator)
+        .Field("body", &P::body)
+        .Field("speed", &P::speed)
+        .Field("gravity", &P::gravity)
+        .Field("state", &P::state)
+        .Field("forwardVelocity", &P::forwardVelocity);
+    using M = MoveCharactor;
+    reg.Type<M>("MoveCharactor")
+        .Base<engine::Behaviour>()
+        .Field("xspeed", &M::xspeed)
+        .Field("ani", &M::ani)
+        .Field("rotateSpeed", &M::rotateSpeed)
+        .Field("tripleFire", &M::tripleFire);
+    reg.Type<Ctrl>("Ctrl").Base<engine::Behaviour>().Field("speed", &Ctrl::speed).Field("target", &Ctrl::target);
+}
+
 void RegisterScenery(engine::TypeRegistry& reg) {
     reg.Record<ItemSkinMember>("ItemSkinMember")
         .Field("skinName", &ItemSkinMember::skinName)
@@ -269,6 +452,8 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     RegisterControls(registry);
     RegisterWheeled(registry);
     RegisterFittings(registry);
+    RegisterSteering(registry);
+    RegisterAirAndFoot(registry);
     RegisterScenery(registry);
 }
 

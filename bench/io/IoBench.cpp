@@ -10,8 +10,8 @@ namespace {
 
 // The fitted screenshot size of a common wide phone screen; a capture encodes one of these
 // on the main thread.
-engine::Image Screenshot() {
-    engine::Image image{1872, 864, 3, {}};
+engine::Bitmap Screenshot() {
+    engine::Bitmap image{1872, 864, 3, {}};
     image.pixels.resize(size_t{1872} * 864 * 3);
     // Smooth shading with some fine detail, closer to a rendered scene than noise is.
     for (int y = 0; y < image.height; ++y)
@@ -23,13 +23,13 @@ engine::Image Screenshot() {
 }
 
 void BM_EncodeScreenshotJpeg100(benchmark::State& state) {
-    const engine::Image image = Screenshot();
+    const engine::Bitmap image = Screenshot();
     for (auto _ : state) benchmark::DoNotOptimize(engine::ImageCodec::EncodeJpeg(image, 100));
 }
 BENCHMARK(BM_EncodeScreenshotJpeg100)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeScreenshotPng(benchmark::State& state) {
-    const engine::Image image = Screenshot();
+    const engine::Bitmap image = Screenshot();
     for (auto _ : state) benchmark::DoNotOptimize(engine::ImageCodec::EncodePng(image));
 }
 BENCHMARK(BM_EncodeScreenshotPng)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/NotificationCenter.h"
 #include "platform/runtime/ResourceCache.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexLookup.h"
 #include "shell/data/VexSceneDataData.h"
@@ -104,7 +105,7 @@ void SceneButton::BuyYes() {
             InfoWindowsCtrl::AddInfo(gameObject(), notEnoughCoins, "GoShop", false, "");
             return;
         }
-        user->set_money(user->money() - data->money());
+        user->set_money(CoinMath::Add(user->money(), -int64_t{data->money()}));
         data->set_isunlcok(true);
     }
     user->set_nowScene(data->Key);

@@ -20,6 +20,7 @@
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
 #include "shell/TimeManager.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/Loading.h"
 #include "ui/controls/TwoStateButton.h"
@@ -229,7 +230,7 @@ void CarParkGameRule::ShowWinUI() {
     int starBonus = 0;
     if (record->nowStars() < stars) {
         newStars = stars - record->nowStars();
-        starBonus = record->money() * newStars;
+        starBonus = CoinMath::Clamp(int64_t{record->money()} * newStars);
         record->set_nowStars(stars);
     }
     // Past the last level this is a record of no level, which keeps nothing.
@@ -242,7 +243,7 @@ void CarParkGameRule::ShowWinUI() {
                            "x" + std::to_string(nowMoney) + "    x1",
                            "x" + std::to_string(seconds) + "    x" + engine::ToText(timeBonusRate));
     auto user = main->GetUserData();
-    user->set_money(user->money() + starBonus + timeBonus + nowMoney);
+    user->set_money(CoinMath::Add(user->money(), int64_t{starBonus} + timeBonus + nowMoney));
     // Headless runs and the play scripts' checks read the outcome from these two lines.
     engine::Debug::Log("Level " + std::to_string(level) + " won: " + std::to_string(stars) + " stars, " +
                        engine::ToText(time) + " s left");

@@ -10,6 +10,7 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/ui/RectTransform.h"
 #include "levels/rule/CarParkGameRule.h"
+#include "shell/data/CoinMath.h"
 #include "ui/named/UITween.h"
 #include "vehicles/controls/CtrlChoose.h"
 
@@ -96,7 +97,7 @@ void CarParkUICtrl::SetWinInfo(int starB, int timeB, int otherB, const std::stri
                                const std::string& timeInfoText, const std::string& otherInfoText) {
     SetText(starBonue, std::to_string(starB));
     SetText(timeBonus, std::to_string(timeB));
-    SetText(totalBonus, std::to_string(starB + timeB + otherB));
+    SetText(totalBonus, std::to_string(CoinMath::Add(int64_t{starB} + timeB, otherB)));
     SetText(otherBonus, std::to_string(otherB));
     SetText(starInfo, starsInfo);
     SetText(timeInfo, timeInfoText);
@@ -106,7 +107,7 @@ void CarParkUICtrl::SetWinInfo(int starB, int timeB, int otherB, const std::stri
 void CarParkUICtrl::SetWinInfo(int starB, int timeB, const std::string& starsInfo, const std::string& timeInfoText) {
     SetText(starBonue, std::to_string(starB));
     SetText(timeBonus, std::to_string(timeB));
-    SetText(totalBonus, std::to_string(starB + timeB));
+    SetText(totalBonus, std::to_string(CoinMath::Add(starB, timeB)));
     SetText(starInfo, starsInfo);
     SetText(timeInfo, timeInfoText);
 }

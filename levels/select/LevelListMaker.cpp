@@ -44,6 +44,12 @@ std::vector<engine::Ref<engine::GameObject>> LevelListMaker::MakeList(int n) {
         engine::Debug::LogError("LevelListMaker: no tile template to copy", gameObject());
         return list;
     }
+    if (n > kMaxTiles) {
+        engine::Debug::LogError("LevelListMaker: " + std::to_string(n) + " tiles asked for; making " +
+                                    std::to_string(kMaxTiles),
+                                gameObject());
+        n = kMaxTiles;
+    }
     int perPage = GetPageCountPer();
     int pagesMade = 0;
     for (int k = 0;; ++k) {

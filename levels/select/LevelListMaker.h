@@ -30,7 +30,11 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Makes n copies (at least one: the template is gone afterwards) and returns them.
+    // A grid far past any level count; a typo in content must not make millions of objects.
+    static constexpr int kMaxTiles = 10'000;
+
+    // Makes n copies (at least one: the template is gone afterwards, at most kMaxTiles) and
+    // returns them.
     std::vector<engine::Ref<engine::GameObject>> MakeList(int n);
     void FreashPosition();
     int GetPageCountPer() const { return tileX * tileY; }

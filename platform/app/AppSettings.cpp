@@ -52,6 +52,7 @@ AppSettings AppSettings::Load(const std::string& path) {
     Read(root, "identifier", settings.identifier, path);
     Read(root, "version", settings.version, path);
     Read(root, "maxImagePixels", settings.maxImagePixels, path);
+    Read(root, "imageBudgetMegabytes", settings.imageBudgetMegabytes, path);
     // The identifier names the user's data folder, so it must be a single plain folder name.
     const std::string& id = settings.identifier;
     if (id.empty() || id == "." || id == ".." || id.find('/') != std::string::npos) {

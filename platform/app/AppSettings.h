@@ -17,6 +17,8 @@ struct AppSettings {
     bool fullScreen = true;
     // The largest picture (width x height) decoded; pictures also come from a server.
     int maxImagePixels = 4096 * 4096;
+    // The memory all decoded pictures may hold together, in megabytes.
+    int imageBudgetMegabytes = 256;
 
     static AppSettings Load(const std::string& path);
 };

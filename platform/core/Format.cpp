@@ -98,8 +98,19 @@ std::optional<Item> ParseItem(std::string_view pattern, size_t& pos, std::string
     return item;
 }
 
+// A pattern or format in a log line is cut to its first bytes: a pattern from outside can be
+// any size, and the line only has to say which one it was.
+constexpr size_t kLoggedBytes = 256;
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= kLoggedBytes) return std::string(text);
+    size_t cut = kLoggedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string FailPattern(std::string_view pattern, std::string_view reason) {
-    Debug::LogError("Format: " + std::string(reason) + " in pattern \"" + std::string(pattern) + "\"");
+    Debug::LogError("Format: " + std::string(reason) + " in pattern \"" + Excerpt(pattern) + "\"");
     return std::string(pattern);
 }
 
@@ -132,6 +143,9 @@ std::optional<std::string> FormatArg::TryFormat(std::string_view format) const {
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
     std::string out;
     out.reserve(pattern.size() + 16);
+    // A pattern whose formats do not apply says so once, however many placeholders it has.
+    std::string misfit;
+    size_t misfits = 0;
     size_t pos = 0;
     while (pos < pattern.size()) {
         char c = pattern[pos];
@@ -165,8 +179,7 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
         std::optional<std::string> text = arg.TryFormat(item->format);
         if (!text) {
             text = arg.ToText();
-            Debug::LogError("Format: format \"" + std::string(item->format) + "\" does not apply to " + *text +
-                            " in pattern \"" + std::string(pattern) + "\"");
+            if (misfits++ == 0) misfit = "format \"" + Excerpt(item->format) + "\" does not apply to " + Excerpt(*text);
         }
         size_t width = static_cast<size_t>(item->alignment < 0 ? -item->alignment : item->alignment);
         size_t length = CharacterCount(*text);
@@ -174,6 +187,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
         out += *text;
         if (length < width && item->alignment < 0) out.append(width - length, ' ');
     }
+    if (misfits > 1) misfit += " (and " + std::to_string(misfits - 1) + " more placeholder(s))";
+    if (misfits > 0) Debug::LogError("Format: " + misfit + " in pattern \"" + Excerpt(pattern) + "\"");
     return out;
 }
 
@@ -182,7 +197,7 @@ std::string ToText(const FormatArg& value) { return value.ToText(); }
 std::string FormatNumber(const FormatArg& value, std::string_view format) {
     if (auto text = value.TryFormat(format)) return *text;
     std::string fallback = value.ToText();
-    Debug::LogError("FormatNumber: format \"" + std::string(format) + "\" does not apply to " + fallback);
+    Debug::LogError("FormatNumber: format \"" + Excerpt(format) + "\" does not apply to " + fallback);
     return fallback;
 }
 

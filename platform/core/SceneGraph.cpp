@@ -94,6 +94,12 @@ void SceneGraph::Guard(const Object* context, const char* hook, const std::funct
     }
 }
 
+void SceneGraph::RunAwake(Behaviour& b) {
+    awakening_.push_back(&b);
+    Guard(&b, "Awake", [&b] { b.Awake(); });
+    awakening_.pop_back();
+}
+
 // ---- scenes ----
 
 int SceneGraph::CreateScene(std::string name, std::string path, int buildIndex) {
@@ -263,7 +269,7 @@ Component* SceneGraph::Attach(GameObject& go, std::unique_ptr<Component> compone
         Ref<Component> ref(c);
         c->awoken_ = true;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            if (!editorMode_) Guard(b, "Awake", [b] { b->Awake(); });
+            if (!editorMode_) RunAwake(*b);
             if (ref && b->enabled_ && go.activeInHierarchy_) EnableBehaviour(*b);
         } else {
             c->OnActivated();
@@ -310,7 +316,7 @@ void SceneGraph::Activate(GameObject& root) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
-                if (b && !editorMode_) Guard(b, "Awake", [b] { b->Awake(); });
+                if (b && !editorMode_) RunAwake(*b);
             }
             if (!cref) continue;
             if (b) {

@@ -103,6 +103,10 @@ public:
     BehaviourServices* services() const { return services_; }
     void set_services(BehaviourServices* s) { services_ = s; }
 
+    // The behaviours whose Awake is running now, outermost first: an Awake that makes
+    // objects can start other Awakes inside it.
+    const std::vector<Behaviour*>& awakening() const { return awakening_; }
+
     // Editor mode (the scene-editing host): the game's behaviours are data being edited, so
     // none of their hooks run (no Awake, OnEnable, Start, updates, OnDisable or OnDestroy),
     // and Destroy takes effect at once. Engine components (renderers, colliders) still join
@@ -120,6 +124,7 @@ private:
     std::vector<Ref<GameObject>> FlipActivity(GameObject& root, bool active);
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
+    void RunAwake(Behaviour& b);
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
     void Register(Behaviour& b);
@@ -155,6 +160,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Ref<Object>> destroyQueue_;
 
+    std::vector<Behaviour*> awakening_;
     BehaviourServices* services_ = nullptr;
     int frame_ = 0;
     bool editorMode_ = false;

@@ -106,4 +106,11 @@ std::string TypeRegistry::NameOf(std::type_index type) const {
     return Demangle(type.name());
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> all;
+    all.reserve(types_.size());
+    for (const auto& type : types_) all.push_back(type.get());
+    return all;
+}
+
 }  // namespace engine

@@ -64,6 +64,10 @@ public:
     // The name of a registered type, or of the C++ type when it is not registered.
     std::string NameOf(std::type_index type) const;
 
+    // Every registered type and record, in registration order: for tools and checks that
+    // walk all of them.
+    std::vector<const TypeInfo*> All() const;
+
 private:
     template <class T>
     friend class TypeBuilder;

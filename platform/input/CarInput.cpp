@@ -12,7 +12,7 @@ namespace {
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
 // The raw input only counts for names the settings define, so reading a purely virtual
-// axis ("LeftVertical") is no error.
+// axis (one only on-screen controls write) is no error.
 InputSystem* RawFor(std::string_view name) {
     InputSystem& input = InputSystem::Current();
     return input.HasAxis(name) ? &input : nullptr;

@@ -103,7 +103,8 @@ ScriptedInput::Event ParseLine(std::string_view line) {
 
 }  // namespace
 
-std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string sourceName, bool* ok) {
+std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string sourceName, bool* ok,
+                                                    std::span<const std::string> scenes) {
     auto script = std::make_unique<ScriptedInput>();
     script->source_ = std::move(sourceName);
     bool good = true;
@@ -128,7 +129,14 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
             // Scene names may hold spaces: the name is the rest of the line.
             size_t start = words[1].data() - line.data();
             size_t end = words.back().data() + words.back().size() - line.data();
-            script->sections_.emplace_back(line.substr(start, end - start));
+            std::string_view name = line.substr(start, end - start);
+            // A section waiting for a scene the game cannot load would hold every later event.
+            if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end()) {
+                good = false;
+                Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) +
+                                ": scene \"" + std::string(name) + "\" is not in the build list");
+            }
+            script->sections_.emplace_back(name);
             continue;
         }
         try {
@@ -150,7 +158,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
     return script;
 }
 
-bool ScriptedInput::Load(const std::string& path) {
+bool ScriptedInput::Load(const std::string& path, std::span<const std::string> scenes) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         Debug::LogError("Input script: no file at " + path);
@@ -164,7 +172,7 @@ bool ScriptedInput::Load(const std::string& path) {
     std::optional<std::string> text = File::ReadAllText(path);
     if (!text) return false;
     bool ok = true;
-    InputSystem::Current().SetScript(Parse(*text, path, &ok));
+    InputSystem::Current().SetScript(Parse(*text, path, &ok, scenes));
     return ok;
 }
 

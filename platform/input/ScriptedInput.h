@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ class InputSystem;
 //   1.0 tapobject Canvas/Play  one second after the garage has loaded
 //
 // Blank lines and lines starting with "#" are skipped. A bad line is an error line naming the
-// file and its line number; it is left out and the rest still run.
+// file and its line number; it is left out and the rest still run. When the scenes of the
+// build are given, a section naming any other scene is a bad line too (it is kept, and
+// nothing after it fires).
 class ScriptedInput {
 public:
     enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, Shot };
@@ -49,10 +52,12 @@ public:
     };
 
     // Reads the file and installs its events in the current engine's input (replacing any
-    // earlier script). False when the file is unreadable or has a bad line.
-    static bool Load(const std::string& path);
+    // earlier script). False when the file is unreadable or has a bad line. `scenes`: the
+    // build list's, which "scene NAME" lines must name; empty leaves them unchecked.
+    static bool Load(const std::string& path, std::span<const std::string> scenes = {});
     // Parses script text; `ok` (when given) says whether every line was good.
-    static std::unique_ptr<ScriptedInput> Parse(std::string_view text, std::string sourceName, bool* ok = nullptr);
+    static std::unique_ptr<ScriptedInput> Parse(std::string_view text, std::string sourceName, bool* ok = nullptr,
+                                                std::span<const std::string> scenes = {});
     // How "tapobject" lines reach the UI: the handler taps the object at that path and says
     // whether there was one. Installed in the current engine's input.
     static void SetObjectTapHandler(std::function<bool(std::string_view path)> handler);

@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstring>
@@ -26,7 +27,7 @@ bool IsPng(std::span<const uint8_t> b) {
 
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-bool CheckEncodable(const Image& image, const char* operation) {
+bool CheckEncodable(const Bitmap& image, const char* operation) {
     if (image.IsValid()) return true;
     Debug::LogError(std::string("ImageCodec.") + operation + ": the image is empty or its pixel buffer (" +
                     std::to_string(image.pixels.size()) + " bytes) does not match " + std::to_string(image.width) +
@@ -35,21 +36,25 @@ bool CheckEncodable(const Image& image, const char* operation) {
 }
 
 // Checked before a byte of pixel data is decoded: a small compressed file can claim a huge
-// picture, and the caller would pay for all of it.
-bool CheckSize(uint64_t width, uint64_t height) {
-    const int64_t cap = maxPixels.load(std::memory_order_relaxed);
-    if (width > 0 && height > 0 && width <= INT32_MAX && height <= INT32_MAX &&
-        static_cast<int64_t>(width * height) <= cap) {
-        return true;
+// picture, and the caller would pay for all of it. `cap` is the caller's pixel limit, 0 for
+// the app's. The image's share of the budget counts four bytes a pixel, what it takes as a
+// texture, whatever its channels.
+bool Admit(uint64_t width, uint64_t height, int64_t cap, ImageBudget::Lease& lease) {
+    const int64_t limit = cap > 0 ? std::min(cap, maxPixels.load(std::memory_order_relaxed))
+                                  : maxPixels.load(std::memory_order_relaxed);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX ||
+        static_cast<int64_t>(width * height) > limit) {
+        Debug::LogError("ImageCodec.Decode: refusing an image of " + std::to_string(width) + " x " +
+                        std::to_string(height) + " pixels (the limit is " + std::to_string(limit) + " pixels)");
+        return false;
     }
-    Debug::LogError("ImageCodec.Decode: refusing an image of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels (the limit is " + std::to_string(cap) + " pixels)");
-    return false;
+    lease = ImageBudget::TryReserve(static_cast<int64_t>(width * height) * 4);
+    return lease != nullptr;
 }
 
 // Both decoders give the image's own layout (RGBA when it has alpha, else RGB); this makes
 // the count the caller asked for, dropping alpha or adding an opaque one.
-void ConvertChannels(Image& image, int wanted) {
+void ConvertChannels(Bitmap& image, int wanted) {
     if (image.channels == wanted) return;
     const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     std::vector<uint8_t> out(count * static_cast<size_t>(wanted));
@@ -61,18 +66,18 @@ void ConvertChannels(Image& image, int wanted) {
     image.channels = wanted;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> bytes, int64_t cap) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         Debug::LogError(std::string("ImageCodec.Decode: unreadable PNG header: ") + png.message);
         return std::nullopt;
     }
-    if (!CheckSize(png.width, png.height)) {
+    Bitmap image;
+    if (!Admit(png.width, png.height, cap, image.lease)) {
         png_image_free(&png);
         return std::nullopt;
     }
-    Image image;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
     image.channels = (png.format & PNG_FORMAT_FLAG_ALPHA) ? 4 : 3;
@@ -116,11 +121,11 @@ JpegErrors* InitErrors(JpegErrors& errors) {
 struct JpegRead {
     jpeg_decompress_struct info;
     JpegErrors errors;
-    Image image;
+    Bitmap image;
     bool refused = false;  // the size check said why
 };
 
-bool ReadJpeg(JpegRead& r, std::span<const uint8_t> bytes) {
+bool ReadJpeg(JpegRead& r, std::span<const uint8_t> bytes, int64_t cap) {
     r.info.err = &InitErrors(r.errors)->manager;
     jpeg_create_decompress(&r.info);
     if (setjmp(r.errors.jump)) {
@@ -129,7 +134,7 @@ bool ReadJpeg(JpegRead& r, std::span<const uint8_t> bytes) {
     }
     jpeg_mem_src(&r.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&r.info, TRUE);
-    if (!CheckSize(r.info.image_width, r.info.image_height)) {
+    if (!Admit(r.info.image_width, r.info.image_height, cap, r.image.lease)) {
         r.refused = true;
         jpeg_destroy_decompress(&r.info);
         return false;
@@ -150,9 +155,9 @@ bool ReadJpeg(JpegRead& r, std::span<const uint8_t> bytes) {
     return true;
 }
 
-std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> DecodeJpeg(std::span<const uint8_t> bytes, int64_t cap) {
     JpegRead r{};
-    if (!ReadJpeg(r, bytes)) {
+    if (!ReadJpeg(r, bytes, cap)) {
         if (!r.refused) Debug::LogError(std::string("ImageCodec.Decode: corrupt JPEG: ") + r.errors.message);
         return std::nullopt;
     }
@@ -166,7 +171,7 @@ struct JpegWrite {
     unsigned long size = 0;
 };
 
-bool WriteJpeg(JpegWrite& w, const Image& image, int quality) {
+bool WriteJpeg(JpegWrite& w, const Bitmap& image, int quality) {
     w.info.err = &InitErrors(w.errors)->manager;
     jpeg_create_compress(&w.info);
     if (setjmp(w.errors.jump)) {
@@ -206,16 +211,16 @@ void ImageCodec::SetMaxPixels(int64_t pixels) {
 
 int64_t ImageCodec::MaxPixels() { return maxPixels.load(std::memory_order_relaxed); }
 
-std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, int channels) {
+std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, int64_t maxPixels) {
     if (channels != 0 && channels != 3 && channels != 4) {
         Debug::LogError("ImageCodec.Decode: channels must be 0, 3 or 4, not " + std::to_string(channels));
         return std::nullopt;
     }
-    std::optional<Image> image;
+    std::optional<Bitmap> image;
     if (IsPng(bytes)) {
-        image = DecodePng(bytes);
+        image = DecodePng(bytes, maxPixels);
     } else if (IsJpeg(bytes)) {
-        image = DecodeJpeg(bytes);
+        image = DecodeJpeg(bytes, maxPixels);
     } else {
         Debug::LogError("ImageCodec.Decode: the " + std::to_string(bytes.size()) + " bytes are not a PNG or JPEG image");
     }
@@ -223,7 +228,7 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, int chan
     return image;
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
+std::vector<uint8_t> ImageCodec::EncodePng(const Bitmap& image) {
     if (!CheckEncodable(image, "EncodePng")) return {};
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -247,7 +252,7 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
     return out;
 }
 
-std::vector<uint8_t> ImageCodec::EncodeJpeg(const Image& image, int quality) {
+std::vector<uint8_t> ImageCodec::EncodeJpeg(const Bitmap& image, int quality) {
     if (!CheckEncodable(image, "EncodeJpeg")) return {};
     if (quality < 1 || quality > 100) {
         Debug::LogWarning("ImageCodec.EncodeJpeg: quality " + std::to_string(quality) + " clamped to 1..100");

@@ -111,17 +111,25 @@ void SqlitePrefStore::Recover(const std::string& reason) {
     if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Disconnect();
 
+    // The damaged file is newer, so what it still holds wins; every key it lost comes back
+    // from the last good copy. Salvage adds only keys it lacks and finds nothing in a file
+    // that is not there.
     PrefMap rows;
-    std::string kept;
     std::error_code ec;
-    // Salvage leaves `rows` empty when it finds nothing.
-    if (fs::is_regular_file(path_, ec) && PrefRows::Salvage(path_, rows)) {
-        kept = "kept the " + std::to_string(rows.size()) + " entries that could still be read";
-    } else if (fs::is_regular_file(lastGoodPath(), ec) && PrefRows::Salvage(lastGoodPath(), rows)) {
-        kept = "restored " + std::to_string(rows.size()) + " entries from the last good copy";
-    } else {
-        kept = "starting with no preferences";
+    if (fs::is_regular_file(path_, ec)) PrefRows::Salvage(path_, rows);
+    const size_t readable = rows.size();
+    if (fs::is_regular_file(lastGoodPath(), ec)) PrefRows::Salvage(lastGoodPath(), rows);
+    const size_t restored = rows.size() - readable;
+    std::string kept;
+    if (readable > 0) kept = "kept the " + std::to_string(readable) + " entries that could still be read";
+    if (restored > 0) {
+        kept += (kept.empty() ? "" : ", ") + std::string("restored ") + std::to_string(restored) +
+                " entries from the last good copy";
     }
+    if (rows.empty()) kept = "starting with no preferences";
+    // This run's entries are a patchwork: the copy it drew on stays as it is until a later
+    // run that opened cleanly replaces it.
+    lastGoodFrozen_ = true;
 
     fs::path aside;
     std::string moveError;
@@ -185,6 +193,12 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Connect(std::string& reason) {
     const int code = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
     db_.reset(db);  // a handle comes back even on failure, and must be closed
     if (code != SQLITE_OK) return Failure(code, reason);
+    // SQLite opens a file it may not write read-only without a word, and every commit would
+    // then fail; such a file is one to load read-only, and to say so.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenResult::Failed;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kOpenBusyMs);
 
@@ -457,6 +471,7 @@ void SqlitePrefStore::Save() {
 }
 
 void SqlitePrefStore::MakeLastGoodCopy() {
+    if (lastGoodFrozen_) return;
     // Written beside and renamed over, so that a kill during the copy leaves the old copy.
     const fs::path target = lastGoodPath();
     const fs::path partial = PrefFiles::WithSuffix(target, ".partial");

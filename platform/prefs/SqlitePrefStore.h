@@ -20,12 +20,14 @@ namespace engine {
 //
 // A file that is not a sound preference database (not a database, failing its integrity
 // check, or holding another schema) is renamed with a ".corrupt-<UTC time>" suffix and an
-// error line says so. Every entry that can still be read from it goes into the new file;
-// when none can, the store comes back from the last good copy made at the last clean Save,
-// else starts empty. Only the newest few files set aside are kept.
+// error line says so. Every entry that can still be read from it goes into the new file,
+// and every entry it lost comes back from the last good copy made at the last clean Save;
+// with neither, the store starts empty. A run that recovered so never replaces the last
+// good copy. Only the newest few files set aside are kept.
 //
-// A file that exists but cannot be written (locked by another process, or in a read-only
-// folder) is loaded read-only: the saves show, and changes hold until the game closes.
+// A file that exists but cannot be written (read-only itself, locked by another process, or
+// in a read-only folder) is loaded read-only, with an error line saying which: the saves
+// show, and changes hold until the game closes.
 // When no file can be used at all, the store logs an error and keeps entries in memory
 // only (IsPersistent() is false). Opening never throws.
 //
@@ -50,7 +52,7 @@ public:
     // The entries came from a file this store cannot write; nothing set is kept.
     bool IsReadOnly() const { return readOnly_; }
     const std::filesystem::path& path() const { return path_; }
-    // The copy made at each clean Save, restored from when the file cannot be read at all.
+    // The copy made at each clean Save, drawn on for what a damaged file lost.
     std::filesystem::path lastGoodPath() const;
     // Changes not yet in the file: set since the last commit, or held back by a lock.
     bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
@@ -112,6 +114,7 @@ private:
     bool clearPending_ = false;  // every entry in the file goes before `pending_` is written
     bool frameCommits_ = false;
     bool readOnly_ = false;
+    bool lastGoodFrozen_ = false;  // this run recovered from damage; the last good copy stays
     bool commitTrouble_ = false;  // the last commit failed and said so; quiet until one succeeds
 };
 

@@ -23,7 +23,7 @@ namespace {
 // A texture with the decoded image's pixels (images are stored top row first, textures
 // bottom row first).
 std::shared_ptr<Texture2D> TextureOf(const TextureAsset& asset) {
-    const Image& img = asset.image();
+    const Bitmap& img = asset.image();
     if (!img.IsValid()) return nullptr;
     auto tex = std::make_shared<Texture2D>(img.width, img.height,
                                            img.channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);

@@ -129,8 +129,8 @@ void Texture2D::Apply(bool, bool) { ++applyCount_; }
 
 namespace {
 // Textures run bottom-up, images top-down.
-Image ToImage(const PixelBuffer& pixels, int channels) {
-    Image img;
+Bitmap ToImage(const PixelBuffer& pixels, int channels) {
+    Bitmap img;
     img.width = pixels.width();
     img.height = pixels.height();
     img.channels = channels;
@@ -164,13 +164,14 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     return ImageCodec::EncodeJpeg(ToImage(pixels_, 3), quality);
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> data, bool) {
-    std::optional<Image> img = ImageCodec::Decode(data);
+bool Texture2D::LoadImage(std::span<const uint8_t> data, bool, int64_t maxPixels) {
+    std::optional<Bitmap> img = ImageCodec::Decode(data, 0, maxPixels);
     if (!img || !img->IsValid()) {
         Debug::LogError("Texture2D.LoadImage: the bytes are not a PNG or JPEG image", this);
         return false;
     }
     format_ = img->channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    decoded_ = img->lease;
     pixels_.Reset(img->width, img->height);
     const size_t ch = static_cast<size_t>(img->channels);
     for (int row = 0; row < img->height; ++row) {

@@ -11,6 +11,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Color32.h"
 #include "platform/core/Rect.h"
+#include "platform/io/ImageBudget.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/Texture.h"
 
@@ -58,9 +59,10 @@ public:
     // `quality` 1..100. JPEG stores no alpha.
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
     // Decodes PNG or JPEG bytes, replacing size, format (RGBA32 with alpha, else RGB24) and
-    // pixels. Bytes that do not decode log an error, return false and leave the texture as
-    // it was.
-    bool LoadImage(std::span<const uint8_t> data, bool markNonReadable = false);
+    // pixels. Bytes that do not decode (or are refused: see ImageCodec::Decode, whose pixel
+    // limit `maxPixels` lowers when not 0) log an error, return false and leave the texture
+    // as it was. The texture holds the image's share of the decode budget while it lives.
+    bool LoadImage(std::span<const uint8_t> data, bool markNonReadable = false, int64_t maxPixels = 0);
 
     const PixelBuffer& pixels() const { return pixels_; }
 
@@ -69,6 +71,7 @@ private:
     int WrapIndex(int i, int size) const;
 
     PixelBuffer pixels_;
+    ImageBudget::Lease decoded_;
     TextureFormat format_;
     bool mipChain_;
     int applyCount_ = 0;

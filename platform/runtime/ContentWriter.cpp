@@ -74,6 +74,19 @@ bool SameRotation(const Quaternion& a, const Quaternion& b) {
     return same || opposite;
 }
 
+// The fields the reader can set: others are live state only and are never written.
+bool Writable(const FieldInfo& f) {
+    switch (f.kind) {
+        case FieldKind::Other: return false;
+        case FieldKind::Record: return f.recordType != nullptr;
+        case FieldKind::List:
+            if (!f.listResize || f.elementKind == FieldKind::List || f.elementKind == FieldKind::Other) return false;
+            if (f.elementKind == FieldKind::Record && !f.recordType) return false;
+            return static_cast<bool>(f.listElement);  // lists of bool have none, and do not read
+        default: return true;
+    }
+}
+
 bool IsPlainTransform(const Component& c) {
     return TypeRegistry::Current().TypeOf(c) == TypeRegistry::Current().Of<Transform>();
 }
@@ -291,7 +304,7 @@ Json ContentWriter::Fields(Component& c, const TypeInfo& type, const Json* form)
         if (std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
     auto* fallback = const_cast<Component*>(DefaultOf(type));
     for (const FieldInfo* f : order) {
-        if (!f->address || f->kind == FieldKind::Other) continue;
+        if (!f->address || !Writable(*f)) continue;
         const Json* was = Member(form, f->name.c_str());
         Json value = Value(*f, f->kind, f->address(c), was, &c);
         if (!was) {
@@ -423,7 +436,7 @@ Json ContentWriter::Value(const FieldInfo& field, FieldKind kind, void* slot, co
             for (const FieldInfo* m : field.recordType->AllFields())
                 if (std::find(order.begin(), order.end(), m) == order.end()) order.push_back(m);
             for (const FieldInfo* m : order) {
-                if (m->kind == FieldKind::Other) continue;
+                if (!Writable(*m)) continue;
                 record.AddMember(Json(m->name.c_str(), a),
                                  Value(*m, m->kind, m->addressIn(slot), Member(form, m->name.c_str()), owner), a);
             }
@@ -432,10 +445,6 @@ Json ContentWriter::Value(const FieldInfo& field, FieldKind kind, void* slot, co
         case FieldKind::ObjectRef: return Ref(field, slot, form, owner);
         case FieldKind::List: {
             Json list(rapidjson::kArrayType);
-            if (field.elementKind == FieldKind::Bool) {
-                for (bool b : *static_cast<std::vector<bool>*>(slot)) list.PushBack(Json(b), a);
-                return list;
-            }
             if (!field.listElement) return list;
             for (size_t i = 0, n = field.listSize(slot); i < n; ++i)
                 list.PushBack(Value(field, field.elementKind, field.listElement(slot, i), Element(form, i), owner), a);

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/runtime/CopyNesting.h"
 #include "platform/runtime/ObjectTemplate.h"
 #include "platform/runtime/ObjectTreeBuilder.h"
 
@@ -14,6 +15,8 @@ GameObject* FromTemplate(const ObjectTemplate* original, const Placement& placem
         Debug::LogError("Instantiate: the template is nothing or destroyed");
         return nullptr;
     }
+    CopyNesting nesting(&original->tree(), nullptr, original->name(), original);
+    if (!nesting.allowed()) return nullptr;
     auto roots = ObjectTreeBuilder::Build(original->tree(), placement);
     return roots.empty() ? nullptr : roots.front();
 }

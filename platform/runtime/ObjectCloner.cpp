@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneGraph.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/runtime/CopyNesting.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,8 @@ Object* ObjectCloner::Clone(const Object* original, const Placement& placement) 
         Debug::LogError("Instantiate: \"" + original->name() + "\" is neither an object nor a component");
         return nullptr;
     }
+    CopyNesting nesting(source, source, source->name(), source);
+    if (!nesting.allowed()) return nullptr;
     Object* found = nullptr;
     GameObject* copy = CloneTree(*source, placement, original, &found);
     return found ? found : copy;

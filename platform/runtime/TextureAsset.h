@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "platform/io/Image.h"
+#include "platform/io/Bitmap.h"
 
 namespace engine {
 
@@ -12,14 +12,14 @@ namespace engine {
 class TextureAsset : public Object {
 public:
     TextureAsset() = default;
-    TextureAsset(std::string name, Image image) : Object(std::move(name)), image_(std::move(image)) {}
+    TextureAsset(std::string name, Bitmap image) : Object(std::move(name)), image_(std::move(image)) {}
 
-    const Image& image() const { return image_; }
+    const Bitmap& image() const { return image_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
 
 private:
-    Image image_;
+    Bitmap image_;
 };
 
 }  // namespace engine

@@ -114,6 +114,28 @@ TEST_F(Host, AnUnknownSceneOrABadScriptFailsStartUp) {
     o = Options();
     o.scriptFile = data / "missing.txt";
     EXPECT_FALSE(GameHost(o).ok());
+    // A script waiting for a scene the game does not have.
+    std::ofstream(data / "typo.txt") << "scene Cover\n1.0 key Space down\nscene Garaje\n0.5 key Space up\n";
+    o = Options();
+    o.scriptFile = data / "typo.txt";
+    EXPECT_FALSE(GameHost(o).ok());
+    EXPECT_TRUE(log.Contains("typo.txt: line 3: scene \"Garaje\" is not in the build list", engine::LogType::Error));
+}
+
+TEST_F(Host, AListedStartSceneThatCannotBeLoadedStopsTheRun) {
+    // A content folder whose only scene is listed but refused by the reader.
+    const std::filesystem::path content = data.path() / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Broken"]})";
+    std::ofstream(content / "scenes" / "Broken.json") << R"({"objects": [{"name": "A", )";
+    GameHost::Options o = Options();
+    o.contentDir = content.string();
+    o.dataDir = (data.path() / "save").string();
+    GameHost host(o);
+    EXPECT_TRUE(host.ok());
+    EXPECT_EQ(host.Run(100, 1.0 / 60.0), 1);
+    EXPECT_FALSE(host.ok());
+    EXPECT_TRUE(log.Contains("The start scene could not be loaded", engine::LogType::Error));
 }
 
 }  // namespace

@@ -12,13 +12,11 @@ extern char** environ;
 
 namespace play_test {
 
-GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
-                      const std::vector<std::string>& extra) {
+namespace {
+
+GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir) {
     GameRun run;
     const std::string output = dataDir.string() + ".log";
-    std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir",      dataDir.string(), "--script",
-                                     script.string(),    "--seconds", std::to_string(seconds)};
-    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -42,6 +40,23 @@ GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesyste
     std::ifstream in(output);
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
     return run;
+}
+
+}  // namespace
+
+GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                      const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(),
+                                     "--seconds",        std::to_string(seconds)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(std::move(args), dataDir);
+}
+
+GameRun GameRun::PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                         const std::string& scene) {
+    return Run({CARPARK_DEV_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(), "--seconds",
+                std::to_string(seconds), "--scene", scene},
+               dataDir);
 }
 
 std::vector<std::string> GameRun::Scenes() const {

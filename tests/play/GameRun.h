@@ -16,6 +16,9 @@ struct GameRun {
     // goes to a file beside the data folder, so the folder holds only what the game writes.
     static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
                         const std::vector<std::string>& extra = {});
+    // The same through `carpark-dev --scene SCENE`, for a development scene.
+    static GameRun PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
+                           const std::string& scene);
 
     // The scenes loaded, in order.
     std::vector<std::string> Scenes() const;

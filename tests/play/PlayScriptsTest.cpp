@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -130,6 +131,27 @@ protected:
 
 // From a fresh install along the whole main road: the splash, Help, the menu, the garage,
 // level 1 won, Next back to the garage, and the level panel with level 2 open, which starts.
+// The helicopter trial through the development host: the script holds the climb axis to
+// lift-off, flies ahead and sinks back down; the trial's flight log says where.
+TEST_F(PlayScripts, TheHelicopterTrialLiftsOffFliesFiftyMetresAndLands) {
+    GameRun run = GameRun::PlayDev(data, PlayFolder() / "dev-helicopter.txt", 32, "HelicopterTrial");
+    EXPECT_EQ(run.exitCode, 0) << run.Tail();
+    const auto takeOff = run.LinesStartingWith("Helicopter lifts off at ");
+    const auto landing = run.LinesStartingWith("Helicopter lands at ");
+    ASSERT_EQ(takeOff.size(), 1u) << run.Tail();
+    ASSERT_EQ(landing.size(), 1u) << run.Tail();
+    auto at = [](const std::string& line) {
+        std::smatch m;
+        std::regex_search(line, m, std::regex(R"(\((-?[\d.]+), (-?[\d.]+), (-?[\d.]+)\))"));
+        return std::vector<double>{std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())};
+    };
+    const auto from = at(takeOff[0]), to = at(landing[0]);
+    EXPECT_GE(std::hypot(to[0] - from[0], to[2] - from[2]), 50.0) << landing[0];
+    EXPECT_LT(to[1], 2.0) << landing[0];  // down at the ground
+    for (const std::string& line : run.lines)
+        if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << line;
+}
+
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
     EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "SceneSelect", "Loading",

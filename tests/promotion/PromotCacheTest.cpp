@@ -10,7 +10,7 @@
 #include "platform/io/DateTime.h"
 #include "platform/io/Digest.h"
 #include "platform/io/File.h"
-#include "platform/io/Image.h"
+#include "platform/io/Bitmap.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/render/Sprite.h"
 #include "platform/testing/TempFolder.h"
@@ -193,7 +193,7 @@ TEST_F(PromotCacheTest, SetDataAcceptsOnlyVerifiedBytesUnderAPlainName) {
 }
 
 TEST_F(PromotCacheTest, PictureAndPathOfASuccess) {
-    engine::Image image{3, 2, 3, std::vector<uint8_t>(18, 200)};
+    engine::Bitmap image{3, 2, 3, std::vector<uint8_t>(18, 200)};
     const auto png = engine::ImageCodec::EncodePng(image);
     PromotResourceInfoLoader loader(Record(PromotResourceType::Icon, "9", "icon", engine::Digest::Md5Hex(png)));
     EXPECT_EQ(loader.GetSprite(), nullptr);  // not loaded yet
@@ -215,6 +215,17 @@ TEST_F(PromotCacheTest, PictureAndPathOfASuccess) {
     EXPECT_EQ(bad.state, State::Failed);
     EXPECT_EQ(bad.data, nullptr);
     EXPECT_TRUE(world.log().Contains("https://127.0.0.1:1/files/xexcept :", engine::LogType::Error));
+}
+
+TEST_F(PromotCacheTest, APictureLargerThanThePanelsTakeIsRefused) {
+    const engine::Bitmap big{.width = 4096, .height = 4096, .channels = 3, .pixels = std::vector<uint8_t>(4096 * 4096 * 3, 40)};
+    const auto png = engine::ImageCodec::EncodePng(big);
+    PromotResourceInfoLoader loader(Record(PromotResourceType::Icon, "11", "big.png", engine::Digest::Md5Hex(png)));
+    loader.SetData(&png);
+    ASSERT_EQ(loader.state, State::Success);
+    EXPECT_EQ(loader.GetSprite(), nullptr);
+    EXPECT_EQ(loader.state, State::Failed);
+    EXPECT_TRUE(world.log().Contains("refusing an image of 4096 x 4096 pixels", engine::LogType::Error));
 }
 
 }  // namespace

@@ -50,12 +50,13 @@ TEST_F(Editing, PrefabListSortsAndReportsEachNeighbouringConflict) {
     EXPECT_EQ(world.log().Messages(engine::LogType::Error),
               (std::vector<std::string>{"PropsError name Conflict with element index 0 and 1"}));
 
+    // A run of three equal names: each neighbouring pair once.
     world.log().Clear();
     ObjectTemplate* later = Template("B");
-    list->prefabs.push_back(later);
+    list->prefabs = {Template("C"), later, Template("C"), Template("C")};
     list->SortPrefabList();
     EXPECT_EQ(world.log().Messages(engine::LogType::Error),
-              (std::vector<std::string>{"PropsError name Conflict with element index 0 and 1",
+              (std::vector<std::string>{"PropsError name Conflict with element index 1 and 2",
                                         "PropsError name Conflict with element index 2 and 3"}));
     // The later of two equal names wins a lookup, and the name must match exactly.
     list->prefabs = {Template("Tree"), later, Template("B")};

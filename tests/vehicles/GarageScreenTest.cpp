@@ -31,6 +31,10 @@
 #include "vehicles/garage/ItemListCtrl.h"
 #include "vehicles/garage/UnLockItem.h"
 #include "vehicles/look/PartyBus.h"
+#include "platform/core/Random.h"
+#include "platform/ui/EventSystem.h"
+#include "vehicles/camera/CameraTouchCtrl.h"
+#include "vehicles/steering/GarageAnimalAiContral.h"
 
 namespace game::vehicles_test {
 namespace {
@@ -125,6 +129,61 @@ TEST_F(GarageScreen, SteppingStopsAtBothEndsAndALockedCarCuesTheCameraOnEveryRef
     EXPECT_FALSE(garage->isnowPageLock);
     world.Step(30);
     EXPECT_EQ(Scale("Canvas/CarLockPanel"), 0.0f);
+}
+
+TEST_F(GarageScreen, TheCameraOrbitsOnTheTouchPadAndSwingsBackForALockedCar) {
+    Open();
+    engine::GameObject* root = engine::GameObject::Find("CameraRoot");
+    ASSERT_NE(root, nullptr);
+    auto* orbit = root->GetComponent<CameraTouchCtrl>();
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_NE(root->transform()->Find("Main Camera"), nullptr);
+    const float start = orbit->angle.y;
+
+    // A finger dragged across an empty part of the screen, right to left.
+    engine::EventSystem* events = engine::GameObject::FindObjectOfType<engine::EventSystem>();
+    events->SubmitPointerDown({900, 360});
+    world.Step();
+    for (float x = 880; x > 300; x -= 20) {
+        events->SubmitPointerMove({x, 360});
+        world.Step();
+    }
+    events->SubmitPointerUp({300, 360});
+    world.Step();
+    EXPECT_LT(orbit->angle.y, start - 20.0f);  // far more than the drift of about half a second
+
+    garage->OnRight();  // a locked car: the camera goes back to where the scene started it
+    EXPECT_EQ(orbit->angle, orbit->oldAngle);
+    EXPECT_EQ(orbit->oldAngle, engine::Vector3(12, 0, 0));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GarageScreen, TheAnimalsStandOrWanderNearTheirPlaces) {
+    // Each visit draws every animal's state; seeds are tried until one visit has a walker.
+    bool sawWalker = false;
+    for (int seed = 1; seed <= 12 && !sawWalker; ++seed) {
+        engine::Random::InitState(seed);
+        Open();
+        auto animals = engine::GameObject::FindObjectsOfType<GarageAnimalAiContral>();
+        ASSERT_EQ(animals.size(), 3u);
+        std::vector<engine::Vector3> homes;
+        for (auto* a : animals) homes.push_back(a->transform()->position());
+        world.Advance(30.0);
+        for (size_t i = 0; i < animals.size(); ++i) {
+            GarageAnimalAiContral* a = animals[i];
+            EXPECT_NE(a->isIdleState, a->isWalkState);
+            EXPECT_EQ(a->idleState->activeSelf(), a->isIdleState);
+            const float moved = engine::Vector3::Distance(a->transform()->position(), homes[i]);
+            if (a->isWalkState) {
+                sawWalker = true;
+                EXPECT_GT(moved, 0.1f) << seed;
+            } else {
+                EXPECT_EQ(moved, 0.0f) << seed;
+            }
+            EXPECT_LT(moved, 5.0f) << seed;  // the pull home keeps a wanderer near its place
+        }
+    }
+    EXPECT_TRUE(sawWalker);
 }
 
 TEST_F(GarageScreen, BarsFollowTheUpgradeLevelAndTheUpgradeButtonGoesAtFive) {

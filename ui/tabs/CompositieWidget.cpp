@@ -77,6 +77,20 @@ void CompositieWidget::SortTabWidgets() {
 }
 
 void CompositieWidget::UpdateWidget() {
+    // A list that leads back here, naming this widget or a composite that names it, would
+    // recurse without end; the way back is skipped.
+    if (updating_) {
+        if (!cycleReported_)
+            engine::Debug::LogError(gameObject()->name() + " -> autoUpdateWidgets leads back to itself; skipped",
+                                    gameObject());
+        cycleReported_ = true;
+        return;
+    }
+    updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
     for (const engine::Ref<Widget>& widget : autoUpdateWidgets)
         if (widget) widget->UpdateWidget();
 }

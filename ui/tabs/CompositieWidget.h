@@ -37,6 +37,10 @@ public:
     void SortTabWidgets();
     void UpdateWidget() override;
     void Update() override { UpdateWidget(); }
+
+private:
+    bool updating_ = false;
+    bool cycleReported_ = false;
 };
 
 }  // namespace game::Tessaly::Widget

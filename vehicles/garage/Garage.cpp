@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/WatchAdToUnlockItem.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "shell/data/VexLookup.h"
 #include "shell/scenes/ChangeScene.h"
@@ -172,7 +173,7 @@ void Garage::UpgradeYes() {
         ShowNotEnoughCoins();
         return;
     }
-    user->set_money(user->money() - car->upDateMoney());
+    user->set_money(CoinMath::Add(user->money(), -int64_t{car->upDateMoney()}));
     car->set_nowLevel(car->nowLevel() + 1);
     FreashPage();
     engine::AudioManager::PlaySound("upgrade", 1.0f);
@@ -191,7 +192,7 @@ void Garage::BuyCarYes() {
     }
     // The balance and the unlock are written in the same frame, so the store commits both
     // or neither.
-    user->set_money(user->money() - car->money());
+    user->set_money(CoinMath::Add(user->money(), -int64_t{car->money()}));
     car->set_isunlcok(true);
     FreashPage();
     engine::AudioManager::PlaySound("Buy", 1.0f);
@@ -230,7 +231,7 @@ void Garage::GainCount(int amount) {
     if (animoney) animoney->SetActive(true);
     UITween::ShowTween("animoney");
     auto user = Main::Sington()->GetUserData();
-    user->set_money(user->money() + amount);
+    user->set_money(CoinMath::Add(user->money(), amount));
     engine::AudioManager::PlaySound("Buy", 1.0f);
     Invoke("hideAnimoney", 1.3f);
 }

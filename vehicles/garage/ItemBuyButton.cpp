@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/WatchAdToUnlockItem.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/menus/PanelToggle.h"
@@ -195,7 +196,7 @@ void ItemBuyButton::BuyYes() {
     }
     auto user = Main::Sington()->GetUserData();
     if (user->money() >= data->money()) {
-        user->set_money(user->money() - data->money());
+        user->set_money(CoinMath::Add(user->money(), -int64_t{data->money()}));
         UnlockItemSuccess();
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/SceneManager.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/scenes/Loading.h"
@@ -38,7 +39,7 @@ void Shop::closeShop() {
 
 void Shop::GainCoin(int amount) {
     auto user = Main::Sington()->GetUserData();
-    user->set_money(user->money() + amount);
+    user->set_money(CoinMath::Add(user->money(), amount));
     engine::AudioManager::PlaySound("Buy", 1.0f);
 }
 

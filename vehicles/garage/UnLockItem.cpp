@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "services/SDKManager.h"
 #include "services/WatchAdToUnlockItem.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/menus/PanelToggle.h"
@@ -65,7 +66,7 @@ void UnLockItem::UnlockByCash() {
         return;
     }
     // Both writes land in the same frame, so the store commits them together.
-    user->set_money(user->money() - data->money());
+    user->set_money(CoinMath::Add(user->money(), -int64_t{data->money()}));
     data->set_isunlcok(true);
     Unlocked();
 }

@@ -8,18 +8,34 @@
 
 namespace game {
 
-// Lifts one carried good to a height: its way-point holder gives the bottom, middle and top
-// points (entries 0, 1, 2); the good rises or sinks toward the aimed point's height and
-// stops close to it.
+// Moves a carried good, or anything carried like one: up or down along its own up axis to the
+// height of one of three points (entries 0 bottom, 1 middle, 2 top of `points`, the vehicle's
+// lift points), and on the ground along a list of points, turning toward each in turn. The two
+// moves are independent and may run in the same frame.
 class TranslateToTarget : public engine::Behaviour {
 public:
+    // The bottom, middle and top points of the vertical moves (at least three entries).
     std::vector<engine::Ref<engine::Transform>> points;
-    engine::Ref<engine::Transform> target;
-    float speed = 1.5f;
-    bool isMoving = false;
+    std::vector<engine::Ref<engine::Transform>> walkPoints;
+    int nowPoint = 0;
+    bool walkToTarget = false;
+    bool walkToPoint = false;
+    engine::Ref<engine::Transform> nowTarget;  // the point of the vertical move
 
+    void ChangeToBottomPoint();
+    void ChangeToMiddle();
     void ChangeToTopPoint();
+    void WalkToPoint(engine::Transform* point);
+    // A second walk starts where `nowPoint` stands, as the first one left it.
+    void WalkToTarget(const std::vector<engine::Ref<engine::Transform>>& targets);
+
+    void Start() override;
     void Update() override;
+
+private:
+    void ChangeToLiftPoint(int index, const char* which);
+    void StepVertical(float dt);
+    void StepWalk(float dt);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/runtime/Time.h"
 #include "services/AnalyticsEvent.h"
 #include "services/SDKManager.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 #include "ui/WidgetName.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -111,7 +112,7 @@ void UnlockTypePanel::UnLockByCashBuy() {
         ShowNoEnoughCoinsDialog();
         return;
     }
-    user->set_money(user->money() - coin);
+    user->set_money(CoinMath::Add(user->money(), -int64_t{coin}));
     InvokeAction(coinSuccessAnalyticsAction);
     UnlockSuccess();
 }

@@ -376,7 +376,7 @@ TEST_F(Parking, CarriersBringTheirGoodsToTheTruckAndThePickupEnds) {
     EXPECT_EQ(ear->starRacing, 3) << "every carrier reaches the truck";
     for (const auto& c : carriers) {
         auto* lift = c->randomGood->choosedGoods->GetComponent<CarriedGoodInfo>()->translateToTarget.get();
-        EXPECT_EQ(lift->target.get(), lift->points[2].get()) << "its good is lifted aboard";
+        EXPECT_EQ(lift->nowTarget.get(), lift->points[2].get()) << "its good is lifted aboard";
     }
     while (frames < 60 * 30 && pickupRef) world.Step(1), ++frames;
     EXPECT_FALSE(pickupRef);

@@ -239,7 +239,7 @@ TEST_F(Props, APlaceholderIsReplacedAndALoopOfReplacementsStops) {
     world.log().Clear();
     engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("Props/LoopA"));
     world.Step();
-    EXPECT_TRUE(world.log().Contains("leads back to a template", engine::LogType::Error));
+    EXPECT_TRUE(world.log().Contains("Instantiate: \"LoopA\" is being copied already", engine::LogType::Error));
     engine::Content::SetRoot({});
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,26 @@ TEST(LevelRule, TheWinPaysNewStarsTheTimeLeftAndTheLevelsExtraOnce) {
         Goal();
         s.world.Advance(4.1);
         EXPECT_EQ(s.user()->money(), 1000 + c.starBonus + c.timeBonus + 7);
+    }
+}
+
+TEST(LevelRule, TheWinPayoutStopsAtTheTopOfTheCoinRange) {
+    struct Case {
+        int balance, coinsPerStar;
+    };
+    for (Case c : {Case{INT_MAX, 100}, Case{INT_MAX - 5, 100}, Case{1000, INT_MAX}}) {
+        SCOPED_TRACE(c.balance);
+        RuleScene s;
+        Thresholds(20, 30, 40, c.coinsPerStar, 0);
+        s.user()->set_money(c.balance);
+        s.rule->nowMoney = 7;
+        s.Begin();
+        s.rule->time = 45.0f;
+        Goal();
+        s.world.Advance(4.1);
+        ASSERT_TRUE(s.hud->win->activeSelf());
+        EXPECT_EQ(s.user()->money(), INT_MAX);
+        EXPECT_NE(s.hud->totalBonus->text.front(), '-') << "the panel's total stops too";
     }
 }
 

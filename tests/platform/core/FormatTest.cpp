@@ -253,5 +253,20 @@ TEST(Format, FormatNotFittingItsArgumentLogsAndPrintsDefaultText) {
     EXPECT_TRUE(capture.Contains("Speed {0:D3} km/h", LogType::Error));
 }
 
+TEST(Format, AHugePatternLogsOneShortLinePerCall) {
+    // A server text of 100 KB whose every placeholder misfits, and a bad one of the same size.
+    std::string misfits;
+    while (misfits.size() < 100'000) misfits += "\xC3\xA9 {0:D3}";
+    const std::string unclosed = std::string(100'000, 'x') + "{0";
+    for (const std::string& pattern : {misfits, unclosed}) {
+        LogCapture capture;
+        Format(pattern, 2.5f);
+        const auto lines = capture.Messages(LogType::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LT(lines[0].size(), 400u);
+        EXPECT_TRUE(capture.Contains(pattern.substr(0, 200), LogType::Error));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/testing/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -105,6 +108,20 @@ TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
     world.log().Clear();
     EXPECT_FALSE(ScriptedInput::Load(folder / "missing.txt"));
     EXPECT_TRUE(world.log().Contains("missing.txt", LogType::Error));
+}
+
+TEST_F(ScriptedInputTest, ASceneOutsideTheBuildIsABadLine) {
+    const std::string text = "scene Garage\n0.1 key Space down\nscene Garaj\n0.1 key Space up\n";
+    const std::vector<std::string> build = {"Cover", "Garage"};
+    bool ok = true;
+    ScriptedInput::Parse(text, "run.txt", &ok, build);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(world.log().Contains("run.txt: line 3: scene \"Garaj\" is not in the build list", LogType::Error));
+    EXPECT_EQ(world.log().Count(LogType::Error), 1u);
+    // Without a build list to hold them to, sections are taken as written.
+    world.log().Clear();
+    ScriptedInput::Parse(text, "run.txt", &ok);
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(ScriptedInputTest, TimesAndValuesOutOfRangeAreBadLines) {

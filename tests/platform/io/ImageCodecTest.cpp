@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/io/ImageBudget.h"
 #include "platform/io/ImageCodec.h"
 
 namespace engine {
 namespace {
 
 // Non-square, with every pixel distinct, so swapped axes or flipped rows show.
-Image Pattern(int width, int height, int channels) {
-    Image image{width, height, channels, {}};
+Bitmap Pattern(int width, int height, int channels) {
+    Bitmap image{width, height, channels, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < channels; ++c)
@@ -22,8 +23,8 @@ Image Pattern(int width, int height, int channels) {
 }
 
 // Smooth enough for JPEG to keep close.
-Image Gradient(int width, int height) {
-    Image image{width, height, 3, {}};
+Bitmap Gradient(int width, int height) {
+    Bitmap image{width, height, 3, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             image.pixels.push_back(static_cast<uint8_t>(x * 255 / (width - 1)));
@@ -36,7 +37,7 @@ Image Gradient(int width, int height) {
 TEST(ImageCodec, PngRoundTripIsExactAndKeepsTopRowFirst) {
     for (int channels : {3, 4}) {
         SCOPED_TRACE(channels);
-        const Image original = Pattern(7, 5, channels);
+        const Bitmap original = Pattern(7, 5, channels);
         const std::vector<uint8_t> png = ImageCodec::EncodePng(original);
         ASSERT_FALSE(png.empty());
         const auto decoded = ImageCodec::Decode(png);
@@ -49,7 +50,7 @@ TEST(ImageCodec, PngRoundTripIsExactAndKeepsTopRowFirst) {
 }
 
 TEST(ImageCodec, DecodeCanForceTheChannelCount) {
-    const Image rgb = Pattern(4, 3, 3);
+    const Bitmap rgb = Pattern(4, 3, 3);
     const auto rgba = ImageCodec::Decode(ImageCodec::EncodePng(rgb), 4);
     ASSERT_TRUE(rgba.has_value());
     ASSERT_EQ(rgba->channels, 4);
@@ -64,7 +65,7 @@ TEST(ImageCodec, DecodeCanForceTheChannelCount) {
 }
 
 TEST(ImageCodec, JpegRoundTripStaysCloseAndQualityMatters) {
-    const Image original = Gradient(32, 24);
+    const Bitmap original = Gradient(32, 24);
     const std::vector<uint8_t> best = ImageCodec::EncodeJpeg(original, 100);
     const std::vector<uint8_t> worst = ImageCodec::EncodeJpeg(original, 5);
     ASSERT_FALSE(best.empty());
@@ -201,6 +202,41 @@ TEST(ImageCodec, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
     ImageCodec::SetMaxPixels(ImageCodec::kDefaultMaxPixels);
 }
 
+// Ten pictures of 4096 x 4096 from files of a few dozen kilobytes: each would take 64 MB.
+TEST(ImageCodec, DecodedPicturesShareOneMemoryBudget) {
+    ASSERT_EQ(ImageBudget::Bytes(), ImageBudget::kDefaultBytes);
+    ASSERT_EQ(ImageBudget::InUse(), 0);
+    const Bitmap plain{.width = 4096, .height = 4096, .channels = 3, .pixels = std::vector<uint8_t>(4096 * 4096 * 3, 90)};
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(plain);
+    ASSERT_LT(png.size(), 200'000u);
+
+    LogCapture capture;
+    std::vector<Bitmap> kept;
+    for (int i = 0; i < 10; ++i)
+        if (auto image = ImageCodec::Decode(png)) kept.push_back(std::move(*image));
+    EXPECT_EQ(kept.size(), 4u);  // 4 x 64 MB fill the 256 MB
+    EXPECT_LE(ImageBudget::InUse(), ImageBudget::Bytes());
+    EXPECT_EQ(capture.Count(LogType::Error), 6u);
+    EXPECT_TRUE(capture.Contains("refusing to decode an image of 64 MB", LogType::Error));
+
+    // Copies share their original's part; the last one to go gives it back.
+    Bitmap copy = kept.front();
+    kept.erase(kept.begin());
+    EXPECT_EQ(ImageBudget::InUse(), 4 * (int64_t{64} << 20));
+    copy = Bitmap{};
+    EXPECT_TRUE(ImageCodec::Decode(png).has_value());
+    kept.clear();
+    EXPECT_EQ(ImageBudget::InUse(), 0);
+
+    // A caller's own lower limit, as pictures from a server get.
+    capture.Clear();
+    EXPECT_FALSE(ImageCodec::Decode(png, 0, int64_t{2048} * 2048).has_value());
+    EXPECT_TRUE(capture.Contains("the limit is 4194304 pixels", LogType::Error));
+
+    ImageBudget::SetBytes(-1);
+    EXPECT_EQ(ImageBudget::Bytes(), ImageBudget::kDefaultBytes);
+}
+
 TEST(ImageCodec, HostileJpegHeadersAreRefusedCleanly) {
     struct Case {
         const char* name;
@@ -224,10 +260,10 @@ TEST(ImageCodec, HostileJpegHeadersAreRefusedCleanly) {
 }
 
 TEST(ImageCodec, InconsistentImagesAreNotEncoded) {
-    Image shortBuffer = Pattern(4, 4, 3);
+    Bitmap shortBuffer = Pattern(4, 4, 3);
     shortBuffer.pixels.pop_back();
-    const std::vector<Image> bad = {Image{}, shortBuffer, Image{2, 2, 2, std::vector<uint8_t>(8)}};
-    for (const Image& image : bad) {
+    const std::vector<Bitmap> bad = {Bitmap{}, shortBuffer, Bitmap{2, 2, 2, std::vector<uint8_t>(8)}};
+    for (const Bitmap& image : bad) {
         LogCapture capture;
         EXPECT_TRUE(ImageCodec::EncodePng(image).empty());
         EXPECT_TRUE(ImageCodec::EncodeJpeg(image, 90).empty());

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/prefs/PrefFiles.h"
 #include "platform/prefs/PrefsFrameCommit.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/Engine.h"
@@ -128,6 +130,65 @@ TEST(SqlitePrefStoreFaults, OneBadPageLosesOnlyTheEntriesOnThatPage) {
     EXPECT_EQ(SqlitePrefStore::OpenFile(file)->GetString(Key(0)), Value(0));
 }
 
+// The number of rows in the preference table of `file`; -1 when it cannot be read.
+int RowCount(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(SqlitePrefStoreFaults, EntriesOnBadPagesComeBackFromTheLastGoodCopyWhichTheRunKeeps) {
+    testing::TempFolder data;
+    const fs::path file = data.path() / "prefs.db";
+    {
+        auto store = SqlitePrefStore::OpenFile(file);
+        for (int i = 0; i < 600; ++i) store->SetString(Key(i), Value(i));
+        store->Save();
+        store->SetString(Key(7), "newer than the copy");
+    }
+    ASSERT_EQ(RowCount(PrefFiles::LastGood(file)), 600);
+    // Two leaf pages, a third and two thirds of the way in: neither scan reaches between them.
+    std::string bytes = ReadAll(file);
+    constexpr size_t kPage = 4096;
+    const size_t pages = bytes.size() / kPage;
+    int damaged = 0;
+    for (size_t start : {pages / 3, 2 * pages / 3}) {
+        for (size_t page = start; page < pages; ++page) {
+            if (static_cast<uint8_t>(bytes[page * kPage]) != 0x0A) continue;
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * kPage), kPage, '\xFF');
+            ++damaged;
+            break;
+        }
+    }
+    ASSERT_EQ(damaged, 2);
+    WriteAll(file, bytes);
+
+    {
+        LogCapture log;
+        auto store = SqlitePrefStore::OpenFile(file);
+        EXPECT_TRUE(log.Contains("from the last good copy", LogType::Error));
+        ASSERT_TRUE(store->IsPersistent());
+        for (int i = 0; i < 600; ++i) {
+            if (i == 7) continue;
+            ASSERT_EQ(store->GetString(Key(i)), Value(i)) << i;
+        }
+        // A key the damaged file still held keeps its newer value.
+        EXPECT_EQ(store->GetString(Key(7)), "newer than the copy");
+        store->SetInt("coins", 5);
+        store->Save();  // as the game does at quit
+    }
+    EXPECT_EQ(RowCount(PrefFiles::LastGood(file)), 600);
+    EXPECT_EQ(RowCount(file), 601);
+}
+
 TEST(SqlitePrefStoreFaults, FileBeyondReadingComesBackFromTheLastCleanSave) {
     testing::TempFolder data;
     const fs::path file = data.path() / "prefs" / "prefs.db";
@@ -206,6 +267,33 @@ TEST(SqlitePrefStoreFaults, StoreInAReadOnlyFolderStillShowsTheSaves) {
         EXPECT_EQ(store->GetInt("coins"), 750);
     }
     if (!superuser) fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST(SqlitePrefStoreFaults, ReadOnlyFileIsReportedAsReadOnly) {
+    testing::TempFolder data;
+    const fs::path file = data.path() / "prefs.db";
+    SqlitePrefStore::OpenFile(file)->SetInt("coins", 750);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // File permissions do not bind the superuser, so there the store is opened by a child
+    // that gives up root first (the folder stays open to it, as the game's own folder is).
+    const bool superuser = geteuid() == 0;
+    if (superuser) fs::permissions(data.path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (superuser && setuid(65534) != 0) _exit(2);
+        LogCapture log;
+        auto store = SqlitePrefStore::OpenFile(file);
+        const bool reported = log.Count(LogType::Error) == 1 && log.Contains("read-only", LogType::Error) &&
+                              !log.Contains("lock") && !log.Contains("could not save");
+        store->SetInt("coins", 1);  // held in memory; no commit is tried, so nothing fails later
+        const bool quiet = log.Count(LogType::Error) == 1 && log.Count(LogType::Warning) == 0;
+        _exit(store->IsReadOnly() && store->GetInt("coins") == 1 && reported && quiet ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(CommittedInt(file, "coins"), 750);
 }
 
 TEST(SqlitePrefStoreFaults, WriteLockHeldElsewhereNeitherBlocksTheFrameNorLosesIt) {

@@ -29,7 +29,7 @@ protected:
         Content::SetRoot(folder.path().string());
         std::filesystem::create_directories(folder.path() / "resources" / "Icon");
         // A 2x2 image: red, green on the top row; blue, white below.
-        Image img;
+        Bitmap img;
         img.width = 2;
         img.height = 2;
         img.channels = 4;

@@ -29,7 +29,7 @@ TEST_F(TextureTest, PngRoundTripIsExactAndKeepsTheBottomRowFirst) {
     ASSERT_FALSE(png.empty());
 
     // Images run top-down: texture row 0 must be the image's last row.
-    std::optional<Image> img = ImageCodec::Decode(png);
+    std::optional<Bitmap> img = ImageCodec::Decode(png);
     ASSERT_TRUE(img);
     const uint8_t* lastRowFirst = &img->pixels[static_cast<size_t>(6) * 13 * 4];
     EXPECT_EQ(Color32(lastRowFirst[0], lastRowFirst[1], lastRowFirst[2], lastRowFirst[3]), Pattern(0, 0));

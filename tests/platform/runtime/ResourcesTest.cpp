@@ -36,7 +36,7 @@ TEST_F(Loading, EachKindOfFileByItsPathWithoutExtension) {
     content.Write("resources/Docs/readme.txt", "read me");
     content.Write("resources/WidgetDatabase.json", R"({"$data": {"type": "Game.PanelDatabase", "fields": {
         "paths": ["Panels/Shop", "Panels/Level"], "ids": [1, 4], "readme": {"resource": "Docs/readme"}}}})");
-    Image image{2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 128}};
+    Bitmap image{2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 128}};
     content.WriteBytes("resources/CarTex/red.png", ImageCodec::EncodePng(image));
 
     auto* data = Resources::Load<TextAsset>("vex_data");
