@@ -6,7 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/io/File.h"
-#include "platform/io/Image.h"
+#include "platform/io/Bitmap.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderSystem.h"
@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kAfterLoad = 0.5;
 
-engine::Image ToImage(const engine::PixelBuffer& pixels) {
-    engine::Image img;
+engine::Bitmap ToImage(const engine::PixelBuffer& pixels) {
+    engine::Bitmap img;
     img.width = pixels.width();
     img.height = pixels.height();
     img.channels = 3;

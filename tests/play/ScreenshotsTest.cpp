@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/io/File.h"
-#include "platform/io/Image.h"
+#include "platform/io/Bitmap.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/testing/TempFolder.h"
 #include "tests/play/GameRun.h"
@@ -36,7 +36,7 @@ std::vector<std::string> PngsIn(const fs::path& folder) {
     return names;
 }
 
-std::optional<engine::Image> Load(const fs::path& file) {
+std::optional<engine::Bitmap> Load(const fs::path& file) {
     auto bytes = engine::File::ReadAllBytes(file.string());
     if (!bytes) return std::nullopt;
     return engine::ImageCodec::Decode(*bytes, 3);
@@ -45,14 +45,14 @@ std::optional<engine::Image> Load(const fs::path& file) {
 struct Rgb {
     int r, g, b;
 };
-Rgb At(const engine::Image& img, int x, int y) {  // y from the top, as the pictures are stored
+Rgb At(const engine::Bitmap& img, int x, int y) {  // y from the top, as the pictures are stored
     const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 3];
     return {p[0], p[1], p[2]};
 }
 
 // Pixels with a channel more than `tolerance` apart; `diff` shows them red over the golden,
 // dimmed.
-int Compare(const engine::Image& got, const engine::Image& want, int tolerance, engine::Image& diff) {
+int Compare(const engine::Bitmap& got, const engine::Bitmap& want, int tolerance, engine::Bitmap& diff) {
     diff = want;
     int over = 0;
     for (size_t i = 0; i + 2 < want.pixels.size(); i += 3) {
@@ -84,12 +84,12 @@ protected:
     }
     static fs::path Shots() { return folder_->path() / "shots"; }
     // The picture "NN-name.png", whatever its number.
-    static engine::Image Shot(const std::string& name) {
-        std::optional<engine::Image> img;
+    static engine::Bitmap Shot(const std::string& name) {
+        std::optional<engine::Bitmap> img;
         for (const std::string& file : PngsIn(Shots()))
             if (file.size() > 3 && file.substr(3) == name + ".png") img = Load(Shots() / file);
         EXPECT_TRUE(img) << name << " was not written\n" << run_->Tail();
-        return img ? *img : engine::Image{};
+        return img ? *img : engine::Bitmap{};
     }
 
     static engine::testing::TempFolder* folder_;
@@ -109,10 +109,10 @@ TEST_F(Screens, EveryPictureOfTheTourMatchesItsReviewedGolden) {
         if (!want) continue;
         const auto shot = Load(Shots() / name);
         ASSERT_TRUE(shot) << name;
-        const engine::Image& got = *shot;
+        const engine::Bitmap& got = *shot;
         ASSERT_EQ(got.width, want->width) << name;
         ASSERT_EQ(got.height, want->height) << name;
-        engine::Image diff;
+        engine::Bitmap diff;
         const int over = Compare(got, *want, 8, diff);
         // At most 0.1% of the pixels may differ by more than 8 in a channel.
         if (over * 1000 > want->width * want->height) {
@@ -125,7 +125,7 @@ TEST_F(Screens, EveryPictureOfTheTourMatchesItsReviewedGolden) {
 
 TEST_F(Screens, KnownPointsShowWhatTheGameDraws) {
     // The menu's Play button is green; the title's letters are drawn inside its rect.
-    const engine::Image cover = Shot("cover");
+    const engine::Bitmap cover = Shot("cover");
     ASSERT_EQ(cover.width, 640);
     const Rgb play = At(cover, 265, 187);
     EXPECT_GT(play.g, play.r + 60);
@@ -136,7 +136,7 @@ TEST_F(Screens, KnownPointsShowWhatTheGameDraws) {
     EXPECT_GT(lit, 500);
 
     // In the level: grey asphalt under the car, the blue car in the middle, the sky above.
-    const engine::Image drive = Shot("level-drive");
+    const engine::Bitmap drive = Shot("level-drive");
     ASSERT_EQ(drive.width, 640);
     const Rgb ground = At(drive, 320, 330);
     EXPECT_LT(std::abs(ground.r - ground.b), 20);
