@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RuntimeTypes.h"
+#include "platform/spline/SplineTypes.h"
 #include "platform/terrain/TerrainTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterTweenTypes(registry);
     engine::RegisterRenderTypes(registry);
     engine::RegisterTerrainTypes(registry);
+    engine::RegisterSplineTypes(registry);
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);

@@ -20,6 +20,15 @@
 #include "tools/selector/SelectorTagAndLayerCondition.h"
 #include "tools/selector/SelectorTextCondition.h"
 #include "tools/selector/SelectorTransformCondition.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/spline/PathraSpline.h"
+#include "tools/splines/PathraSplineConnector.h"
+#include "tools/splines/PathraSplineCustom.h"
+#include "tools/splines/PathraSplineFenceMaker.h"
+#include "tools/splines/PathraSplinePlaneMaker.h"
+#include "tools/splines/PathraSplineSegmentManager.h"
+#include "tools/splines/PathraSplineSelector.h"
 
 namespace game {
 namespace {
@@ -172,12 +181,78 @@ void RegisterRoadTypes(engine::TypeRegistry& registry) {
     registry.Type<RoadPoint>("RoadPoint").Base<engine::Behaviour>().Field("next", &RoadPoint::next);
 }
 
+void RegisterSplineToolTypes(engine::TypeRegistry& registry) {
+    registry.Enum<NormalDirection>("NormalDirection", {{"None", 0}, {"Front", 1}, {"Back", 2}, {"Both", 3}});
+    // The base's commands reach both makers through the virtual calls.
+    registry.Type<PathraSplineMeshMaker>("PathraSplineMeshMaker")
+        .Base<engine::Behaviour>()
+        .Field("targetMeshFilter", &PathraSplineMeshMaker::targetMeshFilter)
+        .Field("targetPathraSpline", &PathraSplineMeshMaker::targetPathraSpline)
+        .Field("normalDirection", &PathraSplineMeshMaker::normalDirection)
+        .Field("textureUnitSize", &PathraSplineMeshMaker::textureUnitSize)
+        .Field("refresh", &PathraSplineMeshMaker::refresh)
+        .Field("autoRefresh", &PathraSplineMeshMaker::autoRefresh)
+        .Field("meshColliderFlag", &PathraSplineMeshMaker::meshColliderFlag)
+        .Method("Reset", &PathraSplineMeshMaker::Reset)
+        .Method("UpdateMesh", &PathraSplineMeshMaker::UpdateMesh);
+    using Offset = PathraSplineFenceMaker::OffsetDirectionType;
+    registry.Enum<Offset>("PathraSplineFenceMaker.OffsetDirectionType",
+                          {{"LocalDirection", 0}, {"WorldDirection", 1}});
+    registry.Type<PathraSplineFenceMaker>("PathraSplineFenceMaker")
+        .Base<PathraSplineMeshMaker>()
+        .Field("fenceHeight", &PathraSplineFenceMaker::fenceHeight)
+        .Field("OffsetType", &PathraSplineFenceMaker::OffsetType);
+    registry.Type<PathraSplinePlaneMaker>("PathraSplinePlaneMaker").Base<PathraSplineMeshMaker>();
+
+    registry.Type<PathraSplineSegmentManager>("PathraSplineSegmentManager")
+        .Base<engine::Behaviour>()
+        .Field("maxAngleOffset", &PathraSplineSegmentManager::maxAngleOffset)
+        .Field("minDistance", &PathraSplineSegmentManager::minDistance)
+        .Field("maxDistance", &PathraSplineSegmentManager::maxDistance)
+        .Field("results", &PathraSplineSegmentManager::results)
+        .Method("Reset", &PathraSplineSegmentManager::Reset)
+        .Method("DecreaseSegmentCount", &PathraSplineSegmentManager::DecreaseSegmentCount)
+        .Method("IncreaseSegmentCount", &PathraSplineSegmentManager::IncreaseSegmentCount);
+    registry.Type<PathraSplineSelector>("PathraSplineSelector")
+        .Base<engine::Behaviour>()
+        .Field("root", &PathraSplineSelector::root)
+        .Field("parentKeyStr", &PathraSplineSelector::parentKeyStr)
+        .Field("childrenSpline", &PathraSplineSelector::childrenSpline)
+        .Field("cloneSplineList", &PathraSplineSelector::cloneSplineList)
+        .Field("interpolationType", &PathraSplineSelector::interpolationType)
+        .Method("SearchChildrenSpline",
+                static_cast<void (PathraSplineSelector::*)()>(&PathraSplineSelector::SearchChildrenSpline));
+    registry.Enum<PathraSplineConnectorType>("PathraSplineConnectorType",
+                                             {{"LastConnectFirst", 0}, {"FirstConnectFirst", 1}, {"LastConnectLast", 2}});
+    registry.Type<PathraSplineConnector>("PathraSplineConnector")
+        .Base<engine::Behaviour>()
+        .Field("connectMaxOffset", &PathraSplineConnector::connectMaxOffset)
+        .Field("ignoreHeighOffset", &PathraSplineConnector::ignoreHeighOffset)
+        .Field("combineTheTwoConnectPointToOnePoint", &PathraSplineConnector::combineTheTwoConnectPointToOnePoint)
+        .Field("targetConnectType", &PathraSplineConnector::targetConnectType)
+        .Field("sourceSplineList", &PathraSplineConnector::sourceSplineList)
+        .Field("resultSplineList", &PathraSplineConnector::resultSplineList)
+        .Method("Reset", &PathraSplineConnector::Reset)
+        .Method("ConnectPathraSplines", &PathraSplineConnector::ConnectPathraSplines);
+    registry.Type<PathraSplineCustom>("PathraSplineCustom")
+        .Base<engine::Behaviour>()
+        .Field("paintedPosition", &PathraSplineCustom::paintedPosition)
+        .Field("targetPathraSpline", &PathraSplineCustom::targetPathraSpline)
+        .Field("nearstPoint", &PathraSplineCustom::nearstPoint)
+        .Field("minDistance", &PathraSplineCustom::minDistance)
+        .Field("distanceVector3", &PathraSplineCustom::distanceVector3)
+        .Field("temptransform", &PathraSplineCustom::temptransform)
+        .Method("Reset", &PathraSplineCustom::Reset)
+        .Method("CheckNearestPoint", &PathraSplineCustom::CheckNearestPoint);
+}
+
 }  // namespace
 
 void RegisterToolsTypes(engine::TypeRegistry& registry) {
     RegisterSelectorTypes(registry);
     RegisterEditingTypes(registry);
     RegisterRoadTypes(registry);
+    RegisterSplineToolTypes(registry);
 }
 
 }  // namespace game

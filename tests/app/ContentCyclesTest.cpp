@@ -146,8 +146,10 @@ TEST_F(ContentCycles, EveryReferenceFieldPointingAtItsOwnObjectRunsOn) {
         }
         go->SetActive(true);
         engine::Instantiate(go);
+        // Some components remove their own object (a running road marker does at once).
+        const engine::Ref<engine::GameObject> held(go);
         world.Step(3);
-        engine::Object::DestroyImmediate(go);
+        if (held) engine::Object::DestroyImmediate(held.get());
         ++tried;
     }
     EXPECT_GT(tried, 0);

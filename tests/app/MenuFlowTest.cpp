@@ -35,11 +35,7 @@ using Tessaly::Widget::WidgetName;
 class MenuFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
-        std::ofstream(script) << scriptText;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = scene;
-        o.scriptFile = script;
-        return o;
+        return test_support::ScriptedShippedGame(data, script, scriptText, scene);
     }
     ~MenuFlow() override {
         engine::Content::SetRoot({});

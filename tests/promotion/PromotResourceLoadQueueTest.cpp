@@ -382,15 +382,14 @@ TEST_F(PromotResourceLoadQueueTest, ServerNamesWithPathsWriteNothingOutsideTheCa
 TEST_F(PromotResourceLoadQueueTest, DownloadsStopAtTheirLimitAndNameTheCause) {
     struct Case {
         const char* fault;
-        T type;
-        const char* size;
+        const char* size;  // declared in the record
         const char* cause;
     };
     const Case cases[] = {
-        {"endless", T::Icon, "5000", "Reply larger than 5000 bytes"},
-        {"endless", T::Icon, "", "Reply larger than 8388608 bytes"},
-        {"endless", T::Icon, "99999999999", "Reply larger than 8388608 bytes"},
-        {"redirect-host", T::Icon, "", "Redirect to another host refused"},
+        {"endless", "5000", "Reply larger than 5000 bytes"},
+        {"endless", "", "Reply larger than 8388608 bytes"},
+        {"endless", "99999999999", "Reply larger than 8388608 bytes"},
+        {"redirect-host", "", "Redirect to another host refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fault) + " " + c.size);
@@ -398,7 +397,7 @@ TEST_F(PromotResourceLoadQueueTest, DownloadsStopAtTheirLimitAndNameTheCause) {
         Use(server);
         queue.Clear(true);
         world.log().Clear();
-        auto record = Record(c.type, "1010", "icon_101.png");
+        auto record = Record(T::Icon, "1010", "icon_101.png");
         record->size = c.size;
         auto loader = queue.GetResourceLoader(true, record);
         ASSERT_TRUE(Settled({loader}));

@@ -438,9 +438,11 @@ TEST_F(PromotionStartUp, AHostileServerGetsBoundedRequestsAndTheGameStaysSmall) 
         engine::Object::Destroy(m->gameObject());
         world.Step(1);
     }
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory and quarantine are no measure of the game's
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak resident kilobytes";
+#endif
 }
 
 // The shipped hub and manager templates, reading the server's store pages.

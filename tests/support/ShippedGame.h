@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ inline game::GameHost::Options ShippedGame(const engine::testing::TempFolder& da
     game::GameHost::Options o;
     o.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
     o.dataDir = data.path().string();
+    return o;
+}
+
+// The same run starting in `scene`, played by the input script `scriptText` written to `script`.
+inline game::GameHost::Options ScriptedShippedGame(const engine::testing::TempFolder& data, const std::string& script,
+                                                   const std::string& scriptText, const std::string& scene) {
+    std::ofstream(script) << scriptText;
+    game::GameHost::Options o = ShippedGame(data);
+    o.startScene = scene;
+    o.scriptFile = script;
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/menus/MenuTypes.h"
+#include "ui/tabs/TabTypes.h"
 #include "ui/WidgetDatabase.h"
 #include "ui/WidgetManager.h"
 
@@ -29,10 +30,12 @@ protected:
         engine::RegisterRenderTypes(types);
         engine::RegisterUiTypes(types);
         RegisterGameUiTypes(types);
-        // The panels' own types: named tweens, the settings panel's switches, the menu panels.
+        // The panels' own types: named tweens, the settings panel's switches, the menu panels,
+        // the shop panel's tabs.
         RegisterGameDialogTypes(types);
         RegisterSoundTypes(types);
         RegisterMenuTypes(types);
+        RegisterUiTabTypes(types);
     }
     ~WidgetContent() override { engine::Content::SetRoot(""); }
 

@@ -309,18 +309,15 @@ TEST_F(Lift, TheGoodGoesToTheMiddleFirstThenWhereItIsSent) {
     EXPECT_FALSE(good->walkToPoint);
     EXPECT_NEAR(Height(), 1.2f, 0.1f);
 
-    struct Case {
-        void (TranslateToTarget::*send)();
-        int point;
-    } cases[] = {{&TranslateToTarget::ChangeToTopPoint, 2}, {&TranslateToTarget::ChangeToBottomPoint, 0}};
-    for (const Case& c : cases) {
+    for (int point : {2, 0}) {
         const float from = Height();
-        (good->*c.send)();
+        if (point == 2) good->ChangeToTopPoint();
+        else good->ChangeToBottomPoint();
         world.Advance(0.1);
         EXPECT_NEAR(std::fabs(Height() - from), 0.15f, 0.03f);  // 1.5 per second
         world.Advance(1.0);
         EXPECT_FALSE(good->walkToPoint);
-        EXPECT_NEAR(Height(), lift_points[static_cast<size_t>(c.point)]->position().y, 0.1f);
+        EXPECT_NEAR(Height(), lift_points[static_cast<size_t>(point)]->position().y, 0.1f);
     }
 
     good->points.resize(1);

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "app/DevHost.h"
+#include "app/GameHost.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Content.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "shell/data/Main.h"
+#include "shell/scenes/ChangeScene.h"
+#include "shell/sound/SoundSetting.h"
+#include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
+
+namespace game {
+namespace {
+
+// The components placed on the shipped screens, tried there through the game host with
+// scripted taps, and read back from the screen and the saved settings.
+class PlacedScreens : public ::testing::Test {
+protected:
+    GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
+        return test_support::ScriptedShippedGame(data, script, scriptText, scene);
+    }
+    ~PlacedScreens() override {
+        engine::Content::SetRoot({});
+        ChangeScene::lastSceneName.clear();
+    }
+    static bool Active(const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go && go->activeInHierarchy();
+    }
+    static engine::Toggle* ToggleAt(const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::Toggle>() : nullptr;
+    }
+    void ExpectNoErrors() {
+        std::vector<std::string> errors;
+        for (std::string& line : test_support::ErrorsBesidesSceneSwitches(log))
+            if (!test_support::IsOfflinePromotionLine(line)) errors.push_back(std::move(line));
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+    engine::testing::TempFolder data;
+    std::string script = data / "placed.txt";
+    engine::LogCapture log;
+};
+
+// The settings panel of the top bar: music switched off there is still off after a restart,
+// on the panel and in the mixer.
+TEST_F(PlacedScreens, SettingsPanelMusicOffSurvivesARestart) {
+    const char* music = "Canvas/SettingPanel(Clone)/Box/Music";
+    {
+        GameHost host(Options("0.3 tapobject Canvas/TopBar/SettingButton\n1.0 tapobject Canvas/SettingPanel(Clone)/Box/Music\n"));
+        ASSERT_TRUE(host.ok());
+        host.Run(90, 1.0 / 60.0);
+        ASSERT_NE(ToggleAt(music), nullptr);
+        EXPECT_FALSE(ToggleAt(music)->isOn());
+        EXPECT_TRUE(SoundSetting::MusicMuted());
+    }
+    GameHost again(Options("0.3 tapobject Canvas/TopBar/SettingButton\n"));
+    ASSERT_TRUE(again.ok());
+    again.Run(60, 1.0 / 60.0);
+    ASSERT_NE(ToggleAt(music), nullptr);
+    EXPECT_FALSE(ToggleAt(music)->isOn());
+    EXPECT_TRUE(ToggleAt("Canvas/SettingPanel(Clone)/Box/Sound")->isOn());
+    EXPECT_TRUE(SoundSetting::MusicMuted());
+    ExpectNoErrors();
+}
+
+// The help screen's own pair of switches shows the saved choice, and switching music back on
+// there is saved too.
+TEST_F(PlacedScreens, TheHelpScreensSwitchesShowAndSaveTheChoice) {
+    {
+        GameHost host(Options("0.3 tapobject Canvas/TopBar/SettingButton\n1.0 tapobject Canvas/SettingPanel(Clone)/Box/Music\n"));
+        ASSERT_TRUE(host.ok());
+        host.Run(90, 1.0 / 60.0);
+    }
+    {
+        GameHost help(Options("0.5 tapobject Canvas/Switches/Music\n", "Help"));
+        ASSERT_TRUE(help.ok());
+        help.Run(10, 1.0 / 60.0);
+        ASSERT_NE(ToggleAt("Canvas/Switches/Music"), nullptr);
+        EXPECT_FALSE(ToggleAt("Canvas/Switches/Music")->isOn());
+        EXPECT_TRUE(ToggleAt("Canvas/Switches/Sound")->isOn());
+        help.Run(40, 1.0 / 60.0);
+        EXPECT_TRUE(ToggleAt("Canvas/Switches/Music")->isOn());
+    }
+    GameHost again(Options("", "Help"));
+    ASSERT_TRUE(again.ok());
+    again.Run(10, 1.0 / 60.0);
+    EXPECT_TRUE(ToggleAt("Canvas/Switches/Music")->isOn());
+    EXPECT_FALSE(SoundSetting::MusicMuted());
+    ExpectNoErrors();
+}
+
+// The Cover's rate button opens the store's rating page and remembers that it did.
+TEST_F(PlacedScreens, TheCoversRateButtonOpensTheRatingPage) {
+    GameHost host(Options("1.0 tapobject Canvas/Rate\n"));
+    ASSERT_TRUE(host.ok());
+    host.Run(600, 1.0 / 60.0);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
+    EXPECT_EQ(engine::Prefs::GetInt("ratemeDisabled", 0), 1);
+    EXPECT_TRUE(log.Contains("app Page:", engine::LogType::Log));
+    ExpectNoErrors();
+}
+
+// The shop panel's tabs: each tab button brings its page forward and lights itself; the other
+// page goes and its button dims.
+TEST_F(PlacedScreens, TheShopPanelsTabsSwitchPages) {
+    const std::string panel = "Canvas/ShopPanle(Clone)/Box/";
+    GameHost host(Options("0.3 tapobject Canvas/TopBar/ShopButton\n1.0 tapobject " + panel + "Tabs/EarnTab\n" +
+                          "1.8 tapobject " + panel + "Tabs/CoinsTab\n"));
+    ASSERT_TRUE(host.ok());
+    struct Step {
+        int frames;
+        bool coins;  // the coins page shows (else the earn page)
+    };
+    for (const Step& s : {Step{90, false}, Step{48, true}}) {
+        host.Run(s.frames, 1.0 / 60.0);
+        SCOPED_TRACE(s.coins ? "coins" : "earn");
+        EXPECT_EQ(Active((panel + "CoinsPage").c_str()), s.coins);
+        EXPECT_EQ(Active((panel + "EarnPage").c_str()), !s.coins);
+        EXPECT_EQ(Active((panel + "Tabs/CoinsTab/SelectedImage").c_str()), s.coins);
+        EXPECT_EQ(Active((panel + "Tabs/EarnTab/SelectedImage").c_str()), !s.coins);
+    }
+    ExpectNoErrors();
+}
+
+// The shop's video bonus pays its coins through the shop, then waits out its cooldown: the
+// watch button gives way to the countdown, which survives in the saved settings.
+TEST_F(PlacedScreens, TheShopsVideoBonusPaysThenCoolsDown) {
+    GameHost host(Options("scene Cover\n1.0 tapobject Canvas/Play\nscene SceneSelect\n1.0 tapobject Canvas/Next\n"
+                          "scene Garage\n1.0 tapobject Canvas/TopBar/CoinBar\n"
+                          "scene Shop\n6.0 tapobject Canvas/Bonus/Watch/WatchButton\n"));
+    ASSERT_TRUE(host.ok());
+    int coinsBefore = -1;
+    for (int i = 0; i < 60 * 40 && engine::SceneManager::GetActiveScene().name() != "Shop"; ++i) host.Run(1, 1.0 / 60.0);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Shop");
+    coinsBefore = Main::Sington()->GetUserData()->money();
+    host.Run(60 * 10, 1.0 / 60.0);
+    EXPECT_EQ(Main::Sington()->GetUserData()->money(), coinsBefore + 100);
+    EXPECT_EQ(engine::Prefs::GetInt("shopBonusCanWatch", 1), 0);
+    EXPECT_FALSE(Active("Canvas/Bonus/Watch/WatchButton"));
+    EXPECT_TRUE(Active("Canvas/Bonus/Watch/WaitButton"));
+    auto* countdown = engine::GameObject::Find("Canvas/Bonus/Watch/WaitButton/Text")->GetComponent<engine::Text>();
+    // The wait counts down on the calendar clock, which a headless run hardly moves.
+    EXPECT_TRUE(countdown->text == "10:00" || countdown->text.rfind("09:5", 0) == 0) << countdown->text;
+    ExpectNoErrors();
+}
+
+// The level's hazard button lights its lamps one after another, and a second tap darkens them
+// all; the radio's bars rise while it plays and sink when it stops.
+TEST_F(PlacedScreens, TheHazardButtonCyclesItsLampsAndTheRadioBounces) {
+    const std::string hazard = "HUD/SafeArea/TopRight/Buttons/Hazard";
+    GameHost host(Options("1.0 tapobject " + hazard + "\n3.0 tapobject " + hazard + "\n" +
+                              "3.5 tapobject HUD/SafeArea/Radio/Play\n5.0 tapobject HUD/SafeArea/Radio/Stop\n",
+                          "ingame"));
+    ASSERT_TRUE(host.ok());
+    auto lit = [&] {
+        std::string on;
+        for (const char* lamp : {"/Lamp1", "/Lamp2", "/Lamp3"})
+            if (engine::GameObject::Find((hazard + lamp).c_str())->GetComponent<engine::Image>()->enabled()) on += lamp;
+        return on;
+    };
+    auto tallest = [] {
+        float most = 0.0f;
+        for (const char* bar : {"Bar1", "Bar2", "Bar3", "Bar4", "Bar5"}) {
+            auto* rect = engine::GameObject::Find((std::string("HUD/SafeArea/Radio/Bars/") + bar).c_str())
+                             ->GetComponent<engine::RectTransform>();
+            most = std::max(most, rect->sizeDelta().y);
+        }
+        return most;
+    };
+    host.Run(80, 1.0 / 60.0);  // 1.3 s
+    const std::string first = lit();
+    EXPECT_EQ(first.size(), 6u) << first;  // exactly one lamp
+    host.Run(30, 1.0 / 60.0);  // the next lamp half a second later
+    EXPECT_EQ(lit().size(), 6u) << lit();
+    EXPECT_NE(lit(), first);
+    host.Run(90, 1.0 / 60.0);  // 3.3 s: switched off
+    EXPECT_EQ(lit(), "");
+    host.Run(12, 1.0 / 60.0);  // 3.5 s: the radio plays; each bar reaches its peak within 0.5 s
+    float peak = 0.0f;
+    for (int frame = 0; frame < 48; ++frame) {
+        host.Run(1, 1.0 / 60.0);
+        peak = std::max(peak, tallest());
+    }
+    EXPECT_GE(peak, 50.0f);
+    host.Run(84, 1.0 / 60.0);  // 5.7 s: stopped half a second ago
+    EXPECT_EQ(tallest(), 0.0f);
+    EXPECT_EQ(lit(), "");
+    ExpectNoErrors();
+}
+
+// The development samples open in the development host without an error; the message-box
+// sample shows its tip.
+TEST_F(PlacedScreens, TheMenuSamplesOpenInTheDevelopmentHost) {
+    GameHost::Options o = Options("0.5 tapobject Canvas/OkTip\n", "MenuSamples");
+    AddDevelopmentContent(o);
+    GameHost host(o);
+    ASSERT_TRUE(host.ok());
+    host.Run(90, 1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MenuSamples");
+    EXPECT_TRUE(log.Contains("this is a tip!", engine::LogType::Log) || engine::GameObject::Find("MessageBox(Clone)"));
+    ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace game

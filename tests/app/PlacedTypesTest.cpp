@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/DevTypes.h"
+#include "app/GameTypes.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(CARPARK_SOURCE_DIR) / "content";
+
+// Game components that no content file places, each with its reason. A type that ships is
+// placed in content/ outside content/dev/; add a line here only when no screen can hold it.
+const std::map<std::string, std::string> kNotPlaced = {
+    // Created at run time, found or made by name.
+    {"Main", "the data singleton, created on first use under the object name \"Main\""},
+    {"TimeManager", "the time-scale singleton, created on first use"},
+    {"LumetraSington", "the analytics wrapper, created by the ad hub at start-up"},
+    {"AppVersionAction", "the run-once version actions, created by the ad hub at start-up"},
+    // Bases and static holders: placed only through the classes built on them.
+    {"MissionNode", "base of the mission nodes"},
+    {"EasyPrefabExData", "base of the mission nodes: their node data"},
+    {"SDKComponent", "base of every component the ad hub calls back"},
+    {"AnalyticsEvent", "static analytics helpers, and a base"},
+    {"VexDataExtensions", "static helpers over the data records"},
+    {"PageSelect", "base of the pagers (its page number only)"},
+    {"SettingPanel", "the settings row's template must carry SettingPanelW (the top bar colours it); this one has no behaviour"},
+    {"SDKBannerAdComponent", "a banner placement the ad hub adds to the screens it serves"},
+    {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
+    {"SelectorCondition", "base of the object selector's conditions"},
+};
+
+// Game components whose screens come with the work that builds them: placed or not, they
+// pass; drop a line once its placement lands.
+const std::map<std::string, std::string> kNotYetShipped = {
+    {"JointItems.JointItem", "the linkage props of the ploughing levels"},
+    {"JointItems.JointItemSequenceAction", "the linkage props of the ploughing levels"},
+    {"JointItems.JointItemTargetPercentControl", "the linkage props of the ploughing levels"},
+    {"JointItems.LineItem", "the linkage props of the ploughing levels"},
+    {"MoveLocalItem", "the linkage props of the ploughing levels"},
+    {"AnimatorIKControl", "the scenery props"}, {"ColorDoor", "the scenery props"},
+    {"GetColorData", "the scenery props"},
+    {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
+    {"SetParent", "the scenery props"}, {"SnowCtrl", "the scenery props"},
+    {"Tip", "the pause tips of the levels"},
+    {"DelayShowTip", "the pause tips of the levels"},
+    {"PoliceContral", "the police figures of a car"},
+    {"GoUpTriger", "the boarding of the climbing vehicles"},
+    {"NodeCalculate", "the level templates' nodes"},
+    {"LevelBtn", "the level panel's tiles"}, {"LevelCreator", "the level panel"},
+    {"RewardWatchAdButtonItem", "the daily bonus panel"},
+    {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
+    {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
+    // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
+    {"TerrainDataViewer", "scene tool"}, {"MultiplePrefabsManager", "scene tool"},
+    {"SceneObjectPrefabList", "scene tool"}, {"SceneObjectPrefabReplace", "scene tool"},
+    {"SelectorComponentCondition", "scene tool"}, {"SelectorEditorFlagCondition", "scene tool"},
+    {"SelectorImageCondition", "scene tool"}, {"SelectorMeshFilterCondition", "scene tool"},
+    {"SelectorNameCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
+    {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
+    {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
+    {"PathraSplineConnector", "scene tool"}, {"PathraSplineCustom", "scene tool"},
+    {"PathraSplineFenceMaker", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
+    {"PathraSplinePlaneMaker", "scene tool"}, {"PathraSplineSegmentManager", "scene tool"},
+    {"PathraSplineSelector", "scene tool"},
+    // So far on the development trials of the movers, the helicopter and the walker only.
+    {"Airscrew", "trials"}, {"CameraTest", "trials"}, {"CarCameraCtrl", "trials"}, {"Ctrl", "trials"},
+    {"FixToTarget", "trials"}, {"Helicopter", "trials"}, {"HelicopterAudioCtrl", "trials"},
+    {"MoveCharactor", "trials"}, {"OrthoCameraSetter", "trials"}, {"Player", "trials"}, {"RotateFollow", "trials"},
+};
+
+// Game components shown only on development scenes (content/dev/): samples, demos and test
+// panels the shipped screens have no place for.
+const std::set<std::string> kDevOnly = {
+    "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem", "DropDownItemElement", "Dontde",
+    "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+};
+
+std::string Demangled(const std::type_index& type) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && out ? out : type.name();
+    std::free(out);
+    return name;
+}
+
+// The game's own component types of a registry (engine types are placed by the game's
+// screens as needed and are not listed).
+std::set<std::string> GameComponents(const engine::TypeRegistry& registry) {
+    std::set<std::string> names;
+    for (const engine::TypeInfo* t : registry.All()) {
+        if (!t->factory || t->isRecord) continue;  // abstract, a record or a data asset
+        if (Demangled(t->cppType).rfind("game::", 0) != 0) continue;
+        names.insert(t->name);
+    }
+    return names;
+}
+
+void CollectPlaced(const nlohmann::json& node, std::set<std::string>& placed) {
+    if (node.is_object()) {
+        if (auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const auto& c : *it)
+                if (c.is_object() && c.contains("type") && c["type"].is_string()) placed.insert(c["type"]);
+        for (const auto& [key, value] : node.items()) CollectPlaced(value, placed);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectPlaced(value, placed);
+    }
+}
+
+// Component types placed by the content files under a folder (scenes and templates alike).
+std::set<std::string> PlacedUnder(const fs::path& folder, const fs::path& skip = {}) {
+    std::set<std::string> placed;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!skip.empty() && entry.path().string().rfind(skip.string(), 0) == 0) continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        CollectPlaced(nlohmann::json::parse(in, nullptr, false), placed);
+    }
+    return placed;
+}
+
+// Every component the game registers is in the game: placed by a shipped scene or template,
+// or (samples and demos) by a development scene, or named above with its reason.
+TEST(PlacedTypes, EveryRegisteredComponentIsPlacedSomewhere) {
+    engine::TypeRegistry game;
+    engine::RegisterCoreTypes(game);
+    RegisterGameTypes(game);
+    engine::TypeRegistry dev;
+    engine::RegisterCoreTypes(dev);
+    RegisterGameTypes(dev);
+    RegisterDevTypes(dev);
+    const std::set<std::string> shippedTypes = GameComponents(game);
+    const std::set<std::string> allTypes = GameComponents(dev);
+
+    const std::set<std::string> shipped = PlacedUnder(kContent, kContent / "dev");
+    const std::set<std::string> devPlaced = PlacedUnder(kContent / "dev");
+    for (const std::string& type : allTypes) {
+        SCOPED_TRACE(type);
+        const bool devLibrary = !shippedTypes.count(type);
+        if (kNotYetShipped.count(type)) continue;
+        if (kNotPlaced.count(type)) {
+            EXPECT_FALSE(shipped.count(type) || devPlaced.count(type)) << "placed now: drop it from the list";
+        } else if (devLibrary || kDevOnly.count(type)) {
+            EXPECT_TRUE(devPlaced.count(type)) << "no development scene places it";
+            EXPECT_FALSE(shipped.count(type)) << "a development class in shipped content";
+        } else {
+            EXPECT_TRUE(shipped.count(type))
+                << "no shipped scene or template places it: place it, or name it in one of the lists above";
+        }
+    }
+    for (const auto& [type, reason] : kNotPlaced) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
+    for (const std::string& type : kDevOnly) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
+    for (const auto& [type, reason] : kNotYetShipped) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
+}
+
+}  // namespace
+}  // namespace game
