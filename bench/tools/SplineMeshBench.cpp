@@ -13,8 +13,9 @@
 namespace game {
 namespace {
 
-// A roadside fence of 200 points around a bend, rebuilt as `autoRefresh` does each frame
-// (with its mesh collider, as the makers are set up by default).
+// A roadside fence of 200 points around a bend, rebuilt as `autoRefresh` does each frame.
+// Arg 0: without a mesh collider; 1: with one, the spline still (the collision shape is kept);
+// 2: with one, a point moving every frame (a new collision shape each time).
 void BM_FenceRebuild200(benchmark::State& state) {
     engine::testing::World world;
     RegisterGameTypes(world.engine().types());
@@ -30,12 +31,15 @@ void BM_FenceRebuild200(benchmark::State& state) {
     auto* fence = go->AddComponent<PathraSplineFenceMaker>();
     fence->Reset();
     fence->meshColliderFlag = state.range(0) != 0;
+    const bool moving = state.range(0) == 2;
+    float lift = 0.0f;
     for (auto _ : state) {
+        if (moving) spline->SetPointPosition(100, {0, lift += 0.001f, 0});
         fence->UpdateMesh();
         benchmark::DoNotOptimize(go->GetComponent<engine::MeshFilter>()->sharedMesh().get());
     }
 }
-BENCHMARK(BM_FenceRebuild200)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FenceRebuild200)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

@@ -26,8 +26,12 @@ void PathraSplineMeshMaker::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
     auto* collider = GetComponent<engine::MeshCollider>();
     if (!collider) collider = gameObject()->AddComponent<engine::MeshCollider>();
     const auto& shared = targetMeshFilter->sharedMesh();
-    if (shared) collider->SetMesh(shared->vertices(), shared->triangles());
-    else collider->SetMesh({}, {});
+    std::vector<engine::Vector3> vertices = shared ? shared->vertices() : std::vector<engine::Vector3>{};
+    std::vector<int> triangles = shared ? shared->triangles() : std::vector<int>{};
+    // A new collision shape costs far more than the mesh (its search tree is built anew), and
+    // `autoRefresh` on a spline that does not move would pay for it every frame for nothing.
+    if (collider->vertices() == vertices && collider->triangles() == triangles) return;
+    collider->SetMesh(std::move(vertices), std::move(triangles));
 }
 
 void PathraSplineMeshMaker::UpdateMesh() { refresh = false; }

@@ -173,6 +173,10 @@ TEST_F(MeshMaker, TheMeshGoesToAMeshColliderAddedWhenMissing) {
     EXPECT_EQ(collider->triangles(), Built().triangles());
     plane->UpdateMesh();
     EXPECT_EQ(spline->gameObject()->GetComponents<engine::MeshCollider>().size(), 1u);
+    // A moved point reaches the collider with the next rebuild.
+    spline->SetPointPosition(2, {4, 1, 4});
+    plane->UpdateMesh();
+    EXPECT_EQ(collider->vertices(), (Points{{0, 0, 0}, {4, 0, 0}, {4, 1, 4}}));
 
     auto* bare = Maker<PathraSplinePlaneMaker>({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}});
     bare->meshColliderFlag = false;
