@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "platform/io/Calendar.h"
 
 namespace game {
 namespace {
@@ -42,10 +45,27 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+// "YYYY-MM-DD" naming a real date from year 1 to 9999.
+bool ParseDate(std::string_view text, std::array<int, 3>& out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    int parts[3] = {0, 0, 0};
+    const std::string_view fields[3] = {text.substr(0, 4), text.substr(5, 2), text.substr(8, 2)};
+    for (int i = 0; i < 3; ++i) {
+        auto [end, ec] = std::from_chars(fields[i].data(), fields[i].data() + fields[i].size(), parts[i]);
+        if (ec != std::errc() || end != fields[i].data() + fields[i].size()) return false;
+    }
+    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1) return false;
+    const engine::Calendar::Date back =
+        engine::Calendar::DateFromDayNumber(engine::Calendar::DayNumberFromDate(parts[0], parts[1], parts[2]));
+    if (back.year != parts[0] || back.month != parts[1] || back.day != parts[2]) return false;
+    out = {parts[0], parts[1], parts[2]};
+    return true;
+}
+
 }  // namespace
 
 std::string CommandLine::Usage(std::string_view program) {
-    return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR]\n"
+    return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
            "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
@@ -56,6 +76,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --screenshot-dir DIR   write a PNG half a second into each scene load (NN-Scene.png)\n"
            "                   and one per script line \"shot NAME\" (NN-NAME.png)\n"
            "  --screenshot-size WxH  the pictures' size (1 to 8192 each way; the screen's size by default)\n"
+           "  --date Y-M-D     fix the calendar clock at noon of that date (scripts move it with \"nextday\")\n"
            "With neither --frames nor --seconds, runs 600 frames (10 s).";
 }
 
@@ -74,8 +95,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             return line;
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
-                           arg == "--data-dir" || arg == "--screenshot-dir" || arg == "--screenshot-size" ||
-                           arg == "--seed";
+                           arg == "--data-dir" || arg == "--date" || arg == "--screenshot-dir" ||
+                           arg == "--screenshot-size" || arg == "--seed";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -105,6 +126,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (arg == "--screenshot-size") {
             if (!ParseSize(value, line.host.screenshotWidth, line.host.screenshotHeight))
                 return fail("--screenshot-size \"" + value + "\" is not a size (WxH, each 1 to 8192)");
+        } else if (arg == "--date") {
+            std::array<int, 3> date{};
+            if (!ParseDate(value, date)) return fail("--date \"" + value + "\" is not a date (YYYY-MM-DD)");
+            line.host.fixedDate = date;
         } else {
             line.host.dataDir = value;
         }

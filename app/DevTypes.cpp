@@ -1,6 +1,7 @@
 #include "app/DevTypes.h"
 
 #include "dev/levels/DevLevelsTypes.h"
+#include "dev/services/DevServicesTypes.h"
 #include "dev/tools/DevToolsTypes.h"
 #include "dev/vehicles/DevVehiclesTypes.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
+    RegisterDevServicesTypes(registry);
     RegisterDevToolsTypes(registry);
     RegisterDevVehiclesTypes(registry);
     RegisterDevLevelsTypes(registry);

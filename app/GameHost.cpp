@@ -24,6 +24,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/io/Clock.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/ui/Canvas.h"
@@ -70,6 +71,11 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     AndroidBridge::Current().Configure(AndroidSettings::Load(settings + "android.json"));
     PhysicsSettings::Load(settings + "physics.json").Apply();
 
+    if (options.fixedDate) {
+        const auto [year, month, day] = *options.fixedDate;
+        Clock::SetFixed(DateTime(year, month, day, 12, 0, 0));
+        fixedClock_ = true;
+    }
     const std::optional<BuildList> list = Content::ReadBuildList();
     const std::vector<std::string> noScenes;
     if (!options.scriptFile.empty() && !ScriptedInput::Load(options.scriptFile, list ? list->scenes() : noScenes))
@@ -108,6 +114,7 @@ GameHost::~GameHost() {
     Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
     engine::Content::SetExtraRoots({});
+    if (fixedClock_) engine::Clock::UseSystem();
 }
 
 long GameHost::Run(long frames, double frameTime) {

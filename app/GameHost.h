@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ public:
         std::string screenshotDir;  // empty: no screenshots
         int screenshotWidth = 0;    // 0: the screen's size
         int screenshotHeight = 0;
+        // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
+        // run, so scripted runs over day changes do not depend on the machine's date.
+        std::optional<std::array<int, 3>> fixedDate;
         // Content folders inside the content folder whose scenes and resources join the
         // game's (the development host's "dev"), and the types their scenes need.
         std::vector<std::string> extraContentDirs;
@@ -58,6 +62,7 @@ private:
     engine::PrefStore* previousPrefs_ = nullptr;
     ScreenshotRecorder* recorder_ = nullptr;  // owned by the engine
     bool ok_ = true;
+    bool fixedClock_ = false;
     bool sceneLoaded_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "services/WatchAdGetReward.h"
 #include "services/WatchAdGetRewardButtonEffect.h"
 #include "services/WatchAdToUnlockItem.h"
+#include "services/daily/DailyBonusTypes.h"
+#include "services/rewards/RewardPresentationTypes.h"
 
 namespace game {
 
@@ -144,6 +146,10 @@ void RegisterRewardServicesTypes(engine::TypeRegistry& reg) {
         .Method("OnBuy", &WatchAdToUnlockItem::OnBuy)
         .Method("OnWatchAd", &WatchAdToUnlockItem::OnWatchAd)
         .Method("Close", &WatchAdToUnlockItem::Close);
+
+    // After the buttons: the reward pop-ups, the level skip and the daily bonus hold them.
+    RegisterRewardPresentationTypes(reg);
+    RegisterDailyBonusTypes(reg);
 }
 
 }  // namespace game

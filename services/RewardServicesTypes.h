@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The rewarded-video buttons and the rate-me prompt.
+// The rewarded-video buttons, the rate-me prompt, the reward pop-ups, the level skip and the
+// daily bonus.
 void RegisterRewardServicesTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

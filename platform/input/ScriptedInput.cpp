@@ -10,6 +10,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/Clock.h"
 #include "platform/io/File.h"
 
 namespace engine {
@@ -95,8 +96,11 @@ ScriptedInput::Event ParseLine(std::string_view line) {
                 throw LineError("a shot's name takes letters, digits, '-' and '_' only, not \"" + std::string(words[2]) + "\"");
         e.kind = ScriptedInput::Kind::Shot;
         e.text = std::string(words[2]);
+    } else if (kind == "nextday") {
+        Expect(words, 2, "nextday");
+        e.kind = ScriptedInput::Kind::NextDay;
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, accel or shot)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, accel, shot or nextday)");
     }
     return e;
 }
@@ -216,6 +220,10 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
         case Kind::Accel: input.SetAcceleration(e.value); break;
         case Kind::Shot:
             if (const auto& handler = input.shotHandler()) handler(e.text);
+            break;
+        case Kind::NextDay:
+            if (Clock::IsFixed()) Clock::Advance(86400.0);
+            else Debug::LogError(Where(e) + "the calendar clock follows the system; \"nextday\" needs a fixed date");
             break;
         case Kind::TapObject: {
             const auto& handler = input.objectTapHandler();

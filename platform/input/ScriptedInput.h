@@ -26,6 +26,7 @@ class InputSystem;
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
 //   4.0 shot garage-open       a screenshot named garage-open at the end of that frame, when
 //                              the host keeps screenshots (nothing otherwise)
+//   4.0 nextday                the calendar clock, when fixed (--date), moves on one day
 //
 // A line "scene NAME" starts a section: its events wait until a load of scene NAME has
 // finished since the section before it began and every earlier event has fired, and their
@@ -40,7 +41,7 @@ class InputSystem;
 // nothing after it fires).
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, Shot };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, Shot, NextDay };
     struct Event {
         double time = 0.0;
         int line = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         {{"--screenshot-dir", "s", "--screenshot-size", "640x360x2"}, "is not a size"},
         {{"--screenshot-size", "640x360"}, "--screenshot-size needs --screenshot-dir"},
         {{"--seed", "1.5"}, "--seed \"1.5\" is not a whole number"},
+        {{"--date", "2026-02-30"}, "--date \"2026-02-30\" is not a date"},
+        {{"--date", "2026-13-01"}, "is not a date"},
+        {{"--date", "26-1-1"}, "is not a date"},
+        {{"--date", "2026-01-1x"}, "is not a date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -76,6 +81,14 @@ TEST(CommandLine, ScreenshotsTakeAFolderASizeAndASeed) {
     EXPECT_EQ(line.host.screenshotHeight, 360);
     EXPECT_EQ(line.host.seed, -4);
     EXPECT_EQ(CommandLine::Parse({"--screenshot-dir", "d"}).host.screenshotWidth, 0);  // the screen's size
+}
+
+TEST(CommandLine, DateFixesTheCalendarClockForTheRun) {
+    const CommandLine line = CommandLine::Parse({"--date", "2024-02-29"});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Run);
+    ASSERT_TRUE(line.host.fixedDate);
+    EXPECT_EQ(*line.host.fixedDate, (std::array<int, 3>{2024, 2, 29}));
+    EXPECT_FALSE(CommandLine::Parse({}).host.fixedDate);
 }
 
 }  // namespace

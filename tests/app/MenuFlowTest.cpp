@@ -23,6 +23,7 @@
 #include "ui/controls/ButtonWithTwoState.h"
 #include "ui/menus/Cover.h"
 #include "ui/menus/SettingPanelW.h"
+#include "tests/support/OfflinePromotion.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -36,6 +37,14 @@ class MenuFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
         return test_support::ScriptedShippedGame(data, script, scriptText, scene);
+    }
+    // The daily panel's video button starts the ad hub, whose promotion manager finds no server
+    // in a test run.
+    std::vector<std::string> ErrorsBesidesSceneSwitchesAndOfflinePromotion() const {
+        std::vector<std::string> out;
+        for (auto& line : test_support::ErrorsBesidesSceneSwitches(log))
+            if (!test_support::IsOfflinePromotionLine(line)) out.push_back(std::move(line));
+        return out;
     }
     ~MenuFlow() override {
         engine::Content::SetRoot({});
@@ -135,7 +144,7 @@ TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/TopBar/SettingButton/Open")->transform()->localScale().x, 0.0f);
     host.Run(40, 1.0 / 60.0);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(ErrorsBesidesSceneSwitchesAndOfflinePromotion(), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
@@ -161,7 +170,7 @@ TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
     EXPECT_EQ(stack->GetWidget(WidgetName::DailyPanel), nullptr);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
     EXPECT_EQ(image->sprite, daily->iconOff);
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(ErrorsBesidesSceneSwitchesAndOfflinePromotion(), std::vector<std::string>{});
 }
 
 // Every screen of the menu lies on the phone's screen.

@@ -42,6 +42,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SDKBannerAdComponent", "a banner placement the ad hub adds to the screens it serves"},
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
     {"SelectorCondition", "base of the object selector's conditions"},
+    {"Tessaly.Widget.Widget", "base of the panels: each panel template carries its own kind"},
 };
 
 // Game components whose screens come with the work that builds them: placed or not, they

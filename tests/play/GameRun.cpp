@@ -45,10 +45,10 @@ GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir)
 }  // namespace
 
 GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
-                      const std::vector<std::string>& extra) {
+                      const std::vector<std::string>& moreArgs) {
     std::vector<std::string> args = {CARPARK_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(),
-                                     "--seconds",        std::to_string(seconds)};
-    args.insert(args.end(), extra.begin(), extra.end());
+                                     "--seconds", std::to_string(seconds)};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     return Run(std::move(args), dataDir);
 }
 

@@ -12,10 +12,11 @@ struct GameRun {
     int exitCode = -1;  // -1: it did not exit normally (killed, or never started)
     std::vector<std::string> lines;  // what it logged, stdout and stderr together
 
-    // Runs `carpark --data-dir DIR --script FILE --seconds S` (and `extra` options); its output
-    // goes to a file beside the data folder, so the folder holds only what the game writes.
+    // Runs `carpark --data-dir DIR --script FILE --seconds S` and any further options; its
+    // output goes to a file beside the data folder, so the folder holds only what the game
+    // itself writes.
     static GameRun Play(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
-                        const std::vector<std::string>& extra = {});
+                        const std::vector<std::string>& moreArgs = {});
     // The same through `carpark-dev --scene SCENE`, for a development scene.
     static GameRun PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,
                            const std::string& scene);

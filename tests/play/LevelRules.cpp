@@ -41,6 +41,8 @@ bool LevelRules::IsServiceKey(const std::string& key) {
         "hasStartUpBefore",             // the splash's first-launch flag
         "LumetraUserId",                // the analytics id, made once per install
         "MA_musicVolume", "MA_sfxVolume",  // the audio switches
+        // The daily bonus panel and the five-day window.
+        "DailyPanelNowDay", "NowDay", "DayNumber", "DayNumberChecked", "HasGotReward", "HasGotADsReward", "DailyBouns",
     };
     // Analytics counters are kept under their event's text ("splashscreen display times {0}").
     const bool counter = key.find(" times {0}") != std::string::npos;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/testing/TempFolder.h"
+#include "platform/io/Calendar.h"
 #include "tests/play/GameRun.h"
 #include "tests/play/LevelRules.h"
 #include "tests/play/SavedStore.h"
@@ -67,10 +68,11 @@ std::string TestNameOf(std::string script) {
 class PlayScripts : public ::testing::Test {
 protected:
     // Plays `script` on the prepared data folder and keeps what it saved.
-    GameRun Play(const std::string& script, const Entries& prepared, double seconds) {
+    GameRun Play(const std::string& script, const Entries& prepared, double seconds,
+                 const std::vector<std::string>& moreArgs = {}) {
         if (!prepared.empty()) SavedStore::Write(data, prepared);
         before = SavedStore::Read(data);
-        GameRun run = GameRun::Play(data, PlayFolder() / script, seconds);
+        GameRun run = GameRun::Play(data, PlayFolder() / script, seconds, moreArgs);
         after = SavedStore::Read(data);
         EXPECT_EQ(run.exitCode, 0) << run.Tail();
         // A tap on an object the screen does not show, or a bad line, means the script no
@@ -271,6 +273,24 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const LevelRules&, int) -> Entries { return {}; },
                 {{"exit page display times {0}", 7}, {"exit page close tap times {0}", 6}}}),
     [](const ::testing::TestParamInfo<MenuRun>& info) { return TestNameOf(info.param.script); });
+
+// Two calendar days of the daily bonus, claimed with double taps: two slots paid, once each.
+TEST_F(PlayScripts, TheDailyBonusPaysOneSlotADayForDoubleTapsOverTwoDays) {
+    GameRun run = Play("daily-two-days.txt", rules.WonUpTo(0, 0), 40, {"--date", "2026-03-14"});
+    EXPECT_EQ(run.Scenes(), kToTheGarage) << run.Tail();
+    const int firstTwoSlots = 100 + 150;  // scripts/make_rewards.py, DAILY_COINS
+    ExpectProgress({{"UserData_money", Coins(before) + firstTwoSlots}});
+    auto stored = [this](const std::string& key) {
+        const auto it = after.find(key);
+        return it != after.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : -100;
+    };
+    EXPECT_EQ(stored("DailyPanelNowDay"), engine::Calendar::DayNumberFromDate(2026, 3, 15));
+    EXPECT_EQ(stored("DayNumber"), 1);
+    EXPECT_EQ(stored("HasGotReward"), 1);
+    EXPECT_EQ(stored("HasGotADsReward"), 0);
+    for (const std::string& line : run.LinesStartingWith("[error]"))
+        EXPECT_TRUE(line.find("content/") == std::string::npos && line.find("Daily") == std::string::npos) << line;
+}
 
 // The map choice of a returning player with the starting coins buys the second map for all of
 // them, chooses it, and goes on through the garage into the first level.

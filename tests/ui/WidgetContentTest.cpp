@@ -48,8 +48,9 @@ TEST_F(WidgetContent, EveryPanelIdHasARowWhoseTemplateMakesAPanel) {
     canvas->set_tag("Parent");
     auto* manager = world.Create("WidgetManager")->AddComponent<WidgetManager>();
 
-    // The level pages are made of level types; the levels suite pushes that panel.
-    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel, WidgetName::DailyPanel}) {
+    // The level pages are made of level types and the daily panel of service types; the levels
+    // and services suites push those panels.
+    for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel}) {
         SCOPED_TRACE(WidgetNameToString(id));
         ASSERT_NE(manager->GetWidgetData(id), nullptr);
         Widget* panel = manager->Push(id, true, true, false, false, true);
@@ -62,7 +63,6 @@ TEST_F(WidgetContent, EveryPanelIdHasARowWhoseTemplateMakesAPanel) {
     world.Advance(0.5);
     EXPECT_EQ(world.log().Count(engine::LogType::Error), 0u) << world.log().Messages(engine::LogType::Error).front();
     EXPECT_FLOAT_EQ(manager->GetTopWidget()->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-    EXPECT_EQ(manager->GetWidget(WidgetName::SettingPanel), nullptr) << "the daily dialog replaced the settings dialog";
 }
 
 TEST_F(WidgetContent, DatabaseRowsReadTheirFlags) {

@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/io/Calendar.h"
+#include "platform/io/Clock.h"
 #include "platform/io/File.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/World.h"
@@ -150,6 +152,24 @@ TEST_F(ScriptedInputTest, ShotLinesAskTheHostForAPictureOnTheirFrame) {
         EXPECT_FALSE(LoadScript(std::string(line) + "\n"));
         EXPECT_TRUE(world.log().Contains("line 1", LogType::Error));
     }
+}
+
+TEST_F(ScriptedInputTest, NextDayMovesAFixedCalendarClockOnADayAndLeavesTheSystemClockAlone) {
+    Clock::SetFixed(DateTime(2026, 12, 31, 23, 0, 0));
+    ASSERT_TRUE(LoadScript("0.1 nextday\n0.2 nextday\n"));
+    world.Advance(0.15);
+    EXPECT_EQ(Clock::Now().Year(), 2027);
+    EXPECT_EQ(Clock::Now().Hour(), 23);
+    world.Advance(0.1);
+    EXPECT_EQ(Calendar::LocalDayNumber(), Calendar::DayNumberFromDate(2027, 1, 2));
+    Clock::UseSystem();
+
+    ASSERT_TRUE(LoadScript("0.1 nextday\n"));
+    const int today = Calendar::LocalDayNumber();
+    world.Advance(0.15);
+    EXPECT_LE(Calendar::LocalDayNumber() - today, 1) << "the system clock is not moved";
+    EXPECT_TRUE(world.log().Contains("needs a fixed date", LogType::Error));
+    EXPECT_FALSE(LoadScript("0.1 nextday 2\n"));
 }
 
 TEST_F(ScriptedInputTest, AScriptThatIsNotARegularFileIsRefused) {
