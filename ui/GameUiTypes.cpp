@@ -1,6 +1,10 @@
 #include "ui/GameUiTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
 #include "ui/UITweenFields.h"
 #include "platform/tween/Ease.h"
 #include "platform/runtime/DataAsset.h"
@@ -11,6 +15,11 @@
 #include "ui/WidgetDatabase.h"
 #include "ui/WidgetManager.h"
 #include "ui/WidgetName.h"
+#include "ui/scroll/ScrollRectAdjust.h"
+#include "ui/scroll/EmptyTouchAutoActionDeal.h"
+#include "ui/scroll/ScrollPager.h"
+#include "ui/scroll/ScrollableText.h"
+#include "ui/scroll/ScrollbarAdjust.h"
 
 namespace game {
 
@@ -132,6 +141,95 @@ void RegisterWidgets(engine::TypeRegistry& registry) {
         .Method("ClearNullItems", &M::ClearNullItems);
 }
 
+void RegisterScroll(engine::TypeRegistry& registry) {
+    using S = ScrollRectAdjust;
+    registry.Type<S>("ScrollRectAdjust")
+        .Base<engine::Behaviour>()
+        .Field("scrollRect", &S::scrollRect)
+        .Field("scrollRectRectTransform", &S::scrollRectRectTransform)
+        .Field("contentRectTransform", &S::contentRectTransform)
+        .Field("hasSendEvent", &S::hasSendEvent)
+        .Field("requestMoreContensEvent", &S::requestMoreContensEvent)
+        .Field("inOutRangeState", &S::inOutRangeState)
+        .Field("minOutRangeDuration", &S::minOutRangeDuration)
+        .Field("currentOutRangeRangeTime", &S::currentOutRangeRangeTime)
+        .Field("minOutRangeOffset", &S::minOutRangeOffset)
+        .Field("scrollRectSize", &S::scrollRectSize)
+        .Field("contentSize", &S::contentSize)
+        .Field("contentSizeOffset", &S::contentSizeOffset)
+        .Field("contentHorizontalPositionRange", &S::contentHorizontalPositionRange)
+        .Field("contentVerticalPositionRange", &S::contentVerticalPositionRange)
+        .Field("currentContentPosition", &S::currentContentPosition)
+        .Field("anchorPositionOffset", &S::anchorPositionOffset)
+        .Field("pivotPositionOffset", &S::pivotPositionOffset)
+        .Field("autoHideFadeTime", &S::autoHideFadeTime)
+        .Field("autoHideScrollInterval", &S::autoHideScrollInterval)
+        .Field("autoHideScrollIntervalTimeLeft", &S::autoHideScrollIntervalTimeLeft)
+        .Field("autoHideScrollbarCanvasGroup", &S::autoHideScrollbarCanvasGroup)
+        .Method("InvokeRequestMoreContensEvent", &S::InvokeRequestMoreContensEvent)
+        .Method("ResetAutoHideTimeLeft", &S::ResetAutoHideTimeLeft)
+        .Method("GetItems", &S::GetItems);
+    using L = ScrollableText;
+    registry.Type<L>("ScrollableText")
+        .Base<engine::Behaviour>()
+        .Field("messages", &L::messages)
+        .Field("nowMessage", &L::nowMessage)
+        .Field("pageCount", &L::pageCount)
+        .Field("textCompoment", &L::textCompoment)
+        .Field("heightLineCountLimit", &L::heightLineCountLimit)
+        .Field("widthCharLimit", &L::widthCharLimit)
+        .Field("fontSizeScale", &L::fontSizeScale)
+        .Field("rectSize", &L::rectSize)
+        .Field("scrollbar", &L::scrollbar)
+        .Field("colorFormat", &L::colorFormat)
+        .Method("Append", static_cast<void (L::*)(const std::string&)>(&L::Append))
+        .Method("ClearMessage", &L::ClearMessage);
+    using B = ScrollbarAdjust;
+    registry.Type<B>("ScrollbarAdjust")
+        .Base<engine::Behaviour>()
+        .Field("scrollbar", &B::scrollbar)
+        .Field("scrollRect", &B::scrollRect)
+        .Field("scrollBarRect", &B::scrollBarRect)
+        .Field("handle", &B::handle)
+        .Field("targetCloneHandle", &B::targetCloneHandle)
+        .Field("targetAnchorPosition", &B::targetAnchorPosition)
+        .Field("expandArea", &B::expandArea)
+        .Field("expandScrollBarAreaValue", &B::expandScrollBarAreaValue)
+        .Field("drag", &B::drag)
+        .Method("ClampHandle", &B::ClampHandle)
+        .Method("UpDateScrollRect", &B::UpDateScrollRect);
+
+    registry.Type<ScrollPager>("ScrollPager").Base<engine::Behaviour>();
+    using E = EmptyTouchAutoActionDeal;
+    registry.Enum<E::LoopType>("EmptyTouchAutoActionDeal.LoopType", {{"Restart", 0}, {"Yoyo", 1}});
+    if (!registry.EnumOf<engine::RectTransform::Axis>())
+        registry.Enum<engine::RectTransform::Axis>("RectTransform.Axis", {{"Horizontal", 0}, {"Vertical", 1}});
+    registry.Type<E>("EmptyTouchAutoActionDeal")
+        .Base<engine::Behaviour>()
+        .Field("testInfo", &E::testInfo)
+        .Field("ignoreTimeScale", &E::ignoreTimeScale)
+        .Field("detectTouchDelay", &E::detectTouchDelay)
+        .Field("detectTouchDelayLeft", &E::detectTouchDelayLeft)
+        .Field("actionIntervalAfterPointUp", &E::actionIntervalAfterPointUp)
+        .Field("actionIntervalAfterPreAction", &E::actionIntervalAfterPreAction)
+        .Field("nextActionTimeLeft", &E::nextActionTimeLeft)
+        .Field("addtionActionAfterAutoAction", &E::addtionActionAfterAutoAction)
+        .Field("moveDirection", &E::moveDirection)
+        .Field("moveLoopType", &E::moveLoopType)
+        .Field("pageSelect", &E::pageSelect)
+        .Field("scrollRect", &E::scrollRect)
+        .Field("elementOffset", &E::elementOffset)
+        .Field("scrollContentTweenDuration", &E::scrollContentTweenDuration)
+        .Field("alwayCaculatePositionRange", &E::alwayCaculatePositionRange)
+        .Field("scrollAxis", &E::scrollAxis)
+        .Field("contentPositionRange", &E::contentPositionRange)
+        .Method("CheckTimeValues", &E::CheckTimeValues)
+        .Method("TriggerAutoAction", &E::TriggerAutoAction)
+        .Method("CaculateScrollRectContentPositionRange", &E::CaculateScrollRectContentPositionRange)
+        .Method("CheckPageSelectOrScrollItemInfo", &E::CheckPageSelectOrScrollItemInfo)
+        .Method("FreshTestInfo", &E::FreshTestInfo);
+}
+
 }  // namespace
 
 void RegisterGameUiTypes(engine::TypeRegistry& registry) {
@@ -142,6 +240,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     RegisterEnums(registry);
     RegisterUITween(registry);
     RegisterWidgets(registry);
+    RegisterScroll(registry);
 }
 
 }  // namespace game

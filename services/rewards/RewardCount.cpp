@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/runtime/Time.h"
+#include "shell/data/CoinMath.h"
 #include "shell/data/Main.h"
 
 namespace game {
@@ -28,7 +29,7 @@ std::optional<int> ReadWholeNumber(std::string_view text, std::string_view what,
 
 void AddCoins(int coins) {
     auto user = Main::Sington()->GetUserData();
-    user->set_money(user->money() + coins);
+    user->set_money(CoinMath::Add(user->money(), coins));
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ float RewardCountStep();
 // and gives nothing, so the caller stops there.
 std::optional<int> ReadWholeNumber(std::string_view text, std::string_view what, const engine::Object* context);
 
-// Adds coins to the player's balance (stored at once by the record).
+// Adds coins to the player's balance (stored at once by the record), stopping at the ends of
+// the int range.
 void AddCoins(int coins);
 
 }  // namespace game

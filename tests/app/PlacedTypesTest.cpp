@@ -64,6 +64,9 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"NodeCalculate", "the level templates' nodes"},
     {"LevelBtn", "the level panel's tiles"}, {"LevelCreator", "the level panel"},
     {"RewardWatchAdButtonItem", "the daily bonus panel"},
+    {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
+    {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
+    {"ScrollableText", "the ad test scene's console"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
