@@ -30,6 +30,21 @@ bool ParseSeconds(std::string_view text, long& frames) {
     return true;
 }
 
+// "640x360": two whole numbers from 1 to 8192.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    const std::string_view a = text.substr(0, x), b = text.substr(x + 1);
+    auto [endA, ecA] = std::from_chars(a.data(), a.data() + a.size(), w);
+    auto [endB, ecB] = std::from_chars(b.data(), b.data() + b.size(), h);
+    if (ecA != std::errc() || ecB != std::errc() || endA != a.data() + a.size() || endB != b.data() + b.size()) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 // "YYYY-MM-DD" naming a real date from year 1 to 9999.
 bool ParseDate(std::string_view text, std::array<int, 3>& out) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
@@ -51,11 +66,16 @@ bool ParseDate(std::string_view text, std::array<int, 3>& out) {
 
 std::string CommandLine::Usage(std::string_view program) {
     return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
+           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
            "  --script FILE    drive the game with scripted input (timed keys, axes, taps)\n"
            "  --data-dir DIR   keep saved progress and settings in DIR\n"
+           "  --seed N         start the random numbers from N, so a scripted run repeats exactly\n"
+           "  --screenshot-dir DIR   write a PNG half a second into each scene load (NN-Scene.png)\n"
+           "                   and one per script line \"shot NAME\" (NN-NAME.png)\n"
+           "  --screenshot-size WxH  the pictures' size (1 to 8192 each way; the screen's size by default)\n"
            "  --date Y-M-D     fix the calendar clock at noon of that date (scripts move it with \"nextday\")\n"
            "With neither --frames nor --seconds, runs 600 frames (10 s).";
 }
@@ -75,7 +95,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             return line;
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
-                           arg == "--data-dir" || arg == "--date";
+                           arg == "--data-dir" || arg == "--date" || arg == "--screenshot-dir" ||
+                           arg == "--screenshot-size" || arg == "--seed";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -94,6 +115,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             line.host.startScene = value;
         } else if (arg == "--script") {
             line.host.scriptFile = value;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size())
+                return fail("--seed \"" + value + "\" is not a whole number");
+            line.host.seed = seed;
+        } else if (arg == "--screenshot-dir") {
+            line.host.screenshotDir = value;
+        } else if (arg == "--screenshot-size") {
+            if (!ParseSize(value, line.host.screenshotWidth, line.host.screenshotHeight))
+                return fail("--screenshot-size \"" + value + "\" is not a size (WxH, each 1 to 8192)");
         } else if (arg == "--date") {
             std::array<int, 3> date{};
             if (!ParseDate(value, date)) return fail("--date \"" + value + "\" is not a date (YYYY-MM-DD)");
@@ -102,6 +134,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             line.host.dataDir = value;
         }
     }
+    if (line.host.screenshotWidth > 0 && line.host.screenshotDir.empty())
+        return fail("--screenshot-size needs --screenshot-dir");
     return line;
 }
 

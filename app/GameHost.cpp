@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "app/ScreenshotRecorder.h"
 #include "shell/scenes/Loading.h"
 #include "ui/dialogs/FadeEffect.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/ImageBudget.h"
 #include "platform/io/ImageCodec.h"
@@ -33,6 +35,7 @@ namespace game {
 GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::Engine>()) {
     using namespace engine;
     RegisterGameTypes(engine_->types());
+    if (options.seed) Random::InitState(*options.seed);
     if (options.registerExtraTypes) options.registerExtraTypes(engine_->types());
     // The loading scene's plain mode leaves through the game's fader (it sits in a library
     // above the scene code, so the host joins them).
@@ -81,6 +84,16 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
         sceneLoaded_ = true;
         InputSystem::Current().NoteSceneLoaded(scene.name());
     });
+    if (!options.screenshotDir.empty()) {
+        // Asked for pictures, a run that cannot draw them stops here rather than run blind.
+        const int w = options.screenshotWidth > 0 ? options.screenshotWidth : Screen::width();
+        const int h = options.screenshotHeight > 0 ? options.screenshotHeight : Screen::height();
+        recorder_ = &engine_->AddSystem<ScreenshotRecorder>(options.screenshotDir, w, h);
+        if (!recorder_->Start()) ok_ = false;
+        ScreenshotRecorder* recorder = recorder_;
+        SceneManager::sceneLoaded().AddListener([recorder](Scene scene, LoadSceneMode) { recorder->NoteSceneLoaded(scene.name()); });
+        InputSystem::Current().SetShotHandler([recorder](std::string_view name) { recorder->Request(name); });
+    }
 
     if (!options.startScene.empty()) {
         if (!list || list->IndexOf(options.startScene) < 0) ok_ = false;  // the load below says why

@@ -16,6 +16,8 @@ class TypeRegistry;
 
 namespace game {
 
+class ScreenshotRecorder;
+
 // Everything the executable sets up before the first frame: the engine with every type
 // registered, the content and data folders, the preference store, the SDK settings, the
 // input script and the first scene. Tests start the game through it as the executable does.
@@ -27,6 +29,10 @@ public:
         std::string dataDirSuffix;
         std::string scriptFile;  // empty: no scripted input
         std::string startScene;  // empty: scene 0 of the build list
+        std::optional<int> seed;    // none: random numbers differ from run to run
+        std::string screenshotDir;  // empty: no screenshots
+        int screenshotWidth = 0;    // 0: the screen's size
+        int screenshotHeight = 0;
         // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
         // run, so scripted runs over day changes do not depend on the machine's date.
         std::optional<std::array<int, 3>> fixedDate;
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::PrefStore* previousPrefs_ = nullptr;
+    ScreenshotRecorder* recorder_ = nullptr;  // owned by the engine
     bool ok_ = true;
     bool fixedClock_ = false;
     bool sceneLoaded_ = false;

@@ -21,3 +21,8 @@ if(NOT TARGET project::bullet)
   target_include_directories(project::bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
   target_link_libraries(project::bullet INTERFACE ${BULLET_LIBRARIES})
 endif()
+
+# Drawing: EGL and GLES from Mesa (headless on its software rasteriser), FreeType for glyphs.
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libpng-dev libjpeg62-turbo-dev
   libbullet-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-dejavu-core  # drawing, headless
   openssl  # a certificate for running the promotion server by hand (README)
 )
 

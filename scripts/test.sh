@@ -10,6 +10,11 @@ preset=release
 if [ "${1:-}" = "--preset" ]; then preset="$2"; shift 2; fi
 
 bash scripts/setup.sh
+# Mesa compiles the drawing shaders once into this cache, kept with the build.
+export MESA_SHADER_CACHE_DIR="$PWD/build/$preset/mesa-shader-cache"
+# Leak checks stay on for the game's code; what the GL driver itself keeps is listed, each
+# entry with its reason, in the suppression file.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure "$@"

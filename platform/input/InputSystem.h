@@ -51,6 +51,9 @@ public:
     // Resolves taps on named UI objects; the UI toolkit installs it.
     void SetObjectTapHandler(std::function<bool(std::string_view path)> handler);
     const std::function<bool(std::string_view)>& objectTapHandler() const { return tapHandler_; }
+    // Takes the pictures that "shot" lines ask for; a host that keeps screenshots installs it.
+    void SetShotHandler(std::function<void(std::string_view name)> handler) { shotHandler_ = std::move(handler); }
+    const std::function<void(std::string_view)>& shotHandler() const { return shotHandler_; }
 
     // --- Feeding (applied at the next input phase)
     void PressKey(KeyCode key);
@@ -128,6 +131,7 @@ private:
     std::vector<std::function<void()>> nextFrame_;
     std::unique_ptr<ScriptedInput> script_;
     std::function<bool(std::string_view)> tapHandler_;
+    std::function<void(std::string_view)> shotHandler_;
 };
 
 }  // namespace engine

@@ -99,11 +99,19 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         Expect(words, 5, "accel X Y Z");
         e.kind = ScriptedInput::Kind::Accel;
         e.value = Vector3(Number(words[2], "x"), Number(words[3], "y"), Number(words[4], "z"));
+    } else if (kind == "shot") {
+        Expect(words, 3, "shot NAME");
+        // The name becomes part of a file name.
+        for (char c : words[2])
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                throw LineError("a shot's name takes letters, digits, '-' and '_' only, not \"" + std::string(words[2]) + "\"");
+        e.kind = ScriptedInput::Kind::Shot;
+        e.text = std::string(words[2]);
     } else if (kind == "nextday") {
         Expect(words, 2, "nextday");
         e.kind = ScriptedInput::Kind::NextDay;
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, touch, accel or nextday)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, touch, accel, shot or nextday)");
     }
     return e;
 }
@@ -224,6 +232,9 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
         case Kind::TouchMove: input.MoveTouch(kDragFinger, e.value); break;
         case Kind::TouchUp: input.EndTouch(kDragFinger); break;
         case Kind::Accel: input.SetAcceleration(e.value); break;
+        case Kind::Shot:
+            if (const auto& handler = input.shotHandler()) handler(e.text);
+            break;
         case Kind::NextDay:
             if (Clock::IsFixed()) Clock::Advance(86400.0);
             else Debug::LogError(Where(e) + "the calendar clock follows the system; \"nextday\" needs a fixed date");

@@ -26,6 +26,8 @@ class InputSystem;
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
 //   4.0 touch down 900 360     a finger that stays down (a drag): down, then "touch move X Y"
 //   4.1 touch up               lines as it goes, then up; taps use other fingers meanwhile
+//   4.0 shot garage-open       a screenshot named garage-open at the end of that frame, when
+//                              the host keeps screenshots (nothing otherwise)
 //   4.0 nextday                the calendar clock, when fixed (--date), moves on one day
 //
 // A line "scene NAME" starts a section: its events wait until a load of scene NAME has
@@ -41,14 +43,14 @@ class InputSystem;
 // nothing after it fires).
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, TouchDown, TouchMove, TouchUp, NextDay };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, TouchDown, TouchMove, TouchUp, Shot, NextDay };
     static constexpr int kDragFinger = 9;  // clear of the fingers taps take (0 upwards)
     struct Event {
         double time = 0.0;
         int line = 0;
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
-        std::string text;  // axis name or object path
+        std::string text;  // axis name, object path or picture name
         Vector3 value;     // axis value in x, a point, or a reading
         int section = 0;   // 0: timed from the start; n: from the start of the n-th section
     };

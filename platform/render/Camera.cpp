@@ -130,6 +130,12 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 void Camera::Render() {
+    Clear();
+    // The clear above is all there is without a drawing device.
+    if (IsAlive(targetTexture)) RenderSystem::Current().DrawCamera(*this);
+}
+
+void Camera::Clear() {
     ++renderCount_;
     if (clearFlags != CameraClearFlags::Skybox && clearFlags != CameraClearFlags::SolidColor) return;
     const Rect r = pixelRect();

@@ -68,7 +68,8 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
 
-    // Draws this camera into its target now: the clear of clearFlags over pixelRect.
+    // Draws this camera into its target now: the clear of clearFlags over pixelRect, and
+    // into a render texture the scene it sees, when a drawing device is at hand.
     void Render();
     // How many times this camera has drawn (each frame and each Render call).
     int renderCount() const { return renderCount_; }
@@ -77,6 +78,9 @@ public:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+    // The clear of clearFlags over pixelRect, counted as a render (each frame, and Render).
+    void Clear();
     // Camera-space position of a world point: x right, y up, z forward.
     Vector3 ToCameraSpace(const Vector3& world) const;
     Vector3 FromCameraSpace(const Vector3& local) const;

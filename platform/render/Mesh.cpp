@@ -44,6 +44,7 @@ bool Mesh::ValidTriangles(const std::vector<int>& tris) const {
 }
 
 void Mesh::set_vertices(std::vector<Vector3> value) {
+    ++version_;
     vertices_ = std::move(value);
     const size_t n = vertices_.size();
     if (uv_.size() != n) uv_.clear();
@@ -59,16 +60,28 @@ void Mesh::set_vertices(std::vector<Vector3> value) {
 }
 
 void Mesh::set_uv(std::vector<Vector2> value) {
-    if (FitsVertices(value, "uv")) uv_ = std::move(value);
+    if (FitsVertices(value, "uv")) {
+        uv_ = std::move(value);
+        ++version_;
+    }
 }
 void Mesh::set_normals(std::vector<Vector3> value) {
-    if (FitsVertices(value, "normals")) normals_ = std::move(value);
+    if (FitsVertices(value, "normals")) {
+        normals_ = std::move(value);
+        ++version_;
+    }
 }
 void Mesh::set_tangents(std::vector<Vector4> value) {
-    if (FitsVertices(value, "tangents")) tangents_ = std::move(value);
+    if (FitsVertices(value, "tangents")) {
+        tangents_ = std::move(value);
+        ++version_;
+    }
 }
 void Mesh::set_colors(std::vector<Color> value) {
-    if (FitsVertices(value, "colors")) colors_ = std::move(value);
+    if (FitsVertices(value, "colors")) {
+        colors_ = std::move(value);
+        ++version_;
+    }
 }
 
 void Mesh::set_subMeshCount(int count) {
@@ -77,6 +90,7 @@ void Mesh::set_subMeshCount(int count) {
         return;
     }
     subMeshes_.resize(static_cast<size_t>(count));
+    ++version_;
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -88,6 +102,7 @@ std::vector<int> Mesh::triangles() const {
 void Mesh::set_triangles(std::vector<int> value) {
     if (!ValidTriangles(value)) return;
     subMeshes_.assign(1, std::move(value));
+    ++version_;
     RecalculateBounds();
 }
 
@@ -106,6 +121,7 @@ void Mesh::SetTriangles(std::vector<int> value, int subMesh, bool calculateBound
     }
     if (!ValidTriangles(value)) return;
     subMeshes_[static_cast<size_t>(subMesh)] = std::move(value);
+    ++version_;
     if (calculateBounds) RecalculateBounds();
 }
 
@@ -133,6 +149,7 @@ void Mesh::RecalculateNormals() {
     }
     for (Vector3& n : sums) n = n.normalized();
     normals_ = std::move(sums);
+    ++version_;
 }
 
 void Mesh::Clear(bool) {
@@ -143,6 +160,7 @@ void Mesh::Clear(bool) {
     colors_.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
+    ++version_;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // Removes all vertices, attributes and triangles (one empty sub-mesh remains).
     void Clear(bool keepVertexLayout = true);
 
+    // Grows with every change of the geometry, so a copy on the device is sent again only
+    // when it is stale.
+    uint64_t version() const { return version_; }
+
 private:
     template <class T>
     bool FitsVertices(const std::vector<T>& attribute, const char* what) const;
@@ -69,6 +74,7 @@ private:
     std::vector<Color> colors_;
     std::vector<std::vector<int>> subMeshes_;
     Bounds bounds_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
-    if (!filter || !IsAlive(filter->sharedMesh())) return Renderer::bounds();
+    if (!filter) return Renderer::bounds();
+    // A filter without a mesh draws the unit box.
+    if (!IsAlive(filter->sharedMesh())) return ToWorld(*transform(), Bounds(Vector3::zero(), Vector3::one()));
     return ToWorld(*transform(), filter->sharedMesh()->bounds());
 }
 

@@ -47,7 +47,10 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(ages_.size()) < main.maxParticles; ++i) ages_.push_back(0.0f);
+    for (int i = 0; i < count && static_cast<int>(ages_.size()) < main.maxParticles; ++i) {
+        ages_.push_back(0.0f);
+        ++emitted_;
+    }
 }
 
 bool ParticleSystem::isEmitting() const {

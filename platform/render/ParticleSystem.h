@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -49,6 +50,11 @@ public:
     int particleCount() const { return static_cast<int>(ages_.size()); }
     // Seconds into the current cycle.
     float time() const { return time_; }
+    // The live particles' ages, oldest first, and how many were ever born: particle i's
+    // birth number is emittedCount() - particleCount() + i, which drawing uses to give each
+    // one a lasting direction.
+    const std::vector<float>& particleAges() const { return ages_; }
+    uint64_t emittedCount() const { return emitted_; }
 
 protected:
     void OnActivated() override;
@@ -68,6 +74,7 @@ private:
     float time_ = 0.0f;
     float emitDebt_ = 0.0f;
     std::vector<float> ages_;
+    uint64_t emitted_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ PixelBuffer::PixelBuffer(int width, int height, Color32 fill) { Reset(width, hei
 
 void PixelBuffer::Fill(Color32 c) {
     if (!pixels_.empty()) uniform_ = c;
+    ++version_;
 }
 
 void PixelBuffer::Materialize() const {
@@ -25,6 +26,7 @@ void PixelBuffer::FillRect(int x, int y, int width, int height, Color32 c) {
         return;
     }
     Materialize();
+    ++version_;
     for (int py = y0; py < y1; ++py) std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x0, py)), x1 - x0, c);
 }
 
@@ -33,6 +35,7 @@ void PixelBuffer::Reset(int width, int height, Color32 fill) {
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     uniform_.reset();
+    ++version_;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
 }
 

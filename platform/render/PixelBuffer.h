@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
         if (!Contains(x, y)) return;
         Materialize();
         pixels_[Index(x, y)] = c;
+        ++version_;
     }
     void Fill(Color32 c);
     // Fills the part of the rectangle that lies inside the buffer.
@@ -46,10 +48,14 @@ public:
         Materialize();
         return pixels_;
     }
+    // Writable pixels count as changed.
     std::vector<Color32>& data() {
         Materialize();
+        ++version_;
         return pixels_;
     }
+    // Grows with every change, so a copy on the device is sent again only when it is stale.
+    uint64_t version() const { return version_; }
 
 private:
     // Writes a remembered whole-buffer fill into the pixels.
@@ -62,6 +68,7 @@ private:
     // Reading a const buffer may still have to write out a remembered fill.
     mutable std::vector<Color32> pixels_;
     mutable std::optional<Color32> uniform_;  // set: every pixel is this, whatever pixels_ holds
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

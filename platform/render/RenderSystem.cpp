@@ -4,11 +4,15 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneGraph.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FramePacketBuilder.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/gl/GlBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Engine.h"
@@ -54,6 +58,8 @@ bool SeenBy(const Camera& camera, const Frustum& frustum, const Renderer& render
 
 }  // namespace
 
+RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
+
 RenderSystem& RenderSystem::Current() { return Engine::Current().AddSystem<RenderSystem>(); }
 
 std::vector<Camera*> RenderSystem::cameras() const { return Live(cameras_); }
@@ -66,16 +72,88 @@ void RenderSystem::RemoveParticleSystem(ParticleSystem& system) { Remove(particl
 
 void RenderSystem::OnRender() {
     surface_.screen().Fill(Color32(0, 0, 0, 255));
+    screenFetched_ = false;
+    drawnFrame_ = -1;
     RenderCameras();
     const float dt = Time::deltaTime();
     for (ParticleSystem* p : Live(particles_)) p->Advance(dt);
     UpdateVisibility();
 }
 
-void RenderSystem::RenderCameras() {
+void RenderSystem::OnAfterGUI() {
+    if (!backend_ || !backend_->draws()) return;
+    backend_->Draw(BuildPacket(), surface_.width(), surface_.height());
+    drawnFrame_ = Time::frameCount();
+}
+
+std::vector<Camera*> RenderSystem::CamerasInDepthOrder() const {
     std::vector<Camera*> order = Live(cameras_);
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : order) c->Render();
+    return order;
+}
+
+void RenderSystem::RenderCameras() {
+    for (Camera* c : CamerasInDepthOrder()) c->Clear();
+}
+
+void RenderSystem::set_backend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+    drawnFrame_ = -1;
+    screenFetched_ = false;
+}
+
+FramePacket RenderSystem::BuildPacket() const {
+    FramePacket packet;
+    packet.width = surface_.width();
+    packet.height = surface_.height();
+    FramePacketBuilder::AddCameras(packet, CamerasInDepthOrder(), Live(renderers_), Live(particles_));
+    FramePacketBuilder::AddLight(packet);
+    if (overlay_) overlay_(packet);
+    return packet;
+}
+
+RenderBackend* RenderSystem::Device() {
+    if (backend_ && backend_->draws()) return backend_.get();
+    return GlBackend::Headless();
+}
+
+const PixelBuffer& RenderSystem::ScreenPixels() {
+    if (screenFetched_ && drawnFrame_ == Time::frameCount()) return surface_.screen();
+    RenderBackend* device = Device();
+    if (!device) return surface_.screen();
+    if (drawnFrame_ != Time::frameCount()) {
+        device->Draw(BuildPacket(), surface_.width(), surface_.height());
+        drawnFrame_ = Time::frameCount();
+    }
+    device->ReadScreen(surface_.screen());
+    screenFetched_ = true;
+    return surface_.screen();
+}
+
+bool RenderSystem::DrawPicture(int width, int height, PixelBuffer& out) {
+    RenderBackend* device = Device();
+    if (!device || width < 1 || height < 1) return false;
+    device->Draw(BuildPacket(), width, height);
+    device->ReadScreen(out);
+    // The device's screen image now holds this picture, not the screen's.
+    drawnFrame_ = -1;
+    screenFetched_ = false;
+    return true;
+}
+
+bool RenderSystem::DrawCamera(const Camera& camera) {
+    if (!IsAlive(camera.targetTexture)) return false;
+    RenderBackend* device = Device();
+    if (!device) return false;
+    FramePacket packet;
+    packet.width = surface_.width();
+    packet.height = surface_.height();
+    FramePacketBuilder::AddCameras(packet, {const_cast<Camera*>(&camera)}, Live(renderers_), Live(particles_));
+    FramePacketBuilder::AddLight(packet);
+    device->Draw(packet, 1, 1);
+    drawnFrame_ = -1;
+    screenFetched_ = false;
+    return true;
 }
 
 void RenderSystem::UpdateVisibility() {

@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
 namespace engine {
@@ -107,7 +108,8 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     const RenderTexture* target = RenderTexture::active().get();
-    const PixelBuffer& from = target ? target->pixels() : RenderSurface::Current().screen();
+    // The screen is drawn on demand: reading it is what makes a frame's picture.
+    const PixelBuffer& from = target ? target->pixels() : RenderSystem::Current().ScreenPixels();
     const int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
     const int sw = static_cast<int>(source.width), sh = static_cast<int>(source.height);
     bool clipped = false;

@@ -139,9 +139,11 @@ void Engine::Frame(double realDelta) {
     ForEachSystem([](EngineSystem& s) { s.OnAsyncLoads(); });
     // 8. LateUpdate.
     graph_.RunLateUpdate();
-    // 9. Rendering, then immediate-mode drawing.
+    // 9. Rendering, then immediate-mode drawing; then the finished picture goes to a backend
+    //    that draws every frame.
     ForEachSystem([](EngineSystem& s) { s.OnRender(); });
     graph_.RunOnGUI();
+    ForEachSystem([](EngineSystem& s) { s.OnAfterGUI(); });
     // 10. Routines waiting for the end of the frame.
     routines_.ResumeEndOfFrame();
     // 11. Deferred destruction.

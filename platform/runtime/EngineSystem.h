@@ -30,6 +30,7 @@ public:
     virtual void OnAfterUpdate() {}        // 6: with routines and timers (tweens, delayed calls)
     virtual void OnAsyncLoads() {}         // 7
     virtual void OnRender() {}             // 9: before OnGUI
+    virtual void OnAfterGUI() {}           // 9: after OnGUI, the frame's picture is complete
     virtual void OnFrameEnd() {}           // 12: after deferred destruction (pending scene load)
 };
 

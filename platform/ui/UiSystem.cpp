@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UiFramePacker.h"
 #include "platform/ui/UiTestInput.h"
 
 namespace engine {
@@ -25,7 +27,10 @@ void InstallTapHandler(InputSystem* input) {
 
 UiSystem& UiSystem::Current() { return Engine::Current().AddSystem<UiSystem>(); }
 
-UiSystem::UiSystem() { InstallTapHandler(Engine::Current().GetSystem<InputSystem>()); }
+UiSystem::UiSystem() {
+    InstallTapHandler(Engine::Current().GetSystem<InputSystem>());
+    RenderSystem::Current().SetOverlaySource([this](FramePacket& packet) { UiFramePacker::Pack(*this, packet); });
+}
 
 EventSystem* UiSystem::eventSystem() const { return eventSystem_.get(); }
 void UiSystem::set_eventSystem(EventSystem* system) { eventSystem_ = system; }

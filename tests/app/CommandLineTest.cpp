@@ -52,6 +52,12 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         {{"--script", ""}, "--script needs a value"},
         {{"--scene", "Menu", "--data-dir"}, "--data-dir needs a value"},
         {{"--turbo", "1"}, "unknown option \"--turbo\""},
+        {{"--screenshot-dir", "s", "--screenshot-size", "640"}, "--screenshot-size \"640\" is not a size"},
+        {{"--screenshot-dir", "s", "--screenshot-size", "0x360"}, "is not a size"},
+        {{"--screenshot-dir", "s", "--screenshot-size", "640x9000"}, "is not a size"},
+        {{"--screenshot-dir", "s", "--screenshot-size", "640x360x2"}, "is not a size"},
+        {{"--screenshot-size", "640x360"}, "--screenshot-size needs --screenshot-dir"},
+        {{"--seed", "1.5"}, "--seed \"1.5\" is not a whole number"},
         {{"--date", "2026-02-30"}, "--date \"2026-02-30\" is not a date"},
         {{"--date", "2026-13-01"}, "is not a date"},
         {{"--date", "26-1-1"}, "is not a date"},
@@ -64,6 +70,17 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         EXPECT_NE(line.error.find(c.message), std::string::npos) << line.error;
     }
     EXPECT_EQ(CommandLine::Parse({"--frames", "5", "--help"}).outcome, CommandLine::Outcome::Help);
+}
+
+TEST(CommandLine, ScreenshotsTakeAFolderASizeAndASeed) {
+    const CommandLine line =
+        CommandLine::Parse({"--screenshot-dir", "/tmp/shots", "--screenshot-size", "640x360", "--seed", "-4"});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+    EXPECT_EQ(line.host.screenshotDir, "/tmp/shots");
+    EXPECT_EQ(line.host.screenshotWidth, 640);
+    EXPECT_EQ(line.host.screenshotHeight, 360);
+    EXPECT_EQ(line.host.seed, -4);
+    EXPECT_EQ(CommandLine::Parse({"--screenshot-dir", "d"}).host.screenshotWidth, 0);  // the screen's size
 }
 
 TEST(CommandLine, DateFixesTheCalendarClockForTheRun) {

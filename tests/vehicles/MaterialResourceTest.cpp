@@ -33,7 +33,9 @@ TEST_F(CarMaterials, ADescriptionThatIsNotAMaterialIsRefusedWithItsReason) {
         const char* reason;
     };
     for (Case c : {Case{"[1, 2]", "not a JSON object"}, Case{R"({"color": [1, 0, 0]})", "\"color\" is not [r, g, b, a]"},
-                   Case{R"({"shader": 3})", "\"shader\" is not a text"}, Case{R"({"colour": [1, 0, 0, 1]})", "unknown key"}}) {
+                   Case{R"({"shader": 3})", "\"shader\" is not a text"}, Case{R"({"colour": [1, 0, 0, 1]})", "unknown key"},
+                   Case{R"({"mainTextureScale": [4]})", "\"mainTextureScale\" is not [x, y]"},
+                   Case{R"({"mainTextureOffset": ["a", 1]})", "\"mainTextureOffset\" is not [x, y]"}}) {
         world.log().Clear();
         EXPECT_EQ(MaterialResource::Parse("Broken", c.text), nullptr) << c.text;
         EXPECT_TRUE(world.log().Contains(c.reason, engine::LogType::Error)) << c.text;
@@ -42,6 +44,10 @@ TEST_F(CarMaterials, ADescriptionThatIsNotAMaterialIsRefusedWithItsReason) {
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->shader(), "Unlit");
     EXPECT_EQ(red->color(), engine::Color(1, 0, 0, 1));
+    auto tiled = MaterialResource::Parse("Road", R"({"mainTextureScale": [8, 2], "mainTextureOffset": [0.5, 0]})");
+    ASSERT_NE(tiled, nullptr);
+    EXPECT_EQ(tiled->mainTextureScale(), engine::Vector2(8, 2));
+    EXPECT_EQ(tiled->mainTextureOffset(), engine::Vector2(0.5f, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vehicles/look/MaterialResource.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
@@ -18,6 +20,12 @@ bool ReadColor(const nlohmann::json& value, engine::Color& out) {
         if (!channel.is_number()) return false;
     out = engine::Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
     return true;
+}
+
+bool ReadPair(const nlohmann::json& value, engine::Vector2& out) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+    out = engine::Vector2(value[0].get<float>(), value[1].get<float>());
+    return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
 }  // namespace
@@ -53,6 +61,12 @@ std::shared_ptr<engine::Material> MaterialResource::Parse(const std::string& nam
             auto texture = std::dynamic_pointer_cast<engine::Texture>(
                 engine::ResourceCache::Current().LoadShared(value.get<std::string>(), typeid(engine::Texture)));
             material->set_mainTexture(std::move(texture));
+        } else if (key == "mainTextureScale" || key == "mainTextureOffset") {
+            // How often the texture repeats across a face, and where it starts.
+            engine::Vector2 pair;
+            if (!ReadPair(value, pair)) return fail("\"" + key + "\" is not [x, y]");
+            if (key == "mainTextureScale") material->set_mainTextureScale(pair);
+            else material->set_mainTextureOffset(pair);
         } else {
             return fail("unknown key \"" + key + "\"");
         }

@@ -165,6 +165,21 @@ TEST_F(ScriptedInputTest, TimesAndValuesOutOfRangeAreBadLines) {
     }
 }
 
+TEST_F(ScriptedInputTest, ShotLinesAskTheHostForAPictureOnTheirFrame) {
+    std::vector<std::pair<std::string, int>> asked;
+    InputSystem::Current().SetShotHandler([&](std::string_view name) { asked.emplace_back(name, Time::frameCount()); });
+    ASSERT_TRUE(LoadScript("0.05 shot garage-open\n0.05 shot second_one\n"));
+    world.Step(4);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"garage-open", 3}, {"second_one", 3}}));
+    // A name becomes part of a file name: no folders, no spaces.
+    for (const char* line : {"1 shot ../up", "1 shot two words", "1 shot"}) {
+        SCOPED_TRACE(line);
+        world.log().Clear();
+        EXPECT_FALSE(LoadScript(std::string(line) + "\n"));
+        EXPECT_TRUE(world.log().Contains("line 1", LogType::Error));
+    }
+}
+
 TEST_F(ScriptedInputTest, NextDayMovesAFixedCalendarClockOnADayAndLeavesTheSystemClockAlone) {
     Clock::SetFixed(DateTime(2026, 12, 31, 23, 0, 0));
     ASSERT_TRUE(LoadScript("0.1 nextday\n0.2 nextday\n"));
