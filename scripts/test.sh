@@ -13,8 +13,9 @@ bash scripts/setup.sh
 # Mesa compiles the drawing shaders once into this cache, kept with the build.
 export MESA_SHADER_CACHE_DIR="$PWD/build/$preset/mesa-shader-cache"
 # Leak checks stay on for the game's code; what the GL driver itself keeps is listed, each
-# entry with its reason, in the suppression file.
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# entry with its reason, in the suppression file. The report of used suppressions stays off:
+# it would land in the game's own output, which the screenshot tests compare run to run.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure "$@"
