@@ -38,10 +38,10 @@ def box(name, position, scale, material, collider=True, rotation=None):
     return {"name": name, "transform": transform, "components": components}
 
 
-def traffic(level, spec):
-    (cx, cz), (sx, sz) = spec["road"]
+def traffic(level, layout):
+    (cx, cz), (sx, sz) = layout["road"]
     road = box("Road", (cx, -0.1, cz), (sx, 0.2, sz), "Asphalt")
-    route = spec["route"]
+    route = layout["route"]
     markers = []
     for i, (x, z) in enumerate(route):
         # Disabled: a running marker removes itself on its first frame; the route is data.
@@ -49,7 +49,7 @@ def traffic(level, spec):
                         "components": [{"type": "RoadPoint", "id": f"{level}_rp{i + 1}", "enabled": False,
                                         "fields": {"next": {"ref": f"{level}_rp{(i + 1) % len(route) + 1}"}}}]})
     cars = []
-    for n, ((x, z), heading, first) in enumerate(spec["cars"]):
+    for n, ((x, z), heading, first) in enumerate(layout["cars"]):
         car = box(f"AICar{n + 1}", (x, CAR_SIZE[1] / 2, z), CAR_SIZE, "ParkedCarRed" if n % 2 else "ParkedCar",
                   rotation=(0, heading, 0))
         car["components"] += [{"type": "Rigidbody", "fields": {"mass": 1000}},
@@ -61,7 +61,7 @@ def traffic(level, spec):
 
 
 def main():
-    for level, spec in TRAFFIC.items():
+    for level, layout in TRAFFIC.items():
         path = LEVELS / f"{level}.json"
         lines = path.read_text().splitlines()
         lines = [l for l in lines if not l.startswith(' {"name": "Traffic"')]
@@ -69,7 +69,7 @@ def main():
         assert lines[-2] == " ]}" or lines[-2] == " ]},", lines[-2]
         assert lines[-1] == "]}}", lines[-1]
         lines[-2] = " ]},"
-        lines.insert(len(lines) - 1, " " + json.dumps(traffic(level, spec)))
+        lines.insert(len(lines) - 1, " " + json.dumps(traffic(level, layout)))
         path.write_text("\n".join(lines) + "\n")
 
 
