@@ -4,6 +4,7 @@
 #include "promotion/AppInfos.h"
 #include "promotion/MoreGameDialogType.h"
 #include "promotion/PromotBannerShowOptions.h"
+#include "promotion/PromotListTypes.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/PublisherInfos.h"
@@ -62,6 +63,7 @@ void RegisterStoreInfos(engine::TypeRegistry& reg) {
 void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterEnumsAndRecords(reg);
     RegisterStoreInfos(reg);
+    RegisterPromotListTypes(reg);
 
     // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")
