@@ -289,17 +289,21 @@ TEST_F(PromotServerFlow, AFailedPageIsAskedAgainAfterAGrowingWaitWhileAListWaits
         engine::Object::Destroy(m->gameObject());
         world.Step(1);
     }
-    // Nobody waiting: a failed page is not asked again.
+    // Nobody waiting: a failed page is not asked again, until a list comes.
     world.log().Clear();
-    LocalPromotionServer server({.failPath = kPageApi});
+    LocalPromotionServer server({.failPath = kPageApi, .failTimes = 1});
     Use(server);
-    StartManager();
+    PromotSystemManagers* m = StartManager();
     ASSERT_TRUE(RunUntil([&] { return world.log().Contains("RequestUnPromotListFail:"); }));
-    RunUntil([] { return false; }, 1.0);
     const float until = engine::Time::realtimeSinceStartup() + 10.0f;
     world.set_frameTime(0.1);
     RunUntil([&] { return engine::Time::realtimeSinceStartup() >= until; }, 20.0);
     EXPECT_EQ(Count(server, kPageApi), 1u);
+    PagingList list;
+    list.Ask(m, world.Create("Late"));
+    ASSERT_TRUE(RunUntil([&] { return !list.answers.empty(); }));
+    EXPECT_EQ(list.answers, (Answers{{"201", "202"}}));
+    EXPECT_EQ(Count(server, kPageApi), 2u);
 }
 
 TEST_F(PromotServerFlow, BadPagesLeaveTheListsAsTheyWere) {
