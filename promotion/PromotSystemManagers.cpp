@@ -344,8 +344,12 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
     for (const auto& game : promotGames)
         if (game && IsInstalled(*game)) installed.push_back(game->game_id);
     simulateInstallInEditor = false;
-    for (const std::string& id : installed)
+    for (const std::string& id : installed) {
         for (PromotGameList* list : OfferedGameLists()) RemoveInstallGameFromList(*list, id);
+        // The windows' own combinations show promoted games too.
+        for (auto& group : unSpeicalItemResourceReadyInfoList)
+            if (group) RemoveInstallGameFromList(group->resourceReadyGames, id);
+    }
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :" + std::to_string(installed.size()));
     if (!installed.empty() && promotGames.empty()) {
         PromotDebug::LogError("CheckAndRemoveInstallGames : Empty Game List -->  Init :");
