@@ -171,6 +171,7 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     cacheGetUnPromotGameInfosCallbacks.clear();
     pageRetrySeconds_ = kFirstPageRetrySeconds;
     pageRetryPending_ = false;
+    pageFailed_ = false;
 
     if (forceClearAll) RequestPromotFlagFromServer();
     else RequestPromotListFromServer();
@@ -343,8 +344,12 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
     for (const auto& game : promotGames)
         if (game && IsInstalled(*game)) installed.push_back(game->game_id);
     simulateInstallInEditor = false;
-    for (const std::string& id : installed)
+    for (const std::string& id : installed) {
         for (PromotGameList* list : OfferedGameLists()) RemoveInstallGameFromList(*list, id);
+        // The windows' own combinations show promoted games too.
+        for (auto& group : unSpeicalItemResourceReadyInfoList)
+            if (group) RemoveInstallGameFromList(group->resourceReadyGames, id);
+    }
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :" + std::to_string(installed.size()));
     if (!installed.empty() && promotGames.empty()) {
         PromotDebug::LogError("CheckAndRemoveInstallGames : Empty Game List -->  Init :");
@@ -753,6 +758,7 @@ void PromotSystemManagers::SendGameStartEventFail(const std::string& error) {
 void PromotSystemManagers::RequestUnPromotListFromServer() {
     const int page = unPromotGamesCurrentPage;
     PromotDebug::PrintMessage("RequestUnPromotListFromServer : target Page " + std::to_string(page), gameObject());
+    pageFailed_ = false;
     if (!enablePromot()) {
         RequestUnPromotListFail(std::string(PromotDebug::HasDisablePromot));
         return;
@@ -789,6 +795,7 @@ void PromotSystemManagers::RequestUnPromotListFail(const std::string& error) {
 // A failed page is asked for again from a routine after a real-time wait, never from inside
 // the failure, and only while some list still waits for games.
 void PromotSystemManagers::PageRequestFailed() {
+    pageFailed_ = true;
     if (pageRetryPending_) return;
     pageRetryPending_ = true;
     const double wait = pageRetrySeconds_;
@@ -964,10 +971,12 @@ std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetUnPromotGameInfos(e
         item, cacheGetUnPromotGameInfosCallbacks, [this] { InvokeUnPromotGameInfosCallback(); }, std::move(callback),
         startIndex);
     // While the page size is unknown (-1) this never asks: the first page comes from start-up.
-    if (!inActioning() && static_cast<int64_t>(unPromotGames.size()) <
-                              static_cast<int64_t>(unPromotGamesPageElementCount) + startIndex &&
-        !HasReachUnPromotListEnd())
-        RequestUnPromotListFromServer();
+    // A list that comes after a page failed, once its retry wait is over, asks for it again;
+    // else a first page lost while no list waited would leave every list waiting for good.
+    const bool wantMore = static_cast<int64_t>(unPromotGames.size()) <
+                              static_cast<int64_t>(unPromotGamesPageElementCount) + startIndex ||
+                          (pageFailed_ && !pageRetryPending_);
+    if (!inActioning() && wantMore && !HasReachUnPromotListEnd() && !request->isDone()) RequestUnPromotListFromServer();
     return request;
 }
 

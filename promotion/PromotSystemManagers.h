@@ -358,6 +358,8 @@ private:
     // The back-off of failed page requests, and whether a retry waits.
     double pageRetrySeconds_ = kFirstPageRetrySeconds;
     bool pageRetryPending_ = false;
+    // The last page request failed and nothing has asked again since.
+    bool pageFailed_ = false;
 };
 
 }  // namespace game::PromotSystem

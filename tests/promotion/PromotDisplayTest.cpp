@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
+#include "platform/sdk/AndroidBridge.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/World.h"
 #include "promotion/PromotDebug.h"
@@ -237,6 +238,29 @@ TEST_F(PromotDisplay, ARefreshFillsTheEmptyListsOfKindsThatUseTheDownloadedType)
     m->FreshResourceReadyGameList(true);
     EXPECT_EQ(m->promotInterstitialResourceReadyGames.size(), 1u);
     EXPECT_EQ(m->promotBannerResourceReadyGames.size(), 1u);
+}
+
+TEST_F(PromotDisplay, AGameInstalledMeanwhileLeavesTheReadyListsAndTheCombinations) {
+    const auto kept = Game("1", {T::Icon}), installed = Game("2", {T::Icon});
+    kept->url = "https://play.google.com/store/apps/details?id=com.example.kept";
+    installed->url = "https://play.google.com/store/apps/details?id=com.example.installed";
+    Cache(kept);
+    Cache(installed);
+    m->promotGames = {kept, installed};
+    PromotSystemManagers::PromotTypes icon{T::Icon};
+    std::shared_ptr<PromotResourceReadyInfo> group;
+    ASSERT_TRUE(m->IsPromotBannerReady());
+    ASSERT_TRUE(m->IsPromotResourceReady(group, icon));
+    ASSERT_EQ(group->resourceReadyGames.size(), 2u);
+
+    engine::AndroidSettings device;
+    device.installedPackages = {"com.example.installed"};
+    engine::AndroidBridge::Current().Configure(device);
+    m->CheckAndRemoveInstallGames();
+    EXPECT_EQ(PromotFixtureGames::Ids(m->promotGames), std::vector<std::string>{"1"});
+    EXPECT_EQ(PromotFixtureGames::Ids(m->promotBannerResourceReadyGames), std::vector<std::string>{"1"});
+    EXPECT_EQ(PromotFixtureGames::Ids(group->resourceReadyGames), std::vector<std::string>{"1"});
+    engine::AndroidBridge::Current().Configure(engine::AndroidSettings{});
 }
 
 TEST_F(PromotDisplay, BannerLocks) {

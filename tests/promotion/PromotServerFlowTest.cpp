@@ -136,6 +136,22 @@ TEST_F(PromotServerFlow, TheOtherGamesArriveInPagesThenTheEndMark) {
     EXPECT_EQ(pages, (std::vector<std::string>{"1", "2", "3", "4"})) << "each page asked once";
 }
 
+TEST_F(PromotServerFlow, ASecondAnswerToAPageIsDropped) {
+    LocalPromotionServer server;
+    Use(server);
+    PromotSystemManagers* m = StartManager();
+    ASSERT_TRUE(RunUntil([&] { return m->unPromotGamesCurrentPage == 2; }));
+    // Two requests for page 2: the second is told to wait for the first, yet goes out too,
+    // and both are answered.
+    m->RequestUnPromotListFromServer();
+    m->RequestUnPromotListFromServer();
+    EXPECT_TRUE(world.log().Contains("RequestUnPromotListFail:Wait For Last One Request", LogType::Error));
+    ASSERT_TRUE(RunUntil([&] { return Count(server, kPageApi) == 3 && m->unPromotGamesCurrentPage == 3; }));
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_EQ(m->unPromotGamesCurrentPage, 3);
+    EXPECT_EQ(PromotFixtureGames::Ids(m->unPromotGames), (std::vector<std::string>{"201", "202", "203", "204"}));
+}
+
 TEST_F(PromotServerFlow, AnInstalledPromotedGameIsReplacedByAGameWithEveryPromotedKind) {
     struct Case {
         const char* name;
@@ -289,17 +305,21 @@ TEST_F(PromotServerFlow, AFailedPageIsAskedAgainAfterAGrowingWaitWhileAListWaits
         engine::Object::Destroy(m->gameObject());
         world.Step(1);
     }
-    // Nobody waiting: a failed page is not asked again.
+    // Nobody waiting: a failed page is not asked again, until a list comes.
     world.log().Clear();
-    LocalPromotionServer server({.failPath = kPageApi});
+    LocalPromotionServer server({.failPath = kPageApi, .failTimes = 1});
     Use(server);
-    StartManager();
+    PromotSystemManagers* m = StartManager();
     ASSERT_TRUE(RunUntil([&] { return world.log().Contains("RequestUnPromotListFail:"); }));
-    RunUntil([] { return false; }, 1.0);
     const float until = engine::Time::realtimeSinceStartup() + 10.0f;
     world.set_frameTime(0.1);
     RunUntil([&] { return engine::Time::realtimeSinceStartup() >= until; }, 20.0);
     EXPECT_EQ(Count(server, kPageApi), 1u);
+    PagingList list;
+    list.Ask(m, world.Create("Late"));
+    ASSERT_TRUE(RunUntil([&] { return !list.answers.empty(); }));
+    EXPECT_EQ(list.answers, (Answers{{"201", "202"}}));
+    EXPECT_EQ(Count(server, kPageApi), 2u);
 }
 
 TEST_F(PromotServerFlow, BadPagesLeaveTheListsAsTheyWere) {
