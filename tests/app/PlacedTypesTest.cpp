@@ -73,7 +73,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"PoliceContral", "the police figures of a car"},
     {"GoUpTriger", "the boarding of the climbing vehicles"},
     {"NodeCalculate", "the level templates' nodes"},
-    {"RoadMapCreator", "the generated road levels"},
     {"LevelBtn", "the level panel's tiles"}, {"LevelCreator", "the level panel"},
     {"RewardWatchAdButtonItem", "the daily bonus panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
