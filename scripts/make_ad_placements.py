@@ -5,7 +5,8 @@ the other screens:
 - the level panel of the garage, the win panel (bottom) and the fail panel (top): banners;
 - the garage: an interstitial as it opens;
 - banner togglers on the daily panel and the exit dialog, overlays that cover the banner (the
-  shop and settings panels, written by hand, carry theirs, and so does the house-ad panel).
+  Cover's house-ad panel carries one too; the shop and settings panels are the menu
+  framework's own templates, which know no ad types, so they leave the banner as it is).
 Every banner but the fail panel's has the same edge and size, so a screen that follows another
 shows the loaded banner without a reload. Run again after a change (and after make_rewards.py,
 which writes the daily panel anew); it replaces only what it owns."""

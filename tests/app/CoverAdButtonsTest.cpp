@@ -13,7 +13,6 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/scenes/ChangeScene.h"
-#include "tests/support/OfflinePromotion.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -41,12 +40,7 @@ protected:
         all << in.rdbuf();
         return all.str();
     }
-    void ExpectNoErrors() {
-        std::vector<std::string> errors;
-        for (std::string& line : test_support::ErrorsBesidesSceneSwitches(log))
-            if (!test_support::IsOfflinePromotionLine(line)) errors.push_back(std::move(line));
-        EXPECT_EQ(errors, std::vector<std::string>{});
-    }
+    void ExpectNoErrors() { EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{}); }
     engine::testing::TempFolder data;
     std::string script = data / "cover.txt";
     engine::LogCapture log;

@@ -328,7 +328,7 @@ std::vector<std::string> BannerChanges(const GameRun& run) {
 }
 
 // Cover, garage, a level and its win with a returning player: the banner shows on the Cover,
-// hides under the settings panel and comes back, and goes with the Cover; the garage shows it
+// hides under the daily bonus panel and comes back, and goes with the Cover; the garage shows it
 // only while its level panel is open (closed once, opened again); the level is driven without
 // it, and the win panel brings it back until Next leaves.
 TEST_F(PlayScripts, TheBannerShowsOnTheScreensThatPlaceItAndNowhereElse) {
