@@ -75,7 +75,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
     {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
-    {"ScrollableText", "the ad test scene's console"},
     {"PromotSystem.PromotVideoPlayer", "the house windows' templates"},
     {"PromotSystem.PromotVideoPlayerStates", "the house windows' templates"},
     {"PromotSystem.PromotVideoAspectAdjust", "the house windows' templates"},
@@ -105,6 +104,7 @@ const std::map<std::string, std::string> kNotYetShipped = {
 const std::set<std::string> kDevOnly = {
     "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem", "DropDownItemElement", "Dontde",
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+    "ScrollableText",  // the ad test scene's console
 };
 
 std::string Demangled(const std::type_index& type) {
