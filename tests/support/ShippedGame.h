@@ -34,13 +34,20 @@ inline game::GameHost::Options ScriptedShippedGame(const engine::testing::TempFo
     return o;
 }
 
-// A run through the menus logs the scene switcher's own diagnostic at error level by design,
-// and the more-games buttons of the menus ask the promotion manager, which reaches no server in
-// a test run; these are the error lines besides those.
+// A run through the menus logs the scene switcher's own diagnostic at error level by design;
+// these are the error lines besides it.
 inline std::vector<std::string> ErrorsBesidesSceneSwitches(const engine::LogCapture& log) {
     std::vector<std::string> out;
     for (auto& line : log.Messages(engine::LogType::Error))
-        if (line.rfind("ApplicationLoadLevel", 0) != 0 && !IsOfflinePromotionLine(line)) out.push_back(std::move(line));
+        if (line.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(std::move(line));
+    return out;
+}
+
+// The same, without the lines of the promotion server a test run cannot reach either.
+inline std::vector<std::string> ErrorsOfAnOfflineRun(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& line : ErrorsBesidesSceneSwitches(log))
+        if (!IsOfflinePromotionLine(line)) out.push_back(std::move(line));
     return out;
 }
 
