@@ -66,7 +66,7 @@ bool ParseDate(std::string_view text, std::array<int, 3>& out) {
 
 std::string CommandLine::Usage(std::string_view program) {
     return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
-           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
+           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]] [--debug-displays]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
@@ -77,6 +77,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "                   and one per script line \"shot NAME\" (NN-NAME.png)\n"
            "  --screenshot-size WxH  the pictures' size (1 to 8192 each way; the screen's size by default)\n"
            "  --date Y-M-D     fix the calendar clock at noon of that date (scripts move it with \"nextday\")\n"
+           "  --debug-displays show the frame-rate readouts in the scenes that have them\n"
            "With neither --frames nor --seconds, runs 600 frames (10 s).";
 }
 
@@ -93,6 +94,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         if (arg == "--help" || arg == "-h") {
             line.outcome = Outcome::Help;
             return line;
+        }
+        if (arg == "--debug-displays") {  // a switch: no value
+            line.host.debugDisplays = true;
+            continue;
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
                            arg == "--data-dir" || arg == "--date" || arg == "--screenshot-dir" ||
