@@ -22,6 +22,7 @@
 #include "vehicles/fittings/BackLight.h"
 #include "vehicles/fittings/DriverMan.h"
 #include "vehicles/wheeled/AudioCtrl.h"
+#include "vehicles/wheeled/GoUpTriger.h"
 #include "vehicles/wheeled/RideTriger.h"
 #include "vehicles/wheeled/VehicleController.h"
 #include "tests/support/OfflinePromotion.h"
@@ -104,6 +105,38 @@ TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
         EXPECT_LE(top, vehicle->MaxHorizontalVelocity + 0.1f);
         EXPECT_GT(tractor->transform()->up().y, 0.9f) << "on its wheels";
         EXPECT_NE(vehicle->Wheels[2].Rotation, 0.0f) << "the wheel models roll";
+    }
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// The tractor's cab is reached from either side: the climb step on the right boards it as the
+// door on the left does, and C leaves it from there too.
+TEST_F(ShippedVehicles, TheTractorIsBoardedFromItsClimbStep) {
+    std::string script = data / "climb.txt";
+    std::ofstream(script) << "0.5 key V press\n3.0 key C press\n";
+    o.scriptFile = script;
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        host.Run(1, 1.0 / 60.0);
+        Ground();
+        GameObject* tractor = Spawn("Vehicle/Tractor", {0, 0.1f, 0});
+        ASSERT_NE(tractor, nullptr);
+        GameObject* step = tractor->transform()->Find("ClimbStep")->gameObject();
+        auto* climb = step->GetComponent<GoUpTriger>();
+        ASSERT_NE(climb, nullptr);
+        // The door is shut, so only the step can board.
+        tractor->transform()->Find("RideTrigger")->GetComponent<RideTriger>()->set_enabled(false);
+        GameObject* walker = GameObject::Create("Walker");
+        walker->transform()->set_position(step->transform()->position());
+        walker->AddComponent<engine::BoxCollider>()->set_size({0.5f, 1.8f, 0.5f});
+        walker->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+
+        host.Run(150, 1.0 / 60.0);  // boarded at full black after the V press
+        EXPECT_TRUE(climb->havePeople);
+        EXPECT_TRUE(tractor->GetComponent<VehicleController>()->isCanUse);
+        host.Run(120, 1.0 / 60.0);  // C at 3 s, out at full black
+        EXPECT_FALSE(tractor->GetComponent<VehicleController>()->isCanUse);
     }
     for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
 }
