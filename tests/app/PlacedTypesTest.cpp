@@ -59,8 +59,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"SetParent", "the scenery props"}, {"SnowCtrl", "the scenery props"},
     {"Tip", "the pause tips of the levels"},
     {"DelayShowTip", "the pause tips of the levels"},
-    {"PoliceContral", "the police figures of a car"},
-    {"GoUpTriger", "the boarding of the climbing vehicles"},
     {"NodeCalculate", "the level templates' nodes"},
     {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
