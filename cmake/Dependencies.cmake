@@ -30,3 +30,6 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # Sound: OpenAL Soft, its loopback output for mixing into files.
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+# Video: the promotion clips (local MP4 files) decoded on the main thread.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
