@@ -98,9 +98,9 @@ unsigned AudioOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
     if (!clip || !Playable(*clip)) return 0;
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.al;
+    if (it != buffers_.end()) alDeleteBuffers(1, &it->second.al);  // a new clip where a freed one lived
     Buffer b{clip, 0};
-    if (it != buffers_.end()) b.al = it->second.al;  // a new clip where a freed one lived
-    else alGenBuffers(1, &b.al);
+    alGenBuffers(1, &b.al);
     const auto& pcm = clip->pcm();
     alBufferData(b.al, clip->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
