@@ -18,6 +18,7 @@
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotPlatForm.h"
 #include "promotion/ServerConnector.h"
+#include "promotion/moregames/PromotMoregames.h"
 #include "shell/TemplateInstance.h"
 
 namespace game::PromotSystem {
@@ -645,7 +646,12 @@ void PromotSystemManagers::DisplayBannerWindow(const PromotBannerShowOptions& /*
 void PromotSystemManagers::LoadBannerWindow(const PromotBannerShowOptions& /*options*/) {
     ActivateWindow(currentPromotBannerItem);
 }
-void PromotSystemManagers::OpenMoreGamesWindow() { ActivateWindow(currentPromotMoregames); }
+void PromotSystemManagers::OpenMoreGamesWindow() {
+    if (!currentPromotMoregames)
+        currentPromotMoregames = InstantiateTemplateRoot<PromotMoregames>("PromotMoregames", "PromotSystemManagers",
+                                                                          "more-games window");
+    ActivateWindow(currentPromotMoregames);
+}
 
 // ---------------------------------------------------------------------------------------
 // Statistics

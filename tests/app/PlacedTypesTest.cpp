@@ -43,6 +43,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
     {"SelectorCondition", "base of the object selector's conditions"},
     {"Tessaly.Widget.Widget", "base of the panels: each panel template carries its own kind"},
+    {"PromotSystem.PromotScrollList", "base of the promotion lists: the templates carry its two kinds"},
 };
 
 // Game components whose screens come with the work that builds them: placed or not, they
@@ -59,13 +60,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"SetParent", "the scenery props"}, {"SnowCtrl", "the scenery props"},
     {"NodeCalculate", "the level templates' nodes"},
     {"LevelCreator", "the level panel"},
-    {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
-    {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
-    {"PromotSystem.PromotScrollList", "the more-games window's lists (template PromotMoregames)"},
-    {"PromotSystem.PromotScrollListPageSelect", "the more-games window's paged strip"},
-    {"PromotSystem.PromotScrollListPagePoint", "the more-games window's paged strip"},
-    {"PromotSystem.PromotMoregameTapButton", "the more-games window's tabs"},
-    {"PromotSystem.PromotMoregames", "the more-games window (template PromotMoregames)"},
     {"PromotSystem.PromotVideoPlayer", "the house windows' templates"},
     {"PromotSystem.PromotVideoPlayerStates", "the house windows' templates"},
     {"PromotSystem.PromotVideoAspectAdjust", "the house windows' templates"},
