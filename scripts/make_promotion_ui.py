@@ -276,7 +276,7 @@ def window_template():
                         extra_list_fields={"type": "PromotSystem.PromotScrollList_PromotGames"},
                         extra_components=[
                             {"type": "PromotSystem.PromotScrollListPageSelect", "id": "topPager", "fields": {
-                                "scrollList": {"ref": "topList"}, "pageElementCount": 1, "pageOffset": -1180,
+                                "scrollList": {"ref": "topList"}, "pageElementCount": 1, "pageOffset": -1180, "_maxPage": 1,
                                 "smoothTime": 0.15, "quickPageStepDuration": 0.25, "quickPageStepMinOffset": 40,
                                 "pageChangeEvent": {"calls": [call("topDots", "FreshPointIndex")]}}},
                             {"type": "EmptyTouchAutoActionDeal", "fields": {
@@ -329,8 +329,31 @@ def window_template():
     return {"$template": root}
 
 
+def place(node, parent_size=(1280.0, 720.0), parent_pivot=(0.5, 0.5)):
+    """Content stores a rect's local position; the layout above is written with anchored
+    positions, so each becomes the local position its anchors give inside its parent."""
+    fields = {}
+    for component in node.get("components", []):
+        if component["type"] == "RectTransform":
+            fields = component.setdefault("fields", {})
+    a_min = fields.get("anchorMin", [0.5, 0.5])
+    a_max = fields.get("anchorMax", [0.5, 0.5])
+    pivot = fields.get("pivot", [0.5, 0.5])
+    delta = fields.get("sizeDelta", [100, 100])
+    size = tuple(parent_size[i] * (a_max[i] - a_min[i]) + delta[i] for i in range(2))
+    if "anchoredPosition" in fields:
+        anchored = fields.pop("anchoredPosition")
+        local = [-parent_pivot[i] * parent_size[i] + parent_size[i] * (a_min[i] + (a_max[i] - a_min[i]) * pivot[i]) +
+                 anchored[i] for i in range(2)]
+        node["transform"] = {"position": [round(local[0], 3), round(local[1], 3), 0]}
+    for child in node.get("children", []):
+        place(child, size, tuple(pivot))
+
+
 def write_template():
-    TEMPLATE.write_text(json.dumps(window_template(), indent=1, ensure_ascii=False) + "\n")
+    template = window_template()
+    place(template["$template"])
+    TEMPLATE.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
 
 
 def patch_list_dialog():
@@ -362,6 +385,7 @@ def patch_list_dialog():
                     extra_list_fields={"type": "PromotSystem.PromotScrollList_PromotGames"}),
         label("Empty", "No games to show yet", 26, [0, 0], [600, 50], id_="dialogEmpty"),
     ]
+    place(root)
     path.write_text(json.dumps(dialog, indent=1, ensure_ascii=False) + "\n")
 
 

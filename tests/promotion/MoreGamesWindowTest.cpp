@@ -83,7 +83,9 @@ TEST_F(MoreGamesWindow, GridThenPagesOfTheOtherGamesThenThePagedStrip) {
         if (page > 0) more->LoadNextPage();
         ASSERT_TRUE(RunUntil([&] { return more->infos.size() > before || more->hasLoadAllContent; })) << page;
         if (more->infos.size() > before) counts.push_back(more->infos.size() - before);
-        if (!more->hasLoadAllContent) EXPECT_TRUE(Shown(pages + "MorePage/Footer/LoadMore")) << page;
+        if (!more->hasLoadAllContent) {
+            EXPECT_TRUE(Shown(pages + "MorePage/Footer/LoadMore")) << page;
+        }
     }
     if (!more->hasLoadAllContent) {
         more->LoadNextPage();
