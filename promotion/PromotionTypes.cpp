@@ -189,7 +189,8 @@ void RegisterWindows(engine::TypeRegistry& reg) {
         .Field("waitToShow", &PromotItem::waitToShow)
         .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval)
         .Field("updateBanenrTimeLeft", &PromotItem::updateBanenrTimeLeft)
-        .Method("CheckInfoState", &PromotItem::CheckInfoState);
+        .Method("CheckInfoState", &PromotItem::CheckInfoState)
+        .Method("Close", &PromotItem::Close);
     reg.Type<PromotBanner>("PromotSystem.PromotBanner")
         .Base<PromotItem>()
         .Field("nowType", &PromotBanner::nowType)

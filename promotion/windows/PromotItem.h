@@ -40,8 +40,11 @@ public:
 
     void CheckInfoState();
     void DisplayInfo(const GamePtr& game);
+    // The window's close button.
+    void Close() { Hide(this); }
 
     // The window in `field`, activated; made from the template named like T when there is none.
+    // Null when the field holds a window of another class (it is still activated).
     template <class T>
     static T* CheckAndCreate(WindowField& field);
     template <class T>
@@ -61,9 +64,9 @@ protected:
 
 template <class T>
 T* PromotItem::CheckAndCreate(WindowField& field) {
-    if (auto* window = dynamic_cast<T*>(field.get())) {
-        window->gameObject()->SetActive(true);
-        return window;
+    if (field) {
+        field->gameObject()->SetActive(true);
+        return dynamic_cast<T*>(field.get());
     }
     const auto* original = engine::Resources::Load<engine::ObjectTemplate>(T::kTemplateName);
     if (!original) {
