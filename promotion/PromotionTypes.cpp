@@ -4,6 +4,7 @@
 #include "promotion/AppInfos.h"
 #include "promotion/MoreGameDialogType.h"
 #include "promotion/PromotBannerShowOptions.h"
+#include "promotion/PromotListTypes.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/PublisherInfos.h"
@@ -215,6 +216,7 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterOrientation(reg);
     RegisterGameView(reg);
     RegisterWindows(reg);
+    RegisterPromotListTypes(reg);  // after the game view: the lists' items carry views
 
     // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")

@@ -64,6 +64,11 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
     {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
+    {"PromotSystem.PromotScrollList", "the more-games window's lists (template PromotMoregames)"},
+    {"PromotSystem.PromotScrollListPageSelect", "the more-games window's paged strip"},
+    {"PromotSystem.PromotScrollListPagePoint", "the more-games window's paged strip"},
+    {"PromotSystem.PromotMoregameTapButton", "the more-games window's tabs"},
+    {"PromotSystem.PromotMoregames", "the more-games window (template PromotMoregames)"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
