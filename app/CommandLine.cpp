@@ -66,7 +66,7 @@ bool ParseDate(std::string_view text, std::array<int, 3>& out) {
 
 std::string CommandLine::Usage(std::string_view program) {
     return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
-           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]]\n"
+           "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]] [--window [--size WxH]] [--realtime]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
@@ -77,7 +77,10 @@ std::string CommandLine::Usage(std::string_view program) {
            "                   and one per script line \"shot NAME\" (NN-NAME.png)\n"
            "  --screenshot-size WxH  the pictures' size (1 to 8192 each way; the screen's size by default)\n"
            "  --date Y-M-D     fix the calendar clock at noon of that date (scripts move it with \"nextday\")\n"
-           "With neither --frames nor --seconds, runs 600 frames (10 s).";
+           "  --window         play in a window (keys, mouse and touch), paced to the display, until it is closed\n"
+           "  --size WxH       the window's size at the start (the screen's size by default)\n"
+           "  --realtime       pace frames to the wall clock, as on a device (--window does)\n"
+           "With neither --frames nor --seconds, runs 600 frames (10 s), in a window until it is closed.";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string_view program) {
@@ -87,16 +90,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         line.error = std::string(program) + ": " + std::move(message);
         return line;
     };
-    bool framesGiven = false;
+    bool framesGiven = false, secondsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.outcome = Outcome::Help;
             return line;
         }
+        if (arg == "--window" || arg == "--realtime") {
+            line.host.realtime = true;
+            line.host.window = line.host.window || arg == "--window";
+            continue;
+        }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
                            arg == "--data-dir" || arg == "--date" || arg == "--screenshot-dir" ||
-                           arg == "--screenshot-size" || arg == "--seed";
+                           arg == "--screenshot-size" || arg == "--seed" || arg == "--size";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -111,6 +119,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             // --frames wins over --seconds, whatever their order.
             if (arg == "--frames" || !framesGiven) line.frames = frames;
             framesGiven = framesGiven || arg == "--frames";
+            secondsGiven = secondsGiven || arg == "--seconds";
         } else if (arg == "--scene") {
             line.host.startScene = value;
         } else if (arg == "--script") {
@@ -126,6 +135,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (arg == "--screenshot-size") {
             if (!ParseSize(value, line.host.screenshotWidth, line.host.screenshotHeight))
                 return fail("--screenshot-size \"" + value + "\" is not a size (WxH, each 1 to 8192)");
+        } else if (arg == "--size") {
+            if (!ParseSize(value, line.host.windowWidth, line.host.windowHeight))
+                return fail("--size \"" + value + "\" is not a size (WxH, each 1 to 8192)");
         } else if (arg == "--date") {
             std::array<int, 3> date{};
             if (!ParseDate(value, date)) return fail("--date \"" + value + "\" is not a date (YYYY-MM-DD)");
@@ -136,6 +148,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if (line.host.screenshotWidth > 0 && line.host.screenshotDir.empty())
         return fail("--screenshot-size needs --screenshot-dir");
+    if (line.host.windowWidth > 0 && !line.host.window) return fail("--size needs --window");
+    // A player's input and a script's would make a run that repeats no more.
+    if (line.host.window && !line.host.scriptFile.empty())
+        return fail("--script cannot drive a --window run: input comes from the window or from a script, never both");
+    if (line.host.window && !framesGiven && !secondsGiven) line.frames = kMaxFrames;
     return line;
 }
 

@@ -29,6 +29,11 @@
 #include "platform/render/RenderSurface.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/runtime/FramePacer.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/WindowBackend.h"
 
 namespace game {
 
@@ -58,6 +63,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     UiSystem::Current();  // lets scripted input tap UI objects by name
     RenderSurface::Current().SetSize(Screen::width(), Screen::height());
     Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
+    if (options.window) OpenWindow(options);
+    if (options.realtime) pacer_ = std::make_unique<FramePacer>(1.0 / (window_ ? window_->refreshRate() : 60));
 
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
     previousPrefs_ = &Prefs::Current();
@@ -106,11 +113,33 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     }
 }
 
+void GameHost::OpenWindow(const Options& options) {
+    using namespace engine;
+    if (!WindowBackend::Available()) {
+        Debug::LogError("The window cannot show the game: nothing can draw it (" + GlBackend::HeadlessError() + ")");
+        ok_ = false;
+        return;
+    }
+    const int w = options.windowWidth > 0 ? options.windowWidth : Screen::width();
+    const int h = options.windowHeight > 0 ? options.windowHeight : Screen::height();
+    std::string error;
+    window_ = GameWindow::Open(Application::productName(), w, h, error);
+    if (!window_) {
+        Debug::LogError("The window cannot be opened: " + error);
+        ok_ = false;
+        return;
+    }
+    auto backend = std::make_unique<WindowBackend>();
+    windowBackend_ = backend.get();
+    RenderSystem::Current().set_backend(std::move(backend));
+}
+
 GameHost::~GameHost() {
     engine_->SendApplicationQuit();
     // Quitting is a clean save: what the quit handlers wrote, flushed, with a fresh last good copy.
     prefs_->Save();
     engine_.reset();
+    window_.reset();
     Loading::fadeToScene = nullptr;
     engine::Prefs::SetCurrent(previousPrefs_);
     engine::Content::SetExtraRoots({});
@@ -120,8 +149,13 @@ GameHost::~GameHost() {
 long GameHost::Run(long frames, double frameTime) {
     long ran = 0;
     for (; ran < frames && !engine_->quitRequested(); ++ran) {
+        if (window_ && !window_->PumpEvents(engine::InputSystem::Current())) {
+            engine::Debug::Log("The window was closed; quitting");
+            break;
+        }
         const bool first = engine_->time().frameCount == 0;
-        engine_->Frame(frameTime);
+        engine_->Frame(pacer_ ? pacer_->Next() : frameTime);
+        if (window_) window_->Present(windowBackend_->frame());
         if (first && !sceneLoaded_) {
             // The reader or the file said why; a game with no scene has nothing to run.
             engine::Debug::LogError("The start scene could not be loaded; stopping");

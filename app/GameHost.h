@@ -11,7 +11,10 @@
 #include "platform/runtime/Engine.h"
 
 namespace engine {
+class FramePacer;
+class GameWindow;
 class TypeRegistry;
+class WindowBackend;
 }
 
 namespace game {
@@ -33,6 +36,13 @@ public:
         std::string screenshotDir;  // empty: no screenshots
         int screenshotWidth = 0;    // 0: the screen's size
         int screenshotHeight = 0;
+        // Frames paced to the wall clock (real time between frames) rather than a fixed step
+        // as fast as the machine goes; a window implies it.
+        bool realtime = false;
+        // A window to play in, showing each frame and giving the input; 0: the screen's size.
+        bool window = false;
+        int windowWidth = 0;
+        int windowHeight = 0;
         // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
         // run, so scripted runs over day changes do not depend on the machine's date.
         std::optional<std::array<int, 3>> fixedDate;
@@ -52,15 +62,19 @@ public:
     // the reader) shows after the first frame, which is where a plain load is applied.
     bool ok() const { return ok_; }
     engine::Engine& engine() { return *engine_; }
-    // Runs `frames` frames of `frameTime` seconds, fewer when the game asks to quit or when
-    // the first frame loaded no scene.
+    // Runs `frames` frames of `frameTime` seconds (of wall time when paced), fewer when the
+    // game asks to quit, the window is closed, or the first frame loaded no scene.
     long Run(long frames, double frameTime);
 
 private:
+    void OpenWindow(const Options& options);
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::PrefStore* previousPrefs_ = nullptr;
     ScreenshotRecorder* recorder_ = nullptr;  // owned by the engine
+    std::unique_ptr<engine::FramePacer> pacer_;
+    std::unique_ptr<engine::GameWindow> window_;
+    engine::WindowBackend* windowBackend_ = nullptr;  // owned by the render system
     bool ok_ = true;
     bool fixedClock_ = false;
     bool sceneLoaded_ = false;

@@ -21,6 +21,8 @@
 #include "flow/back/BackTypes.h"
 #include "shell/data/ShellDataTypes.h"
 #include "shell/scenes/ShellSceneTypes.h"
+#include "shell/screen/ScreenTypes.h"
+#include "shell/screenshot/ScreenshotTypes.h"
 #include "shell/sound/SoundSetting.h"
 #include "shell/sound/SoundTypes.h"
 #include "flow/splash/ShellSplashTypes.h"
@@ -60,6 +62,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);
     RegisterShellSceneTypes(registry);
+    RegisterScreenTypes(registry);
+    RegisterScreenshotTypes(registry);
     RegisterShellSplashTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterGameDialogTypes(registry);

@@ -26,3 +26,5 @@ endif()
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+# The window host: SDL2 for the window, keys, mouse and touch.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

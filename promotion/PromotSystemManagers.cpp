@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneGraph.h"
 #include "platform/runtime/Instantiate.h"
 #include "platform/runtime/ObjectTemplate.h"
@@ -164,8 +165,13 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     inSendingClickEventIds.clear();
     currentDisplayedEventIds.clear();
     inSendingDisplayedEventIds.clear();
+    clickSendInFlight_ = false;
+    displaySendInFlight_ = false;
     cacheGetPromotGameInfosCallbacks.clear();
     cacheGetUnPromotGameInfosCallbacks.clear();
+    pageRetrySeconds_ = kFirstPageRetrySeconds;
+    pageRetryPending_ = false;
+    pageFailed_ = false;
 
     if (forceClearAll) RequestPromotFlagFromServer();
     else RequestPromotListFromServer();
@@ -175,8 +181,11 @@ void PromotSystemManagers::ClampCacheResourceCount() {
     PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
 }
 
-// The ready lists that a new download would refresh are not built yet.
-void PromotSystemManagers::AddNewResourceLoad(PromotResourceType /*type*/) {}
+void PromotSystemManagers::AddNewResourceLoad(PromotResourceType type) {
+    if (std::find(requireAutoFreshResourceTypes.begin(), requireAutoFreshResourceTypes.end(), type) ==
+        requireAutoFreshResourceTypes.end())
+        requireAutoFreshResourceTypes.push_back(type);
+}
 
 bool PromotSystemManagers::IsInstalled(const PromotResponseBodyGameInfo& game) {
     if (simulateInstallInEditor && engine::Application::isEditor()) {
@@ -226,10 +235,13 @@ void PromotSystemManagers::RequestPromotFlagFail(const std::string& error) {
 void PromotSystemManagers::SendGameStartEventToServer() {
     StartCoroutine(ServerConnector::SendGameStartEvent(
         bundle(), platform(),
-        [](std::shared_ptr<PromotResponseBodyMessage> reply) {
-            PromotDebug::Log("SendGameStartEventSuccess:" + (reply ? reply->ToString() : std::string()));
+        [self = engine::Ref<PromotSystemManagers>(this)](std::shared_ptr<PromotResponseBodyMessage> reply) {
+            if (self) self->SendGameStartEventSuccess(reply);
         },
-        [](const std::string& error) { PromotDebug::LogError("SendGameStartEventFail:" + error); }, false));
+        [self = engine::Ref<PromotSystemManagers>(this)](const std::string& error) {
+            if (self) self->SendGameStartEventFail(error);
+        },
+        false));
 }
 
 void PromotSystemManagers::RequestPromotListFromServer() {
@@ -332,8 +344,12 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
     for (const auto& game : promotGames)
         if (game && IsInstalled(*game)) installed.push_back(game->game_id);
     simulateInstallInEditor = false;
-    for (const std::string& id : installed)
+    for (const std::string& id : installed) {
         for (PromotGameList* list : OfferedGameLists()) RemoveInstallGameFromList(*list, id);
+        // The windows' own combinations show promoted games too.
+        for (auto& group : unSpeicalItemResourceReadyInfoList)
+            if (group) RemoveInstallGameFromList(group->resourceReadyGames, id);
+    }
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :" + std::to_string(installed.size()));
     if (!installed.empty() && promotGames.empty()) {
         PromotDebug::LogError("CheckAndRemoveInstallGames : Empty Game List -->  Init :");
@@ -349,40 +365,206 @@ void PromotSystemManagers::CheckAutoFreshResourceReadyGameList() {
     FreshResourceReadyGameList(false);
 }
 
-// Ready lists hold games whose files are cached; nothing is downloaded yet, so every ready list
-// stays empty and a refresh only settles the kinds it was asked for.
-void PromotSystemManagers::FreshResourceReadyGameList(bool /*forceFresh*/) { requireAutoFreshResourceTypes.clear(); }
+// ---------------------------------------------------------------------------------------
+// Ready lists and pickers
 
-// The start-up conversation ends with the promoted list until the pages of other games are
-// asked for.
-void PromotSystemManagers::RequestUnPromotListFromServer() {}
+bool PromotSystemManagers::IsResourceReady(bool forceLoad, const PromotResponseBodyGameInfoAndResource& game,
+                                           const PromotTypes& types) {
+    bool ready = true;
+    // No early stop: one test asks for every kind of the game, so their downloads run together.
+    for (PromotResourceType type : types) {
+        const auto record = game.GetResource(type, false);
+        const auto loader = record ? loadQueue.GetResourceLoader(forceLoad, record) : nullptr;
+        if (!loader || loader->state != PromotResourceInfoLoaderState::Success) ready = false;
+    }
+    return ready;
+}
 
-// No promotion window exists before its pictures are cached.
-bool PromotSystemManagers::InShowingPromotMoregames() const { return false; }
-bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const { return false; }
+void PromotSystemManagers::CheckResourceReady(PromotGameList& ready, const PromotGameList& candidates, int limit,
+                                              const PromotTypes& types) {
+    if (ready.size() == candidates.size()) return;
+    ready.clear();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const auto& game = candidates[i];
+        if (!game) continue;
+        const bool forceLoad = limit <= 0 || i < static_cast<size_t>(limit);
+        if (IsResourceReady(forceLoad, *game, types)) ready.push_back(game);
+    }
+}
 
-bool PromotSystemManagers::IsPromotBannerReady() const { return false; }
-bool PromotSystemManagers::IsPromotInterstitialReady() const { return false; }
-bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() const { return false; }
-bool PromotSystemManagers::IsPromotVideoReady() const { return false; }
+PromotSystemManagers::GamePtr PromotSystemManagers::GetRandomGamsInfo(const PromotGameList& list,
+                                                                      const GamePtr& cullItem) {
+    if (list.empty()) return nullptr;
+    if (list.size() == 1) return list.front();
+    temp_Cache_randomGamesList = list;
+    if (cullItem && !cullItem->game_id.empty()) {
+        auto same = std::find_if(temp_Cache_randomGamesList.begin(), temp_Cache_randomGamesList.end(),
+                                 [&cullItem](const GamePtr& g) { return g && g->game_id == cullItem->game_id; });
+        if (same != temp_Cache_randomGamesList.end()) temp_Cache_randomGamesList.erase(same);
+    }
+    const int count = static_cast<int>(temp_Cache_randomGamesList.size());
+    const int r = engine::Random::Range(0, 100 * count);
+    return temp_Cache_randomGamesList[static_cast<size_t>(r % count)];
+}
 
-// No house window can be ready before its pictures are cached, so a request is ignored.
-void PromotSystemManagers::ShowInterstitialAds() {}
-void PromotSystemManagers::ShowFullScreenInterstitialAds() {}
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotInfo(bool requireReady, const GamePtr& cullItem,
+                                                                  int limit, const PromotGameList& candidates,
+                                                                  PromotGameList& ready, const PromotTypes& types) {
+    CheckResourceReady(ready, candidates, limit, types);
+    return GetRandomGamsInfo(requireReady || !ready.empty() ? ready : candidates, cullItem);
+}
+
+bool PromotSystemManagers::IsPromotReady(const PromotGameList& ready, Picker picker) {
+    if (!enablePromot()) return false;
+    return !ready.empty() || (this->*picker)(true, nullptr) != nullptr;
+}
+
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotBannerInfo(bool requireReady, const GamePtr& cullItem) {
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotGames,
+                         promotBannerResourceReadyGames, promotBannerResourceTypes);
+}
+
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotInterstitialInfo(bool requireReady,
+                                                                              const GamePtr& cullItem) {
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotInterstitialGames,
+                         promotInterstitialResourceReadyGames, promotInterstitialResourceTypes);
+}
+
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotFullScreenInterstitialInfo(bool requireReady,
+                                                                                        const GamePtr& cullItem) {
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount,
+                         promotFullScreenInterstitialGames, promotFullScreenInterstitialResourceReadyGames,
+                         promotFullScreenInterstitialResourceTypes);
+}
+
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotVideoInfo(bool requireReady, const GamePtr& cullItem) {
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotVideoGames,
+                         promotVideoResourceReadyGames, promotVideoResourceTypes);
+}
+
+bool PromotSystemManagers::IsPromotBannerReady() {
+    return IsPromotReady(promotBannerResourceReadyGames, &PromotSystemManagers::GetPromotBannerInfo);
+}
+bool PromotSystemManagers::IsPromotInterstitialReady() {
+    return IsPromotReady(promotInterstitialResourceReadyGames, &PromotSystemManagers::GetPromotInterstitialInfo);
+}
+bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() {
+    return IsPromotReady(promotFullScreenInterstitialResourceReadyGames,
+                         &PromotSystemManagers::GetPromotFullScreenInterstitialInfo);
+}
+bool PromotSystemManagers::IsPromotVideoReady() {
+    return IsPromotReady(promotVideoResourceReadyGames, &PromotSystemManagers::GetPromotVideoInfo);
+}
+
+std::shared_ptr<PromotResourceReadyInfo> PromotSystemManagers::ChechAndGetPromotGameReadyInfo(PromotTypes& types) {
+    if (types.empty()) return nullptr;
+    if (types.size() >= 2) std::sort(types.begin(), types.end());
+    std::shared_ptr<PromotResourceReadyInfo> found;
+    for (const auto& group : unSpeicalItemResourceReadyInfoList)
+        if (group && CheckSameResourceTypesArray(group->resourceTypes, types)) found = group;
+    if (found) return found;
+    found = std::make_shared<PromotResourceReadyInfo>();
+    found->resourceTypes = types;
+    unSpeicalItemResourceReadyInfoList.push_back(found);
+    return found;
+}
+
+void PromotSystemManagers::CheckTargetTypeGroup(std::shared_ptr<PromotResourceReadyInfo>& group, PromotTypes& types) {
+    if (!group || !CheckSameResourceTypesArray(group->resourceTypes, types)) group = ChechAndGetPromotGameReadyInfo(types);
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(std::shared_ptr<PromotResourceReadyInfo>& group, PromotTypes& types) {
+    if (!enablePromot() || types.empty()) return false;
+    CheckTargetTypeGroup(group, types);
+    if (!group) return false;
+    return !group->resourceReadyGames.empty() || GetPromotResourceInfo(group, true, types, nullptr) != nullptr;
+}
+
+PromotSystemManagers::GamePtr PromotSystemManagers::GetPromotResourceInfo(
+    std::shared_ptr<PromotResourceReadyInfo>& group, bool requireReady, PromotTypes& types, const GamePtr& cullItem) {
+    if (types.empty()) return nullptr;
+    CheckTargetTypeGroup(group, types);
+    if (!group) return nullptr;
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotGames,
+                         group->resourceReadyGames, types);
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const PromotTypes& types) {
+    const size_t count = std::min(static_cast<size_t>(std::max(gameCount, 0)), promotGames.size());
+    for (size_t i = 0; i < count; ++i)
+        if (!promotGames[i] || !IsResourceReady(true, *promotGames[i], types)) return false;
+    return true;
+}
+
+bool PromotSystemManagers::ContainOneTargetResourceType(const PromotTypes& types, const PromotTypes& wanted) {
+    return std::any_of(types.begin(), types.end(), [&wanted](PromotResourceType t) {
+        return std::find(wanted.begin(), wanted.end(), t) != wanted.end();
+    });
+}
+
+void PromotSystemManagers::FreshResourceReadyGameList(bool forceFresh) {
+    const PromotTypes fresh = requireAutoFreshResourceTypes;
+    auto wanted = [&](const PromotTypes& types) { return forceFresh || ContainOneTargetResourceType(types, fresh); };
+    if (wanted(promotBannerResourceTypes)) IsPromotBannerReady();
+    if (wanted(promotInterstitialResourceTypes)) IsPromotInterstitialReady();
+    if (wanted(promotFullScreenInterstitialResourceTypes)) IsPromotFullScreenInterstitialReady();
+    if (wanted(promotVideoResourceTypes)) IsPromotVideoReady();
+    requireAutoFreshResourceTypes.clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// House windows
+
+bool PromotSystemManagers::IsInDisplaying(const engine::Ref<engine::Behaviour>& window) {
+    return window && window->gameObject()->activeSelf();
+}
+
+bool PromotSystemManagers::InShowingPromotMoregames() const { return IsInDisplaying(currentPromotMoregames); }
+
+bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const {
+    return IsInDisplaying(currentPromotInterstital) || IsInDisplaying(currentPromotFullScreenInterstital);
+}
+
+void PromotSystemManagers::ShowInterstitialAds() {
+    const bool ready = IsPromotInterstitialReady();
+    PromotDebug::Log(std::string("enablePromot") + BoolText(enablePromot()) +
+                     " --> IsPromotInterstitialReady:" + BoolText(ready));
+    if (ready && enablePromot()) DisplayInterstitialWindow();
+}
+
+void PromotSystemManagers::ShowFullScreenInterstitialAds() {
+    const bool ready = IsPromotFullScreenInterstitialReady();
+    PromotDebug::Log(std::string("enablePromot") + BoolText(enablePromot()) +
+                     " --> IsPromotFullScreenInterstitialReady:" + BoolText(ready));
+    if (ready && enablePromot()) DisplayFullScreenInterstitialWindow();
+}
 
 bool PromotSystemManagers::bannerLoaded() {
     PromotSystemManagers* manager = _instance.get();
     return manager && manager->IsPromotBannerReady();
 }
 
-// There is no banner window to show yet, so the banner is never on screen.
-bool PromotSystemManagers::IsInShowingBanner() { return false; }
+bool PromotSystemManagers::IsInShowingBanner() {
+    PromotSystemManagers* manager = _instance.get();
+    return manager && isBannerWantShowNow && bannerLoaded() && !manager->CheckIsLockBanner() &&
+           manager->currentPromotBannerItem;
+}
 
 void PromotSystemManagers::ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }
 
 void PromotSystemManagers::ShowBannerAd(const PromotBannerShowOptions& options) {
     isBannerWantShowNow = true;
-    CopyShowOptions(preBannerShowOptions, options);
+    // Copied first: `options` may be the stored options themselves.
+    const PromotBannerShowOptions wanted = options;
+    if (currentPromotBannerItem && bannerLoaded() && CompareShowOptions(wanted, preBannerShowOptions)) {
+        DisplayBannerWindow(wanted);
+    } else {
+        CopyShowOptions(preBannerShowOptions, wanted);
+        LoadBannerWindow(wanted);
+    }
+    if (CheckIsLockBanner() || !enablePromot()) {
+        if (currentPromotBannerItem) currentPromotBannerItem->gameObject()->SetActive(false);
+    }
 }
 
 void PromotSystemManagers::LoadBanner(const PromotBannerShowOptions& options, bool hide) {
@@ -390,22 +572,29 @@ void PromotSystemManagers::LoadBanner(const PromotBannerShowOptions& options, bo
     if (hide) HideBannerAd();
 }
 
-void PromotSystemManagers::HideBannerAd() { isBannerWantShowNow = false; }
+void PromotSystemManagers::HideBannerAd() {
+    isBannerWantShowNow = false;
+    if (currentPromotBannerItem) currentPromotBannerItem->gameObject()->SetActive(false);
+}
 
-void PromotSystemManagers::DestroyBannerAd() { isBannerWantShowNow = false; }
+void PromotSystemManagers::DestroyBannerAd() {
+    isBannerWantShowNow = false;
+    DestroyWindow(currentPromotBannerItem);
+}
 
 void PromotSystemManagers::LockBanner(engine::GameObject* item) {
     PromotSystemManagers* manager = _instance.get();
     if (!manager || !engine::IsAlive(item)) return;
     auto& locks = manager->lockBannerItems;
     if (std::any_of(locks.begin(), locks.end(), [item](const auto& r) { return r == item; })) return;
-    // A lock hides the banner window and keeps the wish to show it; no window exists yet.
+    // Hides the window but keeps the wish, so the last unlock can show it again.
+    if (manager->currentPromotBannerItem) manager->currentPromotBannerItem->gameObject()->SetActive(false);
     locks.emplace_back(item);
 }
 
 void PromotSystemManagers::UnLockBanner(engine::GameObject* item) {
     PromotSystemManagers* manager = _instance.get();
-    if (!manager) return;
+    if (!manager || !item) return;
     auto& locks = manager->lockBannerItems;
     auto held = std::find_if(locks.begin(), locks.end(), [item](const auto& r) { return r == item; });
     if (held == locks.end()) return;
@@ -413,8 +602,12 @@ void PromotSystemManagers::UnLockBanner(engine::GameObject* item) {
     if (isBannerWantShowNow && !manager->CheckIsLockBanner()) manager->ShowBannerAd();
 }
 
-bool PromotSystemManagers::CheckIsLockBanner() {
+void PromotSystemManagers::ClearNullLockBannerItems() {
     std::erase_if(lockBannerItems, [](const auto& r) { return !r; });
+}
+
+bool PromotSystemManagers::CheckIsLockBanner() {
+    ClearNullLockBannerItems();
     return !lockBannerItems.empty();
 }
 
@@ -424,12 +617,418 @@ std::string PromotSystemManagers::GetOptionsInfo(const PromotBannerShowOptions& 
 
 bool PromotSystemManagers::OpenGameMarketPage() { return PromotPlatForm::OpenMarketPage(promotFlag->game_url); }
 
-// The tabbed more-games window is not built yet, so only the publisher's account page opens.
 bool PromotSystemManagers::OpenPromotMoreGames(bool isPublisher) {
-    const bool result = isPublisher && PromotPlatForm::OpenMarketPage(promotFlag->account_url);
+    bool result = false;
+    if (isPublisher) {
+        result = PromotPlatForm::OpenMarketPage(promotFlag->account_url);
+    } else {
+        OpenMoreGamesWindow();
+        // Only a window that is really there counts as opened.
+        result = InShowingPromotMoregames();
+    }
     PromotDebug::Log(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) + " -> result :" +
                      BoolText(result));
     return result;
+}
+
+void PromotSystemManagers::ActivateWindow(const engine::Ref<engine::Behaviour>& window) {
+    if (window) window->gameObject()->SetActive(true);
+}
+
+// The window classes create these windows from their templates and fill them; until then an
+// existing window is only brought back on screen.
+void PromotSystemManagers::DisplayInterstitialWindow() { ActivateWindow(currentPromotInterstital); }
+void PromotSystemManagers::DisplayFullScreenInterstitialWindow() { ActivateWindow(currentPromotFullScreenInterstital); }
+void PromotSystemManagers::DisplayBannerWindow(const PromotBannerShowOptions& /*options*/) {
+    ActivateWindow(currentPromotBannerItem);
+}
+void PromotSystemManagers::LoadBannerWindow(const PromotBannerShowOptions& /*options*/) {
+    ActivateWindow(currentPromotBannerItem);
+}
+void PromotSystemManagers::OpenMoreGamesWindow() { ActivateWindow(currentPromotMoregames); }
+
+// ---------------------------------------------------------------------------------------
+// Statistics
+
+void PromotSystemManagers::AddPromotEvents(EventIds& list, const GamePtr& game,
+                                           const std::vector<std::string>& resourceIds,
+                                           const engine::Object* context) {
+    if (!game || resourceIds.empty()) {
+        // Joined, not formatted: a server name may hold braces.
+        const std::string name = game ? game->name : std::string();
+        PromotDebug::LogError(name + " -> Null Promot Event Resource Ids of " + name + ", ", context);
+        return;
+    }
+    list.emplace_back(game->game_id, resourceIds);
+}
+
+void PromotSystemManagers::AddClickEvent(const GamePtr& game, const std::vector<std::string>& resourceIds,
+                                         const engine::Object* context) {
+    AddPromotEvents(currentClickEventIds, game, resourceIds, context);
+    SendClickEventToServer();
+}
+
+void PromotSystemManagers::AddDisplayedEvent(const GamePtr& game, const std::vector<std::string>& resourceIds,
+                                             const engine::Object* context, bool checkSendCondition) {
+    AddPromotEvents(currentDisplayedEventIds, game, resourceIds, context);
+    if (checkSendCondition) SendDisplayedEventToServer();
+}
+
+void PromotSystemManagers::SendClickEventToServer() { SendPromotEventsToServer(true); }
+void PromotSystemManagers::SendDisplayedEventToServer() { SendPromotEventsToServer(false); }
+
+void PromotSystemManagers::SendPromotEventsToServer(bool clicks) {
+    bool& inFlight = clicks ? clickSendInFlight_ : displaySendInFlight_;
+    float& lastSend = clicks ? preSendClickEventTime : preSendDisplayEventTime;
+    EventIds& current = clicks ? currentClickEventIds : currentDisplayedEventIds;
+    EventIds& sending = clicks ? inSendingClickEventIds : inSendingDisplayedEventIds;
+    const float now = engine::Time::unscaledTime();
+    // A batch on its way or nothing to send keeps the send time, so the next item can go at once.
+    if (inFlight || current.empty() || lastSend > now - minSendEventOffsetTime) return;
+    lastSend = now;
+    sending = std::move(current);
+    current.clear();
+    inFlight = true;
+    engine::Ref<PromotSystemManagers> self(this);
+    auto success = [self, clicks](std::shared_ptr<PromotResponseBodyMessage> reply) {
+        if (!self) return;
+        if (clicks) self->SendClickEventSuccess(reply);
+        else self->SendDisplayedEventSuccess(reply);
+    };
+    auto fail = [self, clicks](const std::string& error) {
+        if (!self) return;
+        if (clicks) self->SendClickEventFail(error);
+        else self->SendDisplayedEventFail(error);
+    };
+    StartCoroutine(clicks ? ServerConnector::SendClickEvenst(success, fail, false, sending)
+                          : ServerConnector::SendDisplayedEvenst(success, fail, false, sending));
+}
+
+namespace {
+
+void BatchSent(bool& inFlight, PromotSystemManagers::EventIds& sending) {
+    inFlight = false;
+    sending.clear();
+}
+
+// The batch goes behind what was recorded meanwhile, to leave with the next send.
+void BatchFailed(bool& inFlight, PromotSystemManagers::EventIds& current, PromotSystemManagers::EventIds& sending) {
+    inFlight = false;
+    current.insert(current.end(), std::make_move_iterator(sending.begin()), std::make_move_iterator(sending.end()));
+    sending.clear();
+}
+
+std::string ReplyText(const std::shared_ptr<PromotResponseBodyMessage>& reply) {
+    return reply ? reply->ToString() : std::string();
+}
+
+}  // namespace
+
+void PromotSystemManagers::SendClickEventSuccess(const std::shared_ptr<PromotResponseBodyMessage>& reply) {
+    BatchSent(clickSendInFlight_, inSendingClickEventIds);
+    PromotDebug::Log("SendClickEventSuccess:" + ReplyText(reply));
+}
+
+void PromotSystemManagers::SendClickEventFail(const std::string& error) {
+    BatchFailed(clickSendInFlight_, currentClickEventIds, inSendingClickEventIds);
+    PromotDebug::LogError("SendClickEventFail:" + error);
+}
+
+void PromotSystemManagers::SendDisplayedEventSuccess(const std::shared_ptr<PromotResponseBodyMessage>& reply) {
+    BatchSent(displaySendInFlight_, inSendingDisplayedEventIds);
+    PromotDebug::Log("SendDisplayedEventSuccess:" + ReplyText(reply));
+}
+
+void PromotSystemManagers::SendDisplayedEventFail(const std::string& error) {
+    BatchFailed(displaySendInFlight_, currentDisplayedEventIds, inSendingDisplayedEventIds);
+    PromotDebug::LogError("SendDisplayedEventFail:" + error);
+}
+
+void PromotSystemManagers::SendGameStartEventSuccess(const std::shared_ptr<PromotResponseBodyMessage>& reply) {
+    PromotDebug::Log("SendGameStartEventSuccess:" + ReplyText(reply));
+}
+
+void PromotSystemManagers::SendGameStartEventFail(const std::string& error) {
+    PromotDebug::LogError("SendGameStartEventFail:" + error);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages of the other games, replacements and list requests
+
+void PromotSystemManagers::RequestUnPromotListFromServer() {
+    const int page = unPromotGamesCurrentPage;
+    PromotDebug::PrintMessage("RequestUnPromotListFromServer : target Page " + std::to_string(page), gameObject());
+    pageFailed_ = false;
+    if (!enablePromot()) {
+        RequestUnPromotListFail(std::string(PromotDebug::HasDisablePromot));
+        return;
+    }
+    if (page == -1) {
+        RequestUnPromotListFail(std::string(PromotDebug::HasReachTheEnd));
+        return;
+    }
+    engine::Ref<PromotSystemManagers> self(this);
+    StartCoroutine(ServerConnector::RequestUnPromotGameList(
+        bundle(), platform(), page,
+        [self, page](std::shared_ptr<PromotResponseBodyUnPromotGames> reply) {
+            // Only the page the walk waits for counts: a second answer to it (a retry's, or the
+            // late outcome of a request that was told to wait) would list its games twice.
+            if (!self) return;
+            if (page != self->unPromotGamesCurrentPage) {
+                PromotDebug::Log("RequestUnPromotListSuccess : page " + std::to_string(page) + " answered already");
+                return;
+            }
+            self->RequestUnPromotListSuccess(reply);
+        },
+        [self, page](const std::string& error) {
+            if (self && page == self->unPromotGamesCurrentPage) self->RequestUnPromotListFail(error);
+        },
+        unPromotResourceTypes));
+}
+
+void PromotSystemManagers::RequestUnPromotListFail(const std::string& error) {
+    PromotDebug::LogError("RequestUnPromotListFail:" + error, gameObject());
+    if (error == PromotDebug::HasDisablePromot || error == PromotDebug::HasReachTheEnd) return;
+    PageRequestFailed();
+}
+
+// A failed page is asked for again from a routine after a real-time wait, never from inside
+// the failure, and only while some list still waits for games.
+void PromotSystemManagers::PageRequestFailed() {
+    pageFailed_ = true;
+    if (pageRetryPending_) return;
+    pageRetryPending_ = true;
+    const double wait = pageRetrySeconds_;
+    pageRetrySeconds_ = std::min(pageRetrySeconds_ * 2.0, kMaxPageRetrySeconds);
+    StartCoroutine(RetryPageAfter(wait));
+}
+
+engine::Routine PromotSystemManagers::RetryPageAfter(double seconds) {
+    co_await engine::WaitForSecondsRealtime(static_cast<float>(seconds));
+    pageRetryPending_ = false;
+    if (!cacheGetUnPromotGameInfosCallbacks.empty() && !HasReachUnPromotListEnd()) RequestUnPromotListFromServer();
+}
+
+void PromotSystemManagers::RequestUnPromotListSuccess(const std::shared_ptr<PromotResponseBodyUnPromotGames>& reply) {
+    try {
+        pageRetrySeconds_ = kFirstPageRetrySeconds;
+        PromotGameList page = reply ? reply->games : PromotGameList{};
+        std::erase(page, nullptr);
+        PromotDebug::PrintMessage("GetUnPromotListSuccess:" + (reply ? reply->ResponeState() : std::string()) +
+                                      ", current page :" + std::to_string(unPromotGamesCurrentPage) +
+                                      ", game Count :" + std::to_string(page.size()),
+                                  gameObject());
+        if (page.empty()) {
+            PromotDebug::PrintMessage("RequestUnPromotListSuccess Reach End page :" +
+                                          std::to_string(unPromotGamesCurrentPage),
+                                      gameObject());
+            unPromotGamesCurrentPage = -1;
+        } else {
+            ++unPromotGamesCurrentPage;
+            if (unPromotGamesPageElementCount <= 0) unPromotGamesPageElementCount = static_cast<int>(page.size());
+            CullUnMatchResourceTypesGameList(page, unPromotResourceTypes);
+            if (cullInstalledGames()) std::erase_if(page, [this](const GamePtr& g) { return IsInstalled(*g); });
+
+            if (promotGames_Installed.size() > promotGames_Addition.size() && !page.empty()) {
+                const size_t k0 = promotGames_Addition.size();
+                PromotGameList batch;
+                std::vector<size_t> taken;
+                for (size_t i = 0; k0 + i < promotGames_Installed.size() && i < page.size(); ++i) {
+                    const GamePtr& game = page[i];
+                    try {
+                        if (!cullInstalledGames() || IsInstalled(*game)) continue;
+                        PromotDebug::PrintMessage("Replace Promot Target :" + promotGames_Installed[k0 + i]->ToString() +
+                                                  " with :" + game->ToString());
+                        promotGames_Addition.push_back(game);
+                        batch.push_back(game);
+                        taken.push_back(i);
+                    } catch (const std::exception& e) {
+                        PromotDebug::LogError("Deal Addition Game Error At " + game->name + ", Error:" + e.what());
+                    }
+                }
+                for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+                    page.erase(page.begin() + static_cast<std::ptrdiff_t>(*it));
+                if (batch.empty()) InvokePromotGameInfosCallback();
+                else RequestAdditionResourceFromServer(batch);
+            } else {
+                InvokePromotGameInfosCallback();
+            }
+            unPromotGames.insert(unPromotGames.end(), page.begin(), page.end());
+        }
+        InvokeUnPromotGameInfosCallback();
+        if (!cacheGetUnPromotGameInfosCallbacks.empty()) RequestUnPromotListFromServer();
+    } catch (const std::exception& e) {
+        PromotDebug::LogError(std::string("RequestUnPromotListSuccess Error:") + e.what(), gameObject());
+    }
+}
+
+void PromotSystemManagers::RequestAdditionResourceFromServer(const PromotGameList& games) {
+    if (!enablePromot()) {
+        RequestAdditionResourceFail(std::string(PromotDebug::HasDisablePromot));
+        return;
+    }
+    std::vector<std::string> types;
+    for (PromotResourceType type : promotListResourceTypes) types.push_back(std::to_string(static_cast<int>(type)));
+    std::vector<PromotRequestBodyGameResource> body;
+    for (const auto& game : games)
+        if (game) body.emplace_back(game->game_id, types);
+    engine::Ref<PromotSystemManagers> self(this);
+    StartCoroutine(ServerConnector::RequestGamePromotResources(
+        [self](std::shared_ptr<PromotResponseBodyAdditionPromotGames> reply) {
+            if (self) self->RequestAdditionResourceSuccess(reply);
+        },
+        [self](const std::string& error) {
+            if (self) self->RequestAdditionResourceFail(error);
+        },
+        body));
+}
+
+void PromotSystemManagers::RequestAdditionResourceFail(const std::string& error) {
+    PromotDebug::LogError("RequestAdditionResourceFail:" + error, gameObject());
+    // The chosen games go back to the front of the other games in their order; their
+    // installed partners keep waiting for a later page.
+    unPromotGames.insert(unPromotGames.begin(), promotGames_Addition.begin(), promotGames_Addition.end());
+    promotGames_Addition.clear();
+}
+
+void PromotSystemManagers::RequestAdditionResourceSuccess(
+    const std::shared_ptr<PromotResponseBodyAdditionPromotGames>& reply) {
+    try {
+        const PromotGameList results = reply ? reply->results : PromotGameList{};
+        PromotDebug::PrintMessage("RequestAdditionResourceSuccess: result count " + std::to_string(results.size()) +
+                                  " old Promot Game Count " + std::to_string(promotGames.size()));
+        for (const auto& result : results) {
+            if (!result) continue;
+            try {
+                const int j = GetAdditionGameIndex(result->game_id);
+                if (j < 0) {
+                    PromotDebug::LogError("Unknow Addition Game Id:" + result->game_id);
+                    continue;
+                }
+                const size_t at = static_cast<size_t>(j);
+                GamePtr waiting = promotGames_Addition[at];
+                if (ContainTargetResourceTypes(*result, promotListResourceTypes)) {
+                    waiting->resources = result->resources;
+                    promotGames.push_back(waiting);
+                    const std::string installed =
+                        at < promotGames_Installed.size() ? promotGames_Installed[at]->ToString() : std::string();
+                    PromotDebug::PrintMessage("Replace Promot Success :" + installed + " with :" + waiting->ToString());
+                } else {
+                    PromotDebug::LogError(
+                        "Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " + waiting->name);
+                    unPromotGames.push_back(waiting);
+                }
+                promotGames_Addition.erase(promotGames_Addition.begin() + j);
+                if (at < promotGames_Installed.size()) promotGames_Installed.erase(promotGames_Installed.begin() + j);
+            } catch (const std::exception& e) {
+                PromotDebug::LogError("Error Deal Addition Game Id:" + result->game_id + "->" + e.what());
+            }
+        }
+        InvokePromotGameInfosCallback();
+    } catch (const std::exception& e) {
+        PromotDebug::LogError(std::string("RequestAdditionResourceSuccess exception:") + e.what());
+    }
+}
+
+int PromotSystemManagers::GetAdditionGameIndex(const std::string& gameId) const {
+    for (size_t i = 0; i < promotGames_Addition.size(); ++i)
+        if (promotGames_Addition[i] && promotGames_Addition[i]->game_id == gameId) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::CreateInvokRequestList(
+    engine::GameObject* item, RequestList& list, const std::function<void()>& pass,
+    GetGameInfoRequest::Callback callback, int targetIndex) {
+    auto request = std::make_shared<GetGameInfoRequest>(item, std::move(callback), targetIndex);
+    list.push_back(request);
+    if (pass) pass();
+    return request;
+}
+
+void PromotSystemManagers::InvokRequestList(RequestList& list, const GetGameInfoRequest::InvokRequestMethod& method) {
+    // A callback may ask again, which appends to this list: walk a snapshot, then keep what
+    // is still waiting in its order, followed by what was added meanwhile.
+    const RequestList walked = list;
+    std::vector<const GetGameInfoRequest*> done;
+    for (const auto& request : walked) {
+        if (!request || !request->item || method(*request)) done.push_back(request.get());
+    }
+    std::erase_if(list, [&done](const std::shared_ptr<GetGameInfoRequest>& r) {
+        return std::find(done.begin(), done.end(), r.get()) != done.end();
+    });
+}
+
+std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetPromotGameInfos(engine::GameObject* item,
+                                                                             GetGameInfoRequest::Callback callback) {
+    return CreateInvokRequestList(
+        item, cacheGetPromotGameInfosCallbacks, [this] { InvokePromotGameInfosCallback(); }, std::move(callback), 0);
+}
+
+std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetUnPromotGameInfos(engine::GameObject* item,
+                                                                               GetGameInfoRequest::Callback callback,
+                                                                               int startIndex) {
+    auto request = CreateInvokRequestList(
+        item, cacheGetUnPromotGameInfosCallbacks, [this] { InvokeUnPromotGameInfosCallback(); }, std::move(callback),
+        startIndex);
+    // While the page size is unknown (-1) this never asks: the first page comes from start-up.
+    // A list that comes after a page failed, once its retry wait is over, asks for it again;
+    // else a first page lost while no list waited would leave every list waiting for good.
+    const bool wantMore = static_cast<int64_t>(unPromotGames.size()) <
+                              static_cast<int64_t>(unPromotGamesPageElementCount) + startIndex ||
+                          (pageFailed_ && !pageRetryPending_);
+    if (!inActioning() && wantMore && !HasReachUnPromotListEnd() && !request->isDone()) RequestUnPromotListFromServer();
+    return request;
+}
+
+void PromotSystemManagers::InvokePromotGameInfosCallback() {
+    if (promotGames.empty()) return;
+    InvokRequestList(cacheGetPromotGameInfosCallbacks,
+                     [this](GetGameInfoRequest& request) { return InvokePromotGameInfosCallback(request); });
+}
+
+bool PromotSystemManagers::InvokePromotGameInfosCallback(GetGameInfoRequest& request) {
+    if (!promotGames.empty() && request.callback) {
+        request.state = PromotResourceInfoLoaderState::Success;
+        const PromotGameList games = promotGames;
+        GetGameInfoRequest::Callback callback = std::move(request.callback);
+        request.callback = nullptr;
+        try {
+            callback(&games);
+        } catch (const std::exception& e) {
+            PromotDebug::LogError(std::string("Invoke PromotGameInfosCallback Error:") + e.what());
+        }
+    }
+    return request.isDone();
+}
+
+void PromotSystemManagers::InvokeUnPromotGameInfosCallback() {
+    if (unPromotGames.empty() && !HasReachUnPromotListEnd()) return;
+    InvokRequestList(cacheGetUnPromotGameInfosCallbacks,
+                     [this](GetGameInfoRequest& request) { return InvokeUnPromotGameInfosCallback(request); });
+}
+
+bool PromotSystemManagers::InvokeUnPromotGameInfosCallback(GetGameInfoRequest& request) {
+    const int64_t start = request.targetIndex;
+    const int64_t count = static_cast<int64_t>(unPromotGames.size());
+    const int64_t size = unPromotGamesPageElementCount;
+    const bool atEnd = HasReachUnPromotListEnd();
+    if (start < 0 || !request.callback || (size <= 0 && !atEnd) || (count < start + size && !atEnd))
+        return request.isDone();
+    // At the end of a finished list (or past it) the answer is an empty list, then the end mark.
+    const int64_t left = std::max<int64_t>(count - start, 0);
+    const int64_t n = size > 0 ? std::min(size, left) : left;
+    request.state = PromotResourceInfoLoaderState::Success;
+    const PromotGameList games(unPromotGames.begin() + std::min(start, count),
+                               unPromotGames.begin() + std::min(start + n, count));
+    GetGameInfoRequest::Callback callback = std::move(request.callback);
+    request.callback = nullptr;
+    try {
+        callback(&games);
+        if (start + n >= count && atEnd) callback(nullptr);
+    } catch (const std::exception& e) {
+        PromotDebug::LogError(std::string("Invoke UnPromotGameInfosCallBack Error:") + e.what());
+    }
+    return true;
 }
 
 void PromotSystemManagers::Start() {

@@ -8,6 +8,8 @@ packages=(
   nlohmann-json3-dev rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libpng-dev libjpeg62-turbo-dev
   libbullet-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-dejavu-core  # drawing, headless
+  libsdl2-dev libopenal-dev  # the window, its input, and sound
+  xvfb xauth xdotool  # the windowed game under a virtual display, typed input (tests)
   openssl  # a certificate for running the promotion server by hand (README)
 )
 

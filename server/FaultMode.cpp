@@ -6,7 +6,7 @@
 namespace promotion_server {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FaultMode>, 17> kModes{{
+constexpr std::array<std::pair<std::string_view, FaultMode>, 18> kModes{{
     {"none", FaultMode::None},
     {"slow", FaultMode::Slow},
     {"empty", FaultMode::Empty},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, FaultMode>, 17> kModes{{
     {"endless", FaultMode::Endless},
     {"deep", FaultMode::Deep},
     {"long-link", FaultMode::LongLink},
+    {"partial-resources", FaultMode::PartialResources},
 }};
 
 }  // namespace
@@ -36,7 +37,7 @@ std::optional<FaultMode> ParseFaultMode(std::string_view text) {
 
 std::string_view FaultModeNames() {
     return "none, slow, empty, malformed, bare, code2001, expired, forbidden, bad-md5, oversize, odd-names, "
-           "redirect, redirect-http, redirect-host, endless, deep, long-link";
+           "redirect, redirect-http, redirect-host, endless, deep, long-link, partial-resources";
 }
 
 }  // namespace promotion_server

@@ -24,6 +24,7 @@ enum class FaultMode {
     Endless,       // file downloads answer with a chunked body that never ends
     Deep,          // API replies carry a member nested a million levels deep
     LongLink,      // resource links and the flag's page links are over a mebibyte long
+    PartialResources,  // /game/resource/list answers only the first game asked for
 };
 
 std::optional<FaultMode> ParseFaultMode(std::string_view text);

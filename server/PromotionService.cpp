@@ -183,6 +183,10 @@ void PromotionService::Api(const httplib::Request& req, httplib::Response& res, 
         return LogRequest(req, res.status);
     }
     if (!Authorized(req, res)) return LogRequest(req, res.status);
+    if (InjectFailure(req)) {
+        Reply(res, 500, Json{{"code", "5000"}, {"msg", "Injected Failure"}});
+        return LogRequest(req, res.status);
+    }
     auto body = In::parse(req.body, nullptr, false);
     std::string problem = "the body is not a JSON object";
     Json reply;
@@ -218,6 +222,12 @@ void PromotionService::Api(const httplib::Request& req, httplib::Response& res, 
         default: Reply(res, 200, reply); break;
     }
     LogRequest(req, res.status);
+}
+
+bool PromotionService::InjectFailure(const httplib::Request& req) {
+    if (options_.failPath.empty() || req.path != options_.failPath) return false;
+    if (options_.failTimes == 0) return true;
+    return failed_.fetch_add(1) < options_.failTimes;
 }
 
 std::string PromotionService::LongLinkTail() const {
@@ -303,6 +313,7 @@ Json PromotionService::ResourceList(const In& body, std::string& problem) const 
         return nullptr;
     }
     Json results = Json::array();
+    bool first = true;
     for (const auto& item : body["game_ids"]) {
         std::string id;
         std::vector<int> types;
@@ -310,7 +321,10 @@ Json PromotionService::ResourceList(const In& body, std::string& problem) const 
             if (!item.is_object()) problem = "game_ids holds objects";
             return nullptr;
         }
-        if (const Catalog::Game* g = catalog_.FindGame(id)) results.push_back(GameRecord(*g, types));
+        // The partial fault leaves every game after the first one asked without an answer.
+        const bool answered = first || options_.fault != FaultMode::PartialResources;
+        first = false;
+        if (const Catalog::Game* g = catalog_.FindGame(id); g && answered) results.push_back(GameRecord(*g, types));
     }
     Json reply = Message();
     reply["results"] = std::move(results);

@@ -35,6 +35,8 @@ private:
     void ServeFile(const httplib::Request& req, httplib::Response& res);
     bool Authorized(const httplib::Request& req, httplib::Response& res) const;
     bool WaitIfSlow() const;
+    // Whether this request of --fail-path is one that fails.
+    bool InjectFailure(const httplib::Request& req);
     void Reply(httplib::Response& res, int status, const Json& body) const;
     void LogRequest(const httplib::Request& req, int status);
 
@@ -55,6 +57,8 @@ private:
     RequestSigner signer_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    // Requests of --fail-path answered with 500 so far.
+    std::atomic<int> failed_{0};
     std::mutex logMutex_;
 };
 

@@ -59,7 +59,7 @@ bool Number(std::string_view text, T& out) {
 std::string ServerOptions::Usage() {
     return "usage: promotion-server --cert FILE --key FILE [--port N] [--host 127.0.0.1] [--settings FILE]\n"
            "       [--fixtures DIR] [--fault MODE] [--code TEXT] [--slow-seconds S] [--oversize-bytes N]\n"
-           "       [--request-log FILE] [--max-seconds S]\n"
+           "       [--request-log FILE] [--max-seconds S] [--fail-path PATH [--fail-times N]]\n"
            "fault modes: " + std::string(FaultModeNames()) + "\n";
 }
 
@@ -91,6 +91,11 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, char** argv, std::st
         else if (flag == "--slow-seconds") ok = Number(value, o.slowSeconds) && o.slowSeconds >= 0;
         else if (flag == "--oversize-bytes") ok = Number(value, o.oversizeBytes) && o.oversizeBytes > 0;
         else if (flag == "--max-seconds") ok = Number(value, o.maxSeconds) && o.maxSeconds >= 0;
+        else if (flag == "--fail-path") {
+            o.failPath = value;
+            ok = !value.empty() && value.front() == '/';
+        }
+        else if (flag == "--fail-times") ok = Number(value, o.failTimes) && o.failTimes >= 0;
         else if (flag == "--fault") {
             auto mode = ParseFaultMode(value);
             ok = mode.has_value();

@@ -29,6 +29,9 @@ struct ServerOptions {
     double slowSeconds = 10.0;
     int64_t oversizeBytes = 33ll * 1024 * 1024;
     double maxSeconds = 0.0;  // > 0: the server stops by itself after this long
+    // An endpoint that answers 500: its first failTimes requests, or every one for 0.
+    std::string failPath;
+    int failTimes = 0;
 
     // Settings file first, then the command line over it. Nothing (with a message in
     // `error`) when an argument or the settings are wrong.

@@ -62,6 +62,10 @@ TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
         {{"--date", "2026-13-01"}, "is not a date"},
         {{"--date", "26-1-1"}, "is not a date"},
         {{"--date", "2026-01-1x"}, "is not a date"},
+        {{"--window", "--script", "a.txt"}, "--script cannot drive a --window run"},
+        {{"--script", "a.txt", "--window"}, "--script cannot drive a --window run"},
+        {{"--size", "800x600"}, "--size needs --window"},
+        {{"--window", "--size", "800"}, "--size \"800\" is not a size"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -89,6 +93,32 @@ TEST(CommandLine, DateFixesTheCalendarClockForTheRun) {
     ASSERT_TRUE(line.host.fixedDate);
     EXPECT_EQ(*line.host.fixedDate, (std::array<int, 3>{2024, 2, 29}));
     EXPECT_FALSE(CommandLine::Parse({}).host.fixedDate);
+}
+
+// A window is played until it is closed, paced to the wall clock as --realtime alone is.
+TEST(CommandLine, AWindowRunIsPacedAndLastsUntilClosedUnlessTold) {
+    struct Case {
+        std::vector<std::string> args;
+        bool window, realtime;
+        long frames;
+        int width;
+    };
+    const Case cases[] = {
+        {{"--window"}, true, true, CommandLine::kMaxFrames, 0},
+        {{"--window", "--seconds", "5"}, true, true, 300, 0},
+        {{"--window", "--size", "800x600"}, true, true, CommandLine::kMaxFrames, 800},
+        {{"--realtime"}, false, true, 600, 0},
+        {{}, false, false, 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine line = CommandLine::Parse(c.args);
+        ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+        EXPECT_EQ(line.host.window, c.window);
+        EXPECT_EQ(line.host.realtime, c.realtime);
+        EXPECT_EQ(line.frames, c.frames);
+        EXPECT_EQ(line.host.windowWidth, c.width);
+    }
 }
 
 }  // namespace

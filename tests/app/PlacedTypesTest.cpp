@@ -37,6 +37,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SDKComponent", "base of every component the ad hub calls back"},
     {"AnalyticsEvent", "static analytics helpers, and a base"},
     {"VexDataExtensions", "static helpers over the data records"},
+    {"MobileScreenshot.TextureUtility", "static image helpers of the screenshot service"},
     {"PageSelect", "base of the pagers (its page number only)"},
     {"SettingPanel", "the settings row's template must carry SettingPanelW (the top bar colours it); this one has no behaviour"},
     {"SDKBannerAdComponent", "a banner placement the ad hub adds to the screens it serves"},
@@ -48,6 +49,16 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Game components whose screens come with the work that builds them: placed or not, they
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
+    {"MobileScreenshot.MobileScreenshotManager", "the screenshot service's template and its scenes"},
+    {"MobileScreenshot.MobileScreenshotAutoShow", "the screenshot service's template and its scenes"},
+    {"MobileScreenshot.MobileScreenshotBrowerButton", "the screenshot service's template and its scenes"},
+    {"MobileScreenshot.MobileScreenshotElement", "the screenshot service's template and its scenes"},
+    {"MobileScreenshot.MobileScreenshotScrollView", "the screenshot service's template and its scenes"},
+    {"MobileScreenshot.MobileScreenshotScrollRect", "the screenshot service's template and its scenes"},
+    {"SetScreen", "the first scene"}, {"ScreenSleepManager", "the first scene"},
+    {"SceneUIItem", "the markers over a level's goal"}, {"SceneFaceCanvas", "the markers over a level's goal"},
+    {"ShowFPS", "the debug displays"}, {"ShowTestInfo", "the debug displays"},
+    {"ScreenResolutionManager", "the screen test scene"}, {"TweenSaver", "the screen test scene"},
     {"JointItems.JointItem", "the linkage props of the ploughing levels"},
     {"JointItems.JointItemSequenceAction", "the linkage props of the ploughing levels"},
     {"JointItems.JointItemTargetPercentControl", "the linkage props of the ploughing levels"},

@@ -28,6 +28,7 @@
 #include "promotion/ServerConnector.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/SDKManager.h"
+#include "tests/promotion/ServerFixtures.h"
 #include "tests/support/LocalPromotionServer.h"
 #include "tests/support/RunFrames.h"
 
@@ -42,28 +43,9 @@ constexpr const char* kFlagApi = "/game/promote/enable";
 constexpr const char* kListApi = "/game/promote/active/list";
 constexpr const char* kStartApi = "/statistic/game/start";
 
-// The local server's fixtures with the catalog changed by `edit`.
-class Fixtures {
-public:
-    explicit Fixtures(const std::function<void(nlohmann::ordered_json&)>& edit) {
-        const std::filesystem::path source = std::filesystem::path(CARPARK_SOURCE_DIR) / "server" / "fixtures";
-        std::filesystem::copy(source / "files", folder.path() / "files", std::filesystem::copy_options::recursive);
-        std::ifstream in(source / "catalog.json");
-        nlohmann::ordered_json catalog = nlohmann::ordered_json::parse(in);
-        edit(catalog);
-        std::ofstream(folder / "catalog.json") << catalog.dump(2);
-    }
-    std::string path() const { return folder.path().string(); }
+using Fixtures = test_support::ServerFixtures;
 
-private:
-    engine::testing::TempFolder folder;
-};
-
-LocalPromotionServer::Options Serving(const Fixtures& fixtures) {
-    LocalPromotionServer::Options o;
-    o.fixtures = fixtures.path();
-    return o;
-}
+LocalPromotionServer::Options Serving(const Fixtures& fixtures) { return fixtures.Serving(); }
 
 void Install(const std::vector<std::string>& packages) {
     engine::AndroidSettings device;
@@ -89,13 +71,7 @@ protected:
         PromotDebug::SetDebug(false);
     }
 
-    void Use(const LocalPromotionServer& server) {
-        ASSERT_TRUE(server.ok()) << server.error();
-        PromotServerSettings s = PromotServerSettings::Load(LocalPromotionServer::SettingsPath());
-        s.port = server.port();
-        s.caBundle = server.caBundle();
-        ServerConnector::Configure(s);
-    }
+    void Use(const LocalPromotionServer& server) { test_support::UseServer(server); }
     // A manager as its template sets it up; its first frame starts the conversation.
     PromotSystemManagers* StartManager() {
         auto* m = world.Create("PromotSystemManagers")->AddComponent<PromotSystemManagers>();
@@ -282,6 +258,7 @@ TEST_F(PromotionStartUp, InstallingTheLastPromotedGameAsksForTheListAgainOnTheNe
     Install({"com.example.harbourtruck", "com.example.citybus", "com.example.farmtractor"});
     world.Step(2);
     EXPECT_EQ(Ids(m->promotGames), std::vector<std::string>{"103"}) << "only a scene change checks again";
+    const size_t replacedBefore = Lines("RequestAdditionResourceSuccess:");
     auto& graph = engine::SceneGraph::Current();
     graph.SetActiveScene(graph.CreateScene("Garage"));
     world.Step(1);
@@ -296,7 +273,12 @@ TEST_F(PromotionStartUp, InstallingTheLastPromotedGameAsksForTheListAgainOnTheNe
     EXPECT_EQ(Count(server, kFlagApi), 1u) << "the flag reply is kept";
     EXPECT_EQ(Count(server, kStartApi), 1u);
     EXPECT_TRUE(m->enablePromot());
-    EXPECT_EQ(Ids(m->promotGames_Installed), (std::vector<std::string>{"101", "102", "103"}));
+    // All three are set aside; the first page's two games are tried in place of 101 and 102
+    // (they lack the promoted kinds and go back to the other games), 103 waits for a partner.
+    ASSERT_TRUE(RunUntil([&] { return Lines("RequestAdditionResourceSuccess:") > replacedBefore; }));
+    EXPECT_EQ(Ids(m->promotGames_Installed), std::vector<std::string>{"103"});
+    EXPECT_TRUE(m->promotGames.empty());
+    EXPECT_EQ(Ids(m->unPromotGames), (std::vector<std::string>{"201", "202"}));
 }
 
 TEST_F(PromotionStartUp, AFlagRequestLeftHangingAndAnsweredTwiceStartsOneChain) {

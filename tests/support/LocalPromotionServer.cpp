@@ -43,6 +43,10 @@ LocalPromotionServer::LocalPromotionServer(const Options& options) {
                                   "--fault", options.fault};
     if (!options.code.empty()) args.insert(args.end(), {"--code", options.code});
     if (!options.fixtures.empty()) args.insert(args.end(), {"--fixtures", options.fixtures});
+    if (!options.failPath.empty()) {
+        args.insert(args.end(), {"--fail-path", options.failPath});
+        if (options.failTimes > 0) args.insert(args.end(), {"--fail-times", std::to_string(options.failTimes)});
+    }
     if (options.slowSeconds > 0) args.insert(args.end(), {"--slow-seconds", std::to_string(options.slowSeconds)});
     if (options.oversizeBytes > 0)
         args.insert(args.end(), {"--oversize-bytes", std::to_string(options.oversizeBytes)});

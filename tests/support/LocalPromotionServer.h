@@ -22,6 +22,8 @@ public:
         long long oversizeBytes = 0;  // for "oversize"; 0: the server's default
         std::string code = {};        // the code of every API reply; empty: "0000"
         std::string fixtures = {};    // a fixture folder of its own; empty: the server's
+        std::string failPath = {};    // an endpoint that answers 500 ...
+        int failTimes = 0;            // ... its first N times; 0: always
     };
 
     LocalPromotionServer();

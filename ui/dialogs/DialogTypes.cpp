@@ -14,6 +14,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dropdown/DropDownItem.h"
 #include "ui/dropdown/DropDownItemElement.h"
+#include "ui/named/TweenSaver.h"
 #include "ui/named/UITween.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void RegisterUITween(engine::TypeRegistry& reg) {
         .Method("TweenOver", &T::TweenOver)
         .Method("ShowOverPlayNextTween", &T::ShowOverPlayNextTween)
         .Method("HideOverPlayNextTween", &T::HideOverPlayNextTween);
+    reg.Type<TweenSaver>("TweenSaver").Base<engine::Behaviour>().Field("tween", &TweenSaver::tween);
 }
 
 void RegisterDialogs(engine::TypeRegistry& reg) {
