@@ -1,10 +1,12 @@
 #include "app/EditHost.h"
 
+#include <charconv>
 #include <exception>
 
 #include "app/DevTypes.h"
 #include "app/GameTypes.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneGraph.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -22,13 +24,14 @@ namespace game {
 
 const char* EditHost::Usage() {
     return "usage: carpark-edit FILE [--add OBJ:TYPE] [--set OBJ:TYPE.FIELD=JSON] [--run OBJ:TYPE.COMMAND]... "
-           "[--save | --out FILE] [--content DIR]\n"
+           "[--save | --out FILE] [--content DIR] [--seed N]\n"
            "  opens a scene or template in editor mode, runs the commands in order, prints their log\n"
            "  --add      adds a component to the object (path from a root) and runs its editor Reset\n"
            "  --set      sets a field from its content form, e.g. '[{\"resource\": \"LevelMat/Grass\"}]'\n"
            "  --run      runs a tool command of the object's component of that type\n"
            "  --save     writes the file back; --out FILE writes it there instead\n"
            "  --content  the content folder (resources, development content) to edit against\n"
+           "  --seed     starts the random numbers from N, so a command that draws them gives the same result again\n"
            "Exit status: 0 done, 1 unreadable file or arguments, 2 a command failed, 3 not saved.";
 }
 
@@ -51,6 +54,12 @@ std::optional<EditHost::Options> EditHost::ParseArguments(const std::vector<std:
             o.out = value;
         } else if (arg == "--content") {
             o.contentDir = value;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size())
+                return error = "carpark-edit: --seed \"" + value + "\" is not a whole number", std::nullopt;
+            o.seed = seed;
         } else if (arg == "--add" || arg == "--set" || arg == "--run") {
             const auto kind = arg == "--add" ? EditCommand::Kind::Add
                               : arg == "--set" ? EditCommand::Kind::Set
@@ -82,6 +91,7 @@ EditHost::~EditHost() {
 
 int EditHost::Run() {
     if (!Open()) return kUnreadable;
+    if (options_.seed) engine::Random::InitState(*options_.seed);
     for (const EditCommand& command : options_.commands) {
         engine::Debug::Log("carpark-edit: " + command.text);
         bool done = false;

@@ -29,12 +29,13 @@ public:
         bool save = false;       // write back to `file`
         std::string out;         // write here instead
         std::string contentDir;  // empty: found as the engine finds it
+        std::optional<int> seed;  // the random numbers' start, so a generated scene can be made again
     };
     // Exit statuses of Run.
     static constexpr int kDone = 0, kUnreadable = 1, kCommandFailed = 2, kNotSaved = 3;
 
     // The program's arguments: FILE, then --add/--set/--run in order, --save or --out FILE,
-    // --content DIR. Nothing, with `error` set, when they do not fit.
+    // --content DIR, --seed N. Nothing, with `error` set, when they do not fit.
     static std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
 

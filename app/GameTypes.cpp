@@ -12,6 +12,7 @@
 #include "platform/terrain/TerrainTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "levels/LevelTypes.h"
 #include "promotion/PromotionTypes.h"
 #include "services/RewardServicesTypes.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
+    engine::RegisterVideoTypes(registry);
     engine::RegisterAnimTypes(registry);
     RegisterShellTypes(registry);
     RegisterShellDataTypes(registry);

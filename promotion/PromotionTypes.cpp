@@ -7,6 +7,10 @@
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/PublisherInfos.h"
+#include "promotion/orientation/PromotCanvasOrientation.h"
+#include "promotion/video/PromotVideoAspectAdjust.h"
+#include "promotion/video/PromotVideoPlayer.h"
+#include "promotion/video/PromotVideoPlayerStates.h"
 #include "promotion/wire/PromotEventType.h"
 #include "promotion/wire/PromotPlatformType.h"
 #include "promotion/wire/PromotResourceType.h"
@@ -57,11 +61,86 @@ void RegisterStoreInfos(engine::TypeRegistry& reg) {
         .Method("OpenTwitterWebsite", &PublisherInfos::OpenTwitterWebsite);
 }
 
+void RegisterVideo(engine::TypeRegistry& reg) {
+    reg.Type<PromotVideoPlayerStates>("PromotSystem.PromotVideoPlayerStates")
+        .Base<engine::Behaviour>()
+        .Field("availableBehaviours", &PromotVideoPlayerStates::availableBehaviours)
+        .Field("unAvailableBehaviours", &PromotVideoPlayerStates::unAvailableBehaviours)
+        .Field("availableItems", &PromotVideoPlayerStates::availableItems)
+        .Field("unAvailableItems", &PromotVideoPlayerStates::unAvailableItems);
+    reg.Type<PromotVideoPlayer>("PromotSystem.PromotVideoPlayer")
+        .Base<engine::Behaviour>()
+        .Field("_mute", &PromotVideoPlayer::_mute)
+        .Field("preVideoFilePath", &PromotVideoPlayer::preVideoFilePath)
+        .Field("videoFilePath", &PromotVideoPlayer::videoFilePath)
+        .Field("loadFaceAnimation", &PromotVideoPlayer::loadFaceAnimation)
+        .Field("videoRawImage", &PromotVideoPlayer::videoRawImage)
+        .Field("videoCtrl", &PromotVideoPlayer::videoCtrl)
+        .Field("playerState", &PromotVideoPlayer::playerState)
+        .Field("empty_VideoTexture", &PromotVideoPlayer::empty_VideoTexture)
+        .Method("set_mute", &PromotVideoPlayer::set_mute)
+        .Method("FreshMuteState", &PromotVideoPlayer::FreshMuteState)
+        .Method("SetVideoFilePath", &PromotVideoPlayer::SetVideoFilePath)
+        .Method("PlayVideo", &PromotVideoPlayer::PlayVideo);
+    using Adjust = PromotVideoAspectAdjust;
+    reg.Enum<Adjust::AspectAdjustType>("PromotSystem.PromotVideoAspectAdjust.AspectAdjustType",
+                                       {{"NoScaling", 0},
+                                        {"FitVertically", 1},
+                                        {"FitHorizontally", 2},
+                                        {"FitInside", 3},
+                                        {"FitOutside", 4},
+                                        {"FitBetweenInsideAndOutSide", 5}});
+    reg.Type<Adjust>("PromotSystem.PromotVideoAspectAdjust")
+        .Base<engine::Behaviour>()
+        .Field("adjustType", &Adjust::adjustType)
+        .Field("limitAreaSize", &Adjust::limitAreaSize)
+        .Field("videoSourceSize", &Adjust::videoSourceSize)
+        .Field("sizeScale", &Adjust::sizeScale)
+        .Field("targetSize", &Adjust::targetSize)
+        .Field("limitAreaRect", &Adjust::limitAreaRect)
+        .Field("_adjustTargetRect", &Adjust::_adjustTargetRect)
+        .Field("videoPlayer", &Adjust::videoPlayer)
+        .Field("videoImage", &Adjust::videoImage)
+        .Field("spriteImage", &Adjust::spriteImage)
+        .Method("Reset", &Adjust::Reset);
+}
+
+void RegisterOrientation(engine::TypeRegistry& reg) {
+    reg.Record<ScreenOrientationConfig>("PromotSystem.ScreenOrientationConfig")
+        .Field("tempName", &ScreenOrientationConfig::tempName)
+        .Field("orientation", &ScreenOrientationConfig::orientation)
+        .Field("autorotateToPortrait", &ScreenOrientationConfig::autorotateToPortrait)
+        .Field("autorotateToPortraitUpsideDown", &ScreenOrientationConfig::autorotateToPortraitUpsideDown)
+        .Field("autorotateToLandscapeRight", &ScreenOrientationConfig::autorotateToLandscapeRight)
+        .Field("autorotateToLandscapeLeft", &ScreenOrientationConfig::autorotateToLandscapeLeft);
+    using Adapter = PromotCanvasOrientation;
+    reg.Type<Adapter>("PromotSystem.PromotCanvasOrientation")
+        .Base<engine::Behaviour>()
+        .Field("showDebugLog", &Adapter::showDebugLog)
+        .Field("_canvasOrientationChangeEvent", &Adapter::_canvasOrientationChangeEvent)
+        .Field("portraitStateItems", &Adapter::portraitStateItems)
+        .Field("landscapeStateItems", &Adapter::landscapeStateItems)
+        .Field("inChangeCanvasOrientation", &Adapter::inChangeCanvasOrientation)
+        .Field("detectCanvasOrientation", &Adapter::detectCanvasOrientation)
+        .Field("detectCanvasOrientationDelay", &Adapter::detectCanvasOrientationDelay)
+        .Field("detectCanvasOrientationLeft", &Adapter::detectCanvasOrientationLeft)
+        .Field("setDeviceOrientation", &Adapter::setDeviceOrientation)
+        .Field("_rootCanvasScaler", &Adapter::_rootCanvasScaler)
+        .Field("_rootParentItem", &Adapter::_rootParentItem)
+        .Field("oldScreenOrientation", &Adapter::oldScreenOrientation)
+        .Field("targetScreenOrientation", &Adapter::targetScreenOrientation)
+        .Method("TriggerOrientationChangeEvent", &Adapter::TriggerOrientationChangeEvent)
+        .Method("ChangeDeviceToTargetScreenOrientation", &Adapter::ChangeDeviceToTargetScreenOrientation)
+        .Method("ChangeDeviceBackToScreenOrientation", &Adapter::ChangeDeviceBackToScreenOrientation);
+}
+
 }  // namespace
 
 void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterEnumsAndRecords(reg);
     RegisterStoreInfos(reg);
+    RegisterVideo(reg);
+    RegisterOrientation(reg);
 
     // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")

@@ -10,6 +10,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-dejavu-core  # drawing, headless
   libsdl2-dev libopenal-dev  # the window, its input, and sound
   xvfb xauth xdotool  # the windowed game under a virtual display, typed input (tests)
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev  # the promotion video player
   openssl  # a certificate for running the promotion server by hand (README)
 )
 

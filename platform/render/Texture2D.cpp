@@ -184,4 +184,15 @@ bool Texture2D::LoadImage(std::span<const uint8_t> data, bool, int64_t maxPixels
     return true;
 }
 
+const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
+    static std::shared_ptr<Texture2D> black;
+    // Made again should someone have destroyed it: every holder keeps seeing a live picture.
+    if (!IsAlive(black)) {
+        black = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+        black->set_name("black");
+        for (auto& p : black->pixels_.data()) p = Color32(0, 0, 0, 255);
+    }
+    return black;
+}
+
 }  // namespace engine

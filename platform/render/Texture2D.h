@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,12 @@ public:
     bool LoadImage(std::span<const uint8_t> data, bool markNonReadable = false, int64_t maxPixels = 0);
 
     const PixelBuffer& pixels() const { return pixels_; }
+    // For writers that fill every pixel at once (a video frame); counts as a change.
+    std::vector<Color32>& MutablePixels() { return pixels_.data(); }
+
+    // One shared 4 x 4 opaque black texture, shown where there is no picture yet (a video
+    // before its first frame). Never write to it.
+    static const std::shared_ptr<Texture2D>& blackTexture();
 
 private:
     Color32 Stored(Color32 c) const;

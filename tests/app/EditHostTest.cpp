@@ -199,3 +199,42 @@ TEST(EditHostContent, ASavedLookKeepsTheVariantsAndLeavesTheGamesCacheOut) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The road levels are what the generator lays from their seeds (scripts/make_road.py): laying
+// each again from its seed gives the shipped file byte for byte, twice over.
+TEST(EditHostContent, ARoadLevelsSeedLaysItsShippedRoadAgain) {
+    engine::LogCapture log;
+    engine::testing::TempFolder folder;
+    const struct { int level, seed; } roads[] = {{12, 50}, {19, 1221}};
+    for (const auto& road : roads) {
+        const std::string name = "Level" + std::to_string(road.level);
+        const std::string shipped = kContent + "/resources/Level/" + name + ".json";
+        for (const char* out : {"first.json", "second.json"}) {
+            std::string error;
+            auto options = EditHost::ParseArguments({shipped, "--content", kContent, "--seed", std::to_string(road.seed),
+                                                     "--run", name + "/Road:RoadMapCreator.CrearWorld", "--out", folder / out},
+                                                    error);
+            ASSERT_TRUE(options) << error;
+            EditHost host(std::move(*options));
+            ASSERT_EQ(host.Run(), EditHost::kDone) << name;
+        }
+        EXPECT_EQ(*engine::File::ReadAllText(folder / "first.json"), *engine::File::ReadAllText(shipped)) << name;
+        EXPECT_EQ(*engine::File::ReadAllText(folder / "second.json"), *engine::File::ReadAllText(shipped)) << name;
+    }
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Messages(engine::LogType::Error).front();
+    engine::Content::SetRoot({});
+}
+
+TEST(EditHostArguments, ASeedIsAWholeNumber) {
+    std::string error;
+    EXPECT_EQ(EditHost::ParseArguments({"a.json", "--seed", "42"}, error)->seed, 42);
+    for (const char* bad : {"4x", "", "1.5"}) {
+        EXPECT_FALSE(EditHost::ParseArguments({"a.json", "--seed", bad}, error)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -6,6 +6,7 @@
 
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Vector3.h"
 #include "platform/testing/TempFolder.h"
 
 namespace test_support {
@@ -17,6 +18,10 @@ inline game::GameHost::Options ShippedGame(const engine::testing::TempFolder& da
     o.dataDir = data.path().string();
     return o;
 }
+
+// Where tests stand vehicles of their own in the play scene, on ground of their own: every
+// level's map lies inside the play scene's 600 x 600 m ground, a road level's from the origin on.
+inline engine::Vector3 ClearOfEveryLevel() { return {1000, 0, 1000}; }
 
 // The same run starting in `scene`, played by the input script `scriptText` written to `script`.
 inline game::GameHost::Options ScriptedShippedGame(const engine::testing::TempFolder& data, const std::string& script,

@@ -42,12 +42,13 @@ TEST(PlayerCar, DrivesForwardAndTurnsWithTheCameraBehindIt) {
         host.Run(1, 1.0 / 60.0);
 
         GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->set_position({0, -0.5f, 0});
+        const Vector3 lot = test_support::ClearOfEveryLevel();
+        ground->transform()->set_position(lot + Vector3(0, -0.5f, 0));
         ground->AddComponent<engine::BoxCollider>()->set_size({400, 1, 400});
 
         auto* carTemplate = engine::Resources::Load<engine::ObjectTemplate>("Bus/car1");
         ASSERT_NE(carTemplate, nullptr);
-        GameObject* car = engine::Instantiate(carTemplate, Vector3(0, 0.2f, 0), engine::Quaternion::identity());
+        GameObject* car = engine::Instantiate(carTemplate, lot + Vector3(0, 0.2f, 0), engine::Quaternion::identity());
         ASSERT_NE(car, nullptr);
         EXPECT_EQ(car->tag(), "Player");
         auto* controller = car->GetComponent<engine::CarController>();

@@ -40,13 +40,14 @@ protected:
     }
     ~ShippedVehicles() override { engine::Content::SetRoot({}); }
 
+    // `at` from the spot clear of every level.
     static GameObject* Spawn(const char* path, Vector3 at) {
         auto* t = engine::Resources::Load<engine::ObjectTemplate>(path);
-        return t ? engine::Instantiate(t, at, engine::Quaternion::identity()) : nullptr;
+        return t ? engine::Instantiate(t, test_support::ClearOfEveryLevel() + at, engine::Quaternion::identity()) : nullptr;
     }
     static void Ground() {
         GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->set_position({0, -0.5f, 0});
+        ground->transform()->set_position(test_support::ClearOfEveryLevel() + Vector3(0, -0.5f, 0));
         ground->AddComponent<engine::BoxCollider>()->set_size({400, 1, 400});
     }
 

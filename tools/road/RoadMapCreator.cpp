@@ -11,7 +11,16 @@
 namespace game {
 
 void RoadMapCreator::Start() {
-    if (autoCreat) CreatLevel();
+    if (!autoCreat) return;
+    // A level saved after generating keeps the generated tiles as the generator's children
+    // beside the records; the rebuild lays the same road, so the saved copy would lie twice.
+    for (auto& tile : loadmap)
+        if (tile && tile->transform()->IsChildOf(transform())) {
+            tile->gameObject()->SetActive(false);  // out of the physics before the rebuilt road's markers meet
+            engine::Object::Destroy(tile->gameObject());
+        }
+    loadmap.clear();
+    CreatLevel();
 }
 
 void RoadMapCreator::Clear() {

@@ -43,6 +43,8 @@ public:
     engine::Vector3 endMapAngle;
     float BestTime = 0;
 
+    // Lays the recorded road when `autoCreat` is set, after removing the generated copy a
+    // level saved from the editor keeps under the generator.
     void Start() override;
 
     void CrearWorld();

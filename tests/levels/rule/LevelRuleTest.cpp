@@ -193,10 +193,10 @@ TEST(LevelRule, TheCameraButtonCyclesTheListOnlyWhileTheCarCanBeDriven) {
 TEST(LevelRule, TheNextLevelButtonGoesBackToTheMenuAfterTheLastLevel) {
     RuleScene s;
     s.Begin();
-    s.user()->set_nowlevel(40);
+    s.user()->set_nowlevel(RuleScene::kLastLevel);
     s.rule->OnNextLevel();
     EXPECT_EQ(Loading::loadName, "Cover");
-    EXPECT_EQ(s.user()->nowlevel(), 40);
+    EXPECT_EQ(s.user()->nowlevel(), RuleScene::kLastLevel);
     s.user()->set_nowlevel(3);
     s.rule->OnNextLevel();
     EXPECT_EQ(Loading::loadName, "Garage");

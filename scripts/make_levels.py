@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Writes levels that build on the layout of an earlier level, from a short description each:
+the level it starts from, the map turned over left to right or moved, a tighter bay, the goods
+the customers want, props added off the drive, and its record's time and stars. For each level
+it writes the template Level/Level<N>.json, its record's "Time", "g3st", "g2st", "g1st" in the
+data table, and its play script tests/play/level<N>.txt: the earlier level's drive (steering
+turned over with the map) behind the taps that reach level N from the start of the game.
+
+    scripts/make_levels.py          all levels of LEVELS
+    scripts/make_levels.py 8 13     only these
+
+A description (LEVELS below) holds:
+  base     the level whose template and drive it starts from (its script tests/play/level<base>.txt)
+  what     one line for the script's header: the level's drive in words
+  mirror   turn the map over left to right about x = mirror (the drive's turns go the other way)
+  shift    (dx, dz) moves the whole map; the drive is the same
+  bay      (x, z) scale of the bay (`Park/FinishBay`): below 1 is tighter
+  goods    the goods the selling level's customers want, in the order of the street
+  props    extra props, each (kind, x, z[, yaw]) in the base level's frame before mirroring and
+           shifting: "cone", "parked", "parkedred", "crate", "barrier", "lamp", "bale"
+  record   (Time, g3st, g2st, g1st)
+Later levels need only a line here; a kind of level of its own (a new layout) comes from its
+kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
+import copy
+import json
+import re
+import sys
+
+from levelkit import RES, ROOT, box, write
+
+PROPS = {
+    "cone": ((0.4, 0.7, 0.4), "Cone"),
+    "parked": ((1.8, 1.5, 4.2), "ParkedCar"),
+    "parkedred": ((1.8, 1.5, 4.2), "ParkedCarRed"),
+    "crate": ((1.2, 1.2, 1.2), "Crate"),
+    "barrier": ((3.0, 1.0, 0.4), "Barrier"),
+    "lamp": ((0.25, 5.0, 0.25), "Wall"),
+    "bale": ((1.6, 1.2, 1.2), "HayBale"),
+}
+
+LEVELS = {
+    8: {"base": 5, "what": "up the lane past the cones, left, along the row of parked cars, right, and into the bay",
+        "mirror": 60, "bay": (0.95, 0.92),
+        "props": [("cone", 57, -70), ("cone", 63, -70), ("cone", 57, -60), ("cone", 63, -60),
+                  ("parked", 80, -18), ("parkedred", 94, -18, 0), ("lamp", 70, -40), ("lamp", 100, -45)],
+        "record": (75, 38, 26, 8)},
+}
+
+
+def mirror_x(o, about=0.0):
+    """Turns an object and its children over left to right about x = about (its children about
+    their parent's own x = 0: turning the parent's yaw the other way keeps them in place)."""
+    t = o.setdefault("transform", {})
+    p = t.setdefault("position", [0, 0, 0])
+    p[0] = 2 * about - p[0]
+    r = t.get("rotation")
+    if r and len(r) == 3:
+        r[1], r[2] = -r[1], -r[2]
+    elif r:
+        r[1], r[2] = -r[1], -r[2]  # a quaternion (x, y, z, w)
+    for c in o.get("children", []):
+        mirror_x(c)
+
+
+def shift(o, dx, dz):
+    t = o.setdefault("transform", {})
+    p = t.setdefault("position", [0, 0, 0])
+    p[0] += dx
+    p[2] += dz
+
+
+def prop(i, kind, x, z, yaw=0):
+    size, material = PROPS[kind]
+    return box(f"Extra{i}{kind.capitalize()}", (x, size[1] / 2, z), size, material, rot=(0, yaw, 0))
+
+
+def level(n, spec):
+    base = json.loads((RES / "Level" / f"Level{spec['base']}.json").read_text())
+    t = copy.deepcopy(base["$template"])
+    t["name"] = f"Level{n}"
+    holder = next(c for c in t["components"] if c["type"] == "EasyPrefabNode")
+    holder["fields"]["assetName"] = f"Level/Level{n}"
+    nodes = holder["fields"]["nodeList"]
+    mapobj = next(c for c in t["children"] if c["name"] == "Map")
+    props = next(c for c in mapobj["children"] if c["name"] == "Props")
+    props["children"] += [prop(i, *p) for i, p in enumerate(spec.get("props", []))]
+    if "bay" in spec:
+        bay = next(e for e in nodes if e["name"] == "Park/FinishBay")
+        bay["scale"] = [spec["bay"][0], 1, spec["bay"][1]]
+    if "goods" in spec:
+        sell = next(c for c in t["children"] if c["name"] == "SellLevel")
+        customers = [c for c in sell["children"] if c["name"] != "CarCreatPoint"]
+        for c, good in zip(customers, spec["goods"]):
+            changer = next(k for k in c["components"] if k["type"] == "SellMissionChanger")
+            changer["fields"]["good"] = good
+    if "mirror" in spec:
+        about = spec["mirror"]
+        for c in t["children"]:
+            mirror_x(c, about)
+        for e in nodes:
+            if e["depth"] == 0:
+                e["position"][0] = 2 * about - e["position"][0]
+            else:
+                e["position"][0] = -e["position"][0]
+            e["angle"][1] = -e["angle"][1]
+    if "shift" in spec:
+        dx, dz = spec["shift"]
+        for c in t["children"]:
+            shift(c, dx, dz)
+        for e in nodes:
+            if e["depth"] == 0:
+                e["position"][0] += dx
+                e["position"][2] += dz
+    return {"$template": t}
+
+
+def panel_taps(n):
+    """The menu taps to level n for a player who last won level n - 1: the level panel opens on
+    the page of the last level won, ten levels to a page; a swipe turns to the next page."""
+    lines = ["scene Cover", "1.0 tapobject Canvas/Play", "scene SceneSelect", "1.0 tapobject Canvas/Next",
+             "scene Garage", "1.0 tapobject Canvas/Play"]
+    if n > 1 and (n - 1) % 10 == 0:
+        lines += ["# the panel opens on the page before: a swipe to the left turns to level " + str(n),
+                  "3.0 touch down 1000 360", "3.05 touch move 800 360", "3.1 touch move 500 360",
+                  "3.15 touch move 250 360", "3.2 touch up", f"5.0 tapobject Canvas/LevelPanel(Clone)/Pager/Content/Tile_{n - 1}"]
+    else:
+        lines.append(f"2.0 tapobject Canvas/LevelPanel(Clone)/Pager/Content/Tile_{n - 1}")
+    return lines
+
+
+def drive(base, mirrored):
+    """The lines under the base script's "scene ingame", the steering turned over with the map."""
+    text = (ROOT / "tests" / "play" / f"level{base}.txt").read_text().splitlines()
+    out = text[text.index("scene ingame") + 1:]
+    if mirrored:
+        out = [re.sub(r"^(\S+) axis (Horizontal\S*) (-?[\d.]+)$",
+                      lambda m: f"{m[1]} axis {m[2]} {-float(m[3]):g}" if float(m[3]) else m[0], l) for l in out]
+    return out
+
+
+def script(n, spec):
+    head = [f"# Level {n}: {spec['what']}.",
+            f"# Built on level {spec['base']}'s layout by scripts/make_levels.py, which writes this script too.",
+            f"# From the start of the game: the splash, the cover, the map choice, the garage's Play and tile {n}."]
+    return "\n".join(head + panel_taps(n) + ["scene ingame"] + drive(spec["base"], "mirror" in spec)) + "\n"
+
+
+def set_record(n, record):
+    path = RES / "vex_data.json"
+    text = path.read_text()
+    line = re.search(rf'^  "level{n}": \{{.*\}},?$', text, re.M)
+    new = line[0]
+    for key, value in zip(("Time", "g3st", "g2st", "g1st"), record):
+        new = re.sub(rf'"{key}": [\d.]+', f'"{key}": {value}', new)
+    path.write_text(text.replace(line[0], new))
+
+
+def main():
+    only = [int(a) for a in sys.argv[1:]]
+    for n, spec in LEVELS.items():
+        if only and n not in only:
+            continue
+        write(RES / "Level" / f"Level{n}.json", level(n, spec))
+        (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, spec))
+        set_record(n, spec["record"])
+
+
+if __name__ == "__main__":
+    main()

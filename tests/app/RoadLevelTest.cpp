@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/GameHost.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/runtime/Content.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/data/Main.h"
+#include "tests/support/OfflinePromotion.h"
+#include "tests/support/ShippedGame.h"
+#include "tools/road/Map.h"
+#include "tools/road/RoadMapCreator.h"
+#include "tools/road/RoadPoint.h"
+
+namespace game {
+namespace {
+
+std::pair<int, int> CellOf(engine::Vector3 p) {
+    return {static_cast<int>(std::lround(p.x / RoadMapCreator::kCell)), static_cast<int>(std::lround(p.z / RoadMapCreator::kCell))};
+}
+
+// A generated road level in the play scene: the recorded road is laid once (the copy the
+// editor saved with the records goes), each tile shows the chosen map's scenery, and the
+// tiles' lanes join at the borders into one route that runs out along the road and back.
+TEST(RoadLevel, TheRecordedRoadIsLaidOnceAndItsLanesJoinIntoOneRoute) {
+    for (int level : {12, 19}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::testing::TempFolder data;
+        engine::LogCapture log;
+        GameHost::Options o = test_support::ShippedGame(data);
+        o.startScene = "ingame";
+        {
+            GameHost host(o);
+            ASSERT_TRUE(host.ok());
+            Main::Sington()->GetUserData()->set_nowlevel(level);
+            host.Run(30, 1.0 / 60.0);
+            ASSERT_NE(CarParkGameRule::single.get(), nullptr);
+            auto creators = engine::GameObject::FindObjectsOfType<RoadMapCreator>();
+            ASSERT_EQ(creators.size(), 1u);
+            const RoadMapCreator& road = *creators.front();
+            ASSERT_GE(road.mapsName.size(), 4u);
+
+            std::set<std::pair<int, int>> cells;
+            int tiles = 0;
+            for (Map* map : engine::GameObject::FindObjectsOfType<Map>()) {
+                const engine::Vector3 at = map->transform()->position();
+                EXPECT_TRUE(cells.insert(CellOf(at)).second)
+                    << "two tiles at " << at.x << ", " << at.z;
+                EXPECT_EQ(map->transform()->parent(), nullptr) << "a rebuilt tile stands alone";
+                for (const char* skin : {"0", "1", "2", "3"})
+                    EXPECT_EQ(map->transform()->Find(skin)->gameObject()->activeSelf(), std::string(skin) == "0") << skin;
+                ++tiles;
+            }
+            EXPECT_EQ(tiles, static_cast<int>(road.mapsName.size()) + 2) << "every tile, the start and the end";
+
+            // From the start tile's first marker the route leads round and back to it, through
+            // markers on every tile.
+            auto markers = engine::GameObject::FindObjectsOfType<RoadPoint>();
+            RoadPoint* first = nullptr;
+            for (RoadPoint* m : markers)
+                if (m->transform()->position().magnitude() < 70 && m->gameObject()->name() == "Loop1") first = m;
+            ASSERT_NE(first, nullptr);
+            std::set<std::pair<int, int>> visited;
+            int steps = 0;
+            const RoadPoint* at = first;
+            do {
+                visited.insert(CellOf(at->transform()->position()));
+                at = at->next.get();
+            } while (at && at != first && ++steps < 1000);
+            EXPECT_EQ(at, first) << "the route closes";
+            EXPECT_EQ(visited, cells);
+        }
+        for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+    }
+    engine::Content::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game
