@@ -39,11 +39,32 @@ PROPS = {
 }
 
 LEVELS = {
-    8: {"base": 5, "what": "up the lane past the cones, left, along the row of parked cars, right, and into the bay",
-        "mirror": 60, "bay": (0.95, 0.92),
+    8: {"base": 5, "what": "up the lane past the cones, left, along the row of parked cars, right, and into the "
+                           "tighter bay, with traffic beside the lot", "mirror": 60, "bay": (1.0, 0.92),
         "props": [("cone", 57, -70), ("cone", 63, -70), ("cone", 57, -60), ("cone", 63, -60),
-                  ("parked", 80, -18), ("parkedred", 94, -18, 0), ("lamp", 70, -40), ("lamp", 100, -45)],
-        "record": (75, 38, 26, 8)},
+                  ("parked", 80, -18), ("parkedred", 94, -18), ("lamp", 70, -40), ("lamp", 100, -45)], "record": (65, 35, 24, 8)},
+    13: {"base": 2, "what": "the bus down a longer street to the stop, the passengers aboard, on to the finish",
+         "shift": (-150, 120), "props": [("lamp", 50, z) for z in (-20, 10, 40, 70)] +
+                                        [("crate", 70, z) for z in (-5, 25, 55)] + [("parked", 72, -15), ("parkedred", 72, 40)], "record": (55, 25, 15, 3)},
+    14: {"base": 3, "what": "the truck loaded in the yard, out past the crates to the finish",
+         "shift": (-180, -200), "props": [("crate", -70, z) for z in (0, 12, 24, 36)] + [("barrier", -50, 30, 90), ("lamp", -50, 5)], "record": (45, 25, 15, 4)},
+    15: {"base": 4, "what": "down the market street, the three customers wanting apples, bananas and milk this time",
+         "shift": (60, 150), "goods": [3, 5, 9], "props": [("crate", 106, z) for z in (-30, -5, 20, 45)] + [("lamp", 134, 0)], "record": (75, 48, 33, 10)},
+    18: {"base": 6, "what": "left, right and left round three lanes of parked cars and cones, into the narrower bay, "
+                            "with traffic beside the lot", "mirror": -72, "bay": (0.93, 0.9),
+         "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
+    20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
+         "mirror": -29.5, "bay": (0.95, 0.92),
+         "props": [("cone", -52, z) for z in (-50, -35, -20, -5)] + [("parked", -6, -40), ("parkedred", -6, -20), ("lamp", -8, 0)], "record": (55, 30, 20, 5)},
+    21: {"base": 2, "what": "the bus at the stop of the third page's first street, then on to the finish",
+         "shift": (-200, -180), "props": [("parkedred", 50, z) for z in (-10, 30, 70)] + [("lamp", 70, z) for z in (0, 50)], "record": (50, 25, 15, 3)},
+    22: {"base": 16, "what": "the dinosaur steered up the long trail through the trees on the left to the bait, then the "
+                             "truck past the guide point to the park's gate", "mirror": 200,
+         "props": [("bale", 160, -200), ("bale", 160, -150), ("crate", 250, -180)], "record": (45, 28, 18, 6)},
+    23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
+         "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
+    24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
+                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 25, 15, 5)},
 }
 
 
@@ -133,16 +154,31 @@ def drive(base, mirrored):
     text = (ROOT / "tests" / "play" / f"level{base}.txt").read_text().splitlines()
     out = text[text.index("scene ingame") + 1:]
     if mirrored:
+        swap = {"right": "left", "left": "right"}
+        out = [re.sub(r"\b(right|left)\b", lambda m: swap[m[1]], l) if l.startswith("#") else l for l in out]
         out = [re.sub(r"^(\S+) axis (Horizontal\S*) (-?[\d.]+)$",
                       lambda m: f"{m[1]} axis {m[2]} {-float(m[3]):g}" if float(m[3]) else m[0], l) for l in out]
     return out
+
+
+GOOD_OF_MARKER = {9: "good3", 3: "good1", 5: "good2"}  # Level 4's customers: milk, apples, bananas
+
+
+def sell_taps(lines, goods):
+    """The taps of the goods, in the order of the street, for the customers' wishes."""
+    wanted = iter(GOOD_OF_MARKER[g] for g in goods)
+    return [re.sub(r"Sell_good\d+", lambda m: "Sell_" + next(wanted), l) if "tapobject SellCanvas" in l else l
+            for l in lines]
 
 
 def script(n, spec):
     head = [f"# Level {n}: {spec['what']}.",
             f"# Built on level {spec['base']}'s layout by scripts/make_levels.py, which writes this script too.",
             f"# From the start of the game: the splash, the cover, the map choice, the garage's Play and tile {n}."]
-    return "\n".join(head + panel_taps(n) + ["scene ingame"] + drive(spec["base"], "mirror" in spec)) + "\n"
+    lines = drive(spec["base"], "mirror" in spec)
+    if "goods" in spec:
+        lines = sell_taps(lines, spec["goods"])
+    return "\n".join(head + panel_taps(n) + ["scene ingame"] + lines) + "\n"
 
 
 def set_record(n, record):
@@ -162,7 +198,8 @@ def main():
             continue
         write(RES / "Level" / f"Level{n}.json", level(n, spec))
         (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, spec))
-        set_record(n, spec["record"])
+        if "record" in spec:
+            set_record(n, spec["record"])
 
 
 if __name__ == "__main__":
