@@ -90,8 +90,10 @@ def clear_of(points, x, z, gap):
     return all(math.hypot(x - px, z - pz) > gap for px, pz in points)
 
 
-def scenery(centre_line, seed):
-    """The four skin variants: trees, rocks, lamp posts, hay bales, all well off the road."""
+def scenery(centre_line, seed, snowfall=False):
+    """The four skin variants: trees, rocks, lamp posts, snow drifts, all well off the road. The
+    snow map's variant ("3") of the start tile also brings the snowfall, which keeps ahead of the
+    camera wherever the road goes."""
     spots = []
     k = seed
     for gx in range(-56, 57, 28):
@@ -114,12 +116,15 @@ def scenery(centre_line, seed):
             elif skin == 2:
                 kids.append(box(f"Lamp{i}", (x, 2.5, z), (0.25, 5, 0.25), "Wall"))
             else:
-                kids.append(box(f"Bale{i}", (x, 0.6, z), (1.6, 1.2, 1.2), "HayBale", rot=(0, (i * 53) % 90, 0)))
+                kids.append(box(f"Drift{i}", (x, 0.3, z), (4, 0.6, 2.5), "Paving", rot=(0, (i * 53) % 90, 0)))
+        if skin == 3 and snowfall:
+            kids.append({"name": "Snowfall", "components": [
+                {"type": "ParticleSystem"}, {"type": "SnowCtrl", "fields": {"distanc": 4, "height": 6}}]})
         variants.append({"name": str(skin), "children": kids})
     return variants
 
 
-def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=None):
+def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=None, snowfall=False):
     easy, medium, hard = flags
     fields = {"easy": easy, "medium": medium, "hard": hard, "is90": is90}
     if exit_vec:
@@ -132,7 +137,7 @@ def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=N
         {"name": "Road", "children": road_parts + dashes(centre_line, "Dash")},
         {"name": "Route", "children": markers},
         *extra,
-        *scenery(centre_line, sum(map(ord, name))),
+        *scenery(centre_line, sum(map(ord, name)), snowfall),
     ]}
 
 
@@ -168,7 +173,7 @@ def tiles():
                  segments([(0, -20), (0, HALF)], ROAD, "Asphalt", "Lane") +
                  [box("Circle", (0, 0.01, -26), (24, 0.02, 24), "Asphalt", solid=False)],
                  [("Loop", [(-LANE, border), (-LANE, -20), (0, -32), (LANE, -20), (LANE, border)])],
-                 extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")], exit_vec=(0, 1))
+                 extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")], exit_vec=(0, 1), snowfall=True)
     end = tile("End", (False, False, False), False, stub,
                segments([(0, -20), (0, HALF)], ROAD, "Asphalt", "Lane") +
                [box("Circle", (0, 0.01, -26), (24, 0.02, 24), "Asphalt", solid=False),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "tools/road/Map.h"
 #include "tools/road/RoadMapCreator.h"
 #include "tools/road/RoadPoint.h"
+#include "levels/props/SnowCtrl.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 namespace {
@@ -75,6 +78,40 @@ TEST(RoadLevel, TheRecordedRoadIsLaidOnceAndItsLanesJoinIntoOneRoute) {
             } while (at && at != first && ++steps < 1000);
             EXPECT_EQ(at, first) << "the route closes";
             EXPECT_EQ(visited, cells);
+        }
+        for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+    }
+    engine::Content::SetRoot({});
+}
+
+// Snow falls on the snow map only: the road's start tile shows its snow variant there, whose
+// snowfall keeps ahead of the camera as the car drives off; on the first map there is none.
+TEST(RoadLevel, SnowFallsAheadOfTheCameraOnTheSnowMapOnly) {
+    for (const char* map : {"scene4", "scene1"}) {
+        SCOPED_TRACE(map);
+        const bool snowMap = std::string(map) == "scene4";
+        engine::testing::TempFolder data;
+        engine::LogCapture log;
+        GameHost::Options o = test_support::ShippedGame(data);
+        o.startScene = "ingame";
+        o.scriptFile = data / "drive.txt";
+        std::ofstream(o.scriptFile) << "1.5 axis Vertical 0.3\n";
+        {
+            GameHost host(o);
+            ASSERT_TRUE(host.ok());
+            Main::Sington()->GetUserData()->set_nowlevel(12);
+            Main::Sington()->GetUserData()->set_nowScene(map);
+            host.Run(60 * 8, 1.0 / 60.0);
+            auto snow = engine::GameObject::FindObjectsOfType<SnowCtrl>();
+            ASSERT_EQ(snow.size(), snowMap ? 1u : 0u);
+            if (!snowMap) continue;
+            const engine::Camera* camera = engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            const engine::Vector3 offset = snow.front()->transform()->position() - camera->transform()->position();
+            EXPECT_GT(camera->transform()->position().z, 15.0f) << "the camera followed the car up the road";
+            // Placed before the camera follows the car in the frame: a frame's move behind.
+            EXPECT_NEAR(std::hypot(offset.x, offset.z), 4.0f, 0.5f);
+            EXPECT_NEAR(offset.y, 6.0f, 0.5f);
         }
         for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
     }
