@@ -47,7 +47,16 @@ void SDKBannerAdComponent::FreashData() {
     else CloseBanner();
 }
 
-void SDKBannerAdComponent::Start() { LoadBannerAd(); }
+void SDKBannerAdComponent::Start() {
+    LoadBannerAd();
+    started_ = true;
+}
+
+// A panel the panel stack keeps and shows again starts only once: each later showing asks
+// for the banner again, as its closing hid it.
+void SDKBannerAdComponent::OnEnable() {
+    if (started_) LoadBannerAd();
+}
 
 void SDKBannerAdComponent::OnDisable() { CloseBanner(); }
 

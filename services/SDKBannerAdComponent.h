@@ -25,9 +25,13 @@ public:
     void FreashData() override;
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     static const char* PromotBannerOptionName(PromotBannerOption option);
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace game

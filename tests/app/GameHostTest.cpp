@@ -104,7 +104,7 @@ TEST_F(Host, TheHostJoinsTheLoadingSceneToTheFader) {
     EXPECT_TRUE(FadeEffect::single);
     host.Run(60, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
-    for (const auto& e : log.Messages(engine::LogType::Error)) ADD_FAILURE() << e;
+    for (const auto& e : test_support::ErrorsOfAnOfflineRun(log)) ADD_FAILURE() << e;
 }
 
 TEST_F(Host, AnUnknownSceneOrABadScriptFailsStartUp) {

@@ -81,7 +81,7 @@ TEST_F(GarageFlow, ThePlayerBuysTheSecondCarWithTheStartingCoinsAndDrivesIt) {
         EXPECT_EQ(Main::Sington()->GetUserData()->nowcar(), "car2");
         ASSERT_NE(WidgetManager::Instance(), nullptr);
         EXPECT_NE(WidgetManager::Instance()->GetWidget(WidgetName::LevelPanel), nullptr);
-        EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+        EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
     }
     GameHost again(Options(kToGarage));
     ASSERT_TRUE(again.ok());

@@ -23,7 +23,6 @@
 #include "ui/controls/ButtonWithTwoState.h"
 #include "ui/menus/Cover.h"
 #include "ui/menus/SettingPanelW.h"
-#include "tests/support/OfflinePromotion.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -37,14 +36,6 @@ class MenuFlow : public ::testing::Test {
 protected:
     GameHost::Options Options(const std::string& scriptText, const std::string& scene = "Cover") {
         return test_support::ScriptedShippedGame(data, script, scriptText, scene);
-    }
-    // The daily panel's video button starts the ad hub, whose promotion manager finds no server
-    // in a test run.
-    std::vector<std::string> ErrorsBesidesSceneSwitchesAndOfflinePromotion() const {
-        std::vector<std::string> out;
-        for (auto& line : test_support::ErrorsBesidesSceneSwitches(log))
-            if (!test_support::IsOfflinePromotionLine(line)) out.push_back(std::move(line));
-        return out;
     }
     ~MenuFlow() override {
         engine::Content::SetRoot({});
@@ -82,7 +73,7 @@ TEST_F(MenuFlow, SoundSwitchedOffInTheMenuStaysOffAfterARestart) {
     EXPECT_EQ(engine::AudioManager::Instance()->masterVolume(), 0.0f);
     EXPECT_EQ(engine::AudioManager::Instance()->playlistMasterVolume(), 1.0f);
     EXPECT_TRUE(SoundSetting::MixerMuted());
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 // Music switched off in the menu stays off on the next screen: the Help scene's own audio
@@ -97,7 +88,7 @@ TEST_F(MenuFlow, MusicSwitchedOffInTheMenuStaysPausedOnTheHelpScreen) {
     EXPECT_EQ(engine::AudioManager::Instance()->playlistMasterVolume(), 0.0f);
     EXPECT_EQ(engine::AudioManager::playlistState(), engine::PlaylistState::Paused);
     EXPECT_TRUE(SoundSetting::MusicMuted());
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheMenuStartsItsMusicAndItsSettingsDrawerOpensAndCloses) {
@@ -117,7 +108,7 @@ TEST_F(MenuFlow, TheMenuStartsItsMusicAndItsSettingsDrawerOpensAndCloses) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/SettingDrawer")->transform()->localScale().x, 0.0f);
     host.Run(36, 1.0 / 60.0);  // 1.9 s
     EXPECT_TRUE(cover->settingOpen());
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
@@ -144,7 +135,7 @@ TEST_F(MenuFlow, TheTopBarOpensTheDailyAndSettingsPanelsAndTheShop) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/TopBar/SettingButton/Open")->transform()->localScale().x, 0.0f);
     host.Run(40, 1.0 / 60.0);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
-    EXPECT_EQ(ErrorsBesidesSceneSwitchesAndOfflinePromotion(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
@@ -170,7 +161,7 @@ TEST_F(MenuFlow, TheDailyButtonFollowsItsPanelAndTheShopSwitchesItOff) {
     EXPECT_EQ(stack->GetWidget(WidgetName::DailyPanel), nullptr);
     EXPECT_NE(stack->GetWidget(WidgetName::ShopPanle), nullptr);
     EXPECT_EQ(image->sprite, daily->iconOff);
-    EXPECT_EQ(ErrorsBesidesSceneSwitchesAndOfflinePromotion(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 // Every screen of the menu lies on the phone's screen.
@@ -208,7 +199,7 @@ TEST_F(MenuFlow, HelpLeadsFromTheMenuAndOnToTheGarage) {
     host.Run(400, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_TRUE(log.Contains("Loaded scene Loading", engine::LogType::Log));
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
@@ -224,7 +215,7 @@ TEST_F(MenuFlow, HelpGoesBackToTheMenu) {
     }
     host.Run(200, 1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Cover");
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 }  // namespace

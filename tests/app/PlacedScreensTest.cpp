@@ -19,7 +19,6 @@
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/sound/SoundSetting.h"
-#include "tests/support/OfflinePromotion.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -44,12 +43,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? go->GetComponent<engine::Toggle>() : nullptr;
     }
-    void ExpectNoErrors() {
-        std::vector<std::string> errors;
-        for (std::string& line : test_support::ErrorsBesidesSceneSwitches(log))
-            if (!test_support::IsOfflinePromotionLine(line)) errors.push_back(std::move(line));
-        EXPECT_EQ(errors, std::vector<std::string>{});
-    }
+    void ExpectNoErrors() { EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{}); }
     engine::testing::TempFolder data;
     std::string script = data / "placed.txt";
     engine::LogCapture log;

@@ -40,7 +40,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"MobileScreenshot.TextureUtility", "static image helpers of the screenshot service"},
     {"PageSelect", "base of the pagers (its page number only)"},
     {"SettingPanel", "the settings row's template must carry SettingPanelW (the top bar colours it); this one has no behaviour"},
-    {"SDKBannerAdComponent", "a banner placement the ad hub adds to the screens it serves"},
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
     {"SelectorCondition", "base of the object selector's conditions"},
     {"Tessaly.Widget.Widget", "base of the panels: each panel template carries its own kind"},
@@ -71,24 +70,13 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"PoliceContral", "the police figures of a car"},
     {"GoUpTriger", "the boarding of the climbing vehicles"},
     {"NodeCalculate", "the level templates' nodes"},
-    {"LevelBtn", "the level panel's tiles"}, {"LevelCreator", "the level panel"},
-    {"RewardWatchAdButtonItem", "the daily bonus panel"},
+    {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
     {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
-    {"ScrollableText", "the ad test scene's console"},
     {"PromotSystem.PromotVideoPlayer", "the house windows' templates"},
     {"PromotSystem.PromotVideoPlayerStates", "the house windows' templates"},
     {"PromotSystem.PromotVideoAspectAdjust", "the house windows' templates"},
     {"PromotSystem.PromotCanvasOrientation", "the house windows' templates"},
-    {"BannerToggler", "the banner and house-ad placements of the menus and panels"},
-    {"InterstitialAdStateButton", "the banner and house-ad placements of the menus and panels"},
-    {"InterstitalHouseAdPanel", "the banner and house-ad placements of the menus and panels"},
-    {"InterstitalHouseAdPanelButton", "the banner and house-ad placements of the menus and panels"},
-    {"showad", "the banner and house-ad placements of the menus and panels"},
-    {"OpenApp", "the banner and house-ad placements of the menus and panels"},
-    {"TwitterButton", "the banner and house-ad placements of the menus and panels"},
-    {"FaceBookButton", "the banner and house-ad placements of the menus and panels"},
-    {"NewSDKShow", "the banner and house-ad placements of the menus and panels"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
@@ -114,6 +102,7 @@ const std::map<std::string, std::string> kNotYetShipped = {
 const std::set<std::string> kDevOnly = {
     "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem", "DropDownItemElement", "Dontde",
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+    "ScrollableText",  // the ad test scene's console
 };
 
 std::string Demangled(const std::type_index& type) {

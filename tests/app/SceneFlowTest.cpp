@@ -52,7 +52,7 @@ TEST_F(SceneFlow, TheMenusPlayButtonLeadsToTheMapChoiceAndItsNextToTheGarage) {
     EXPECT_EQ(runUntil("Garage"), "Garage");
     for (const char* scene : {"Cover", "SceneSelect", "Loading", "Garage"})
         EXPECT_TRUE(log.Contains(std::string("Loaded scene ") + scene, engine::LogType::Log)) << scene;
-    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 // The same tap through a full-screen fade: a button whose handler starts a scene change.
@@ -76,7 +76,7 @@ TEST_F(SceneFlow, ABoundChangeFadesToTheGarageAndRemembersTheMenu) {
     EXPECT_TRUE(log.Contains("Loaded scene Garage", engine::LogType::Log));
     EXPECT_EQ(ChangeScene::lastSceneName, "Cover");
     EXPECT_EQ(engine::GameObject::Find("changer"), nullptr);
-    EXPECT_EQ(test_support::ErrorsBesidesSceneSwitches(log), std::vector<std::string>{});
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -305,6 +305,45 @@ TEST_F(PlayScripts, TheMapChoiceBuysTheSecondMapAndTheGameGoesOnToALevel) {
     ExpectProgress({{"UserData_money", 0}, {"scene2_isunlcok", 1}, {"UserData_nowScene", std::string("scene2")}});
 }
 
+// The banner as the ad SDK narrates it: each time it comes into view or goes, with the scene
+// shown then ("ingame:won" once the level is won). A load that completes shows the banner
+// unless it was hidden; a hide lasts until a display; a destroy forgets both.
+std::vector<std::string> BannerChanges(const GameRun& run) {
+    std::vector<std::string> changes;
+    std::string scene;
+    bool loaded = false, hidden = false, visible = false;
+    for (const std::string& line : run.lines) {
+        if (line.rfind("Loaded scene ", 0) == 0) scene = line.substr(13);
+        if (line.rfind("Coins: ", 0) == 0) scene += ":won";
+        if (line == "Ad SDK: event banner loaded") loaded = true;
+        if (line == "Ad SDK: load banner" || line == "Ad SDK: destroy banner") loaded = false;
+        if (line == "Ad SDK: destroy banner" || line == "Ad SDK: display banner") hidden = false;
+        if (line == "Ad SDK: hide banner") hidden = true;
+        if (visible != (loaded && !hidden)) {
+            visible = !visible;
+            changes.push_back((visible ? "shown in " : "hidden in ") + scene);
+        }
+    }
+    return changes;
+}
+
+// Cover, garage, a level and its win with a returning player: the banner shows on the Cover,
+// hides under the daily bonus panel and comes back, and goes with the Cover; the garage shows it
+// only while its level panel is open (closed once, opened again); the level is driven without
+// it, and the win panel brings it back until Next leaves.
+TEST_F(PlayScripts, TheBannerShowsOnTheScreensThatPlaceItAndNowhereElse) {
+    GameRun run = Play("banner-road.txt", rules.WonUpTo(0, 0), 90);
+    EXPECT_EQ(run.Scenes(), Then(kToTheGarage, {"Loading", "ingame", "Loading", "Garage"})) << run.Tail();
+    EXPECT_EQ(BannerChanges(run), (std::vector<std::string>{"shown in Cover", "hidden in Cover", "shown in Cover",
+                                                            "hidden in Cover", "shown in Garage", "hidden in Garage",
+                                                            "shown in Garage", "hidden in Garage", "shown in ingame:won",
+                                                            "hidden in ingame:won"}))
+        << run.Tail(80);
+    // The garage asks for a house interstitial as it opens, each time.
+    EXPECT_EQ(run.LinesStartingWith("ShowInterstitialAds : True --> ad type :InterstitialHouseAd").size(), 2u);
+    EXPECT_TRUE(OnlyWin(run));
+}
+
 // Every level script, levelN.txt (or levelN-anything.txt), wins level N from a data folder
 // that holds levels 1..N-1 won: the stars its remaining time earns, their coins paid once,
 // the next level open and nothing else changed.

@@ -39,7 +39,8 @@ protected:
 };
 
 // Screens opened one after the other: an equal placement shows the loaded banner, a
-// different one loads a new banner, and the first request of all is a load.
+// different one loads a new banner, and the first request of all is a load. A placement
+// shown again asks again.
 TEST_F(Placements, ALaterPlacementReloadsOnlyWhenItsOptionsDiffer) {
     StartHub();
     auto* cover = Placement("Cover", top);
@@ -50,6 +51,9 @@ TEST_F(Placements, ALaterPlacementReloadsOnlyWhenItsOptionsDiffer) {
 
     cover->gameObject()->SetActive(false);
     EXPECT_FALSE(Sdk().banner().visible());
+    cover->gameObject()->SetActive(true);  // a kept panel shown again
+    EXPECT_TRUE(Sdk().banner().visible());
+    cover->gameObject()->SetActive(false);
     Placement("Garage", top);
     world.Step(1);
     EXPECT_EQ(Sdk().banner().state(), AdBanner::State::Loaded) << "an equal placement only shows it";

@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Vector3.h"
 #include "platform/testing/TempFolder.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace test_support {
 
@@ -39,6 +40,14 @@ inline std::vector<std::string> ErrorsBesidesSceneSwitches(const engine::LogCapt
     std::vector<std::string> out;
     for (auto& line : log.Messages(engine::LogType::Error))
         if (line.rfind("ApplicationLoadLevel", 0) != 0) out.push_back(std::move(line));
+    return out;
+}
+
+// The same, without the lines of the promotion server a test run cannot reach either.
+inline std::vector<std::string> ErrorsOfAnOfflineRun(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& line : ErrorsBesidesSceneSwitches(log))
+        if (!IsOfflinePromotionLine(line)) out.push_back(std::move(line));
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/data/VexDataExtensions.h"
 #include "shell/data/VexDataManager.h"
 #include "vehicles/LevelRuleQuery.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace game::vehicles_test {
 
@@ -39,7 +40,8 @@ protected:
         go->transform()->SetParent(parent->transform(), false);
         return go;
     }
-    std::vector<std::string> Errors() { return world.log().Messages(engine::LogType::Error); }
+    // Screens that start the ad hub meet no promotion server in a test run: those lines aside.
+    std::vector<std::string> Errors() { return test_support::ErrorsBesidesOfflinePromotion(world.log()); }
 
     engine::testing::World world;
     VexDataManager tables;

@@ -19,6 +19,7 @@
 #include "levels/select/LevelBtn.h"
 #include "levels/select/LevelPanel.h"
 #include "ui/WidgetManager.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace game::levels_test {
 namespace {
@@ -170,7 +171,8 @@ TEST_F(LevelPanelContent, ThePanelComesFromTheStackAndItsCloseGoesBackThenToTheC
     auto* change = engine::GameObject::FindObjectOfType<ChangeScene>();
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->loadName, "Cover");
-    EXPECT_EQ(world.log().Count(engine::LogType::Error), 0u) << world.log().Messages(engine::LogType::Error).front();
+    // The panel's banner starts the ad hub, which meets no promotion server in a test run.
+    EXPECT_EQ(test_support::ErrorsBesidesOfflinePromotion(world.log()), std::vector<std::string>{});
 }
 
 TEST_F(LevelPanelContent, TheLevelButtonOpensThePanelOverTheTopOneAndClosesItAgain) {
