@@ -67,6 +67,7 @@ bool ParseDate(std::string_view text, std::array<int, 3>& out) {
 std::string CommandLine::Usage(std::string_view program) {
     return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
            "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]] [--window [--size WxH]] [--realtime]\n"
+           "               [--debug-displays]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
@@ -80,6 +81,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --window         play in a window (keys, mouse and touch), paced to the display, until it is closed\n"
            "  --size WxH       the window's size at the start (the screen's size by default)\n"
            "  --realtime       pace frames to the wall clock, as on a device (--window does)\n"
+           "  --debug-displays show the frame-rate readouts in the scenes that have them\n"
            "With neither --frames nor --seconds, runs 600 frames (10 s), in a window until it is closed.";
 }
 
@@ -96,6 +98,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         if (arg == "--help" || arg == "-h") {
             line.outcome = Outcome::Help;
             return line;
+        }
+        if (arg == "--debug-displays") {  // a switch: no value
+            line.host.debugDisplays = true;
+            continue;
         }
         if (arg == "--window" || arg == "--realtime") {
             line.host.realtime = true;

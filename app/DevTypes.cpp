@@ -2,6 +2,7 @@
 
 #include "dev/levels/DevLevelsTypes.h"
 #include "dev/services/DevServicesTypes.h"
+#include "dev/shell/DevShellTypes.h"
 #include "dev/tools/DevToolsTypes.h"
 #include "dev/vehicles/DevVehiclesTypes.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterDevTypes(engine::TypeRegistry& registry) {
     // After the game's types: development scenes name them as bases and field types.
+    RegisterDevShellTypes(registry);
     RegisterDevServicesTypes(registry);
     RegisterDevToolsTypes(registry);
     RegisterDevVehiclesTypes(registry);

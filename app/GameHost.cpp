@@ -91,6 +91,12 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
         sceneLoaded_ = true;
         InputSystem::Current().NoteSceneLoaded(scene.name());
     });
+    if (options.debugDisplays) {
+        SceneManager::sceneLoaded().AddListener([](Scene scene, LoadSceneMode) {
+            for (GameObject* root : scene.GetRootGameObjects())
+                if (root->name() == "DebugDisplays") root->SetActive(true);
+        });
+    }
     if (!options.screenshotDir.empty()) {
         // Asked for pictures, a run that cannot draw them stops here rather than run blind.
         const int w = options.screenshotWidth > 0 ? options.screenshotWidth : Screen::width();

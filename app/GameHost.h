@@ -46,6 +46,8 @@ public:
         // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
         // run, so scripted runs over day changes do not depend on the machine's date.
         std::optional<std::array<int, 3>> fixedDate;
+        // Turns on each scene's "DebugDisplays" (the frame-rate readouts), inactive otherwise.
+        bool debugDisplays = false;
         // Content folders inside the content folder whose scenes and resources join the
         // game's (the development host's "dev"), and the types their scenes need.
         std::vector<std::string> extraContentDirs;

@@ -27,6 +27,10 @@ void SceneUIItem::Start() {
     if (rectTransfrom) {
         rectTransfrom->SetParent(layer->transform(), true);
         rectTransfrom->set_localScale(engine::Vector3::one());
+        // A marker placed with a world object arrives turned (and at its depth) like that
+        // object; on the screen it lies flat, or a turned level would show it edge-on.
+        rectTransfrom->set_localRotation(engine::Quaternion::identity());
+        rectTransfrom->set_localPosition(engine::Vector3::zero());
     }
 }
 
@@ -35,6 +39,8 @@ void SceneUIItem::Update() {
     if (!target || !rectTransfrom || !camera) return;
     pointSave = camera->WorldToScreenPoint(target->position());
     rectTransfrom->set_anchoredPosition({xscale * pointSave.x, yscale * pointSave.y});
+    // A point behind the camera projects mirrored onto the screen: no marker for it.
+    rectTransfrom->set_localScale(pointSave.z < 0.0f ? engine::Vector3::zero() : engine::Vector3::one());
 }
 
 }  // namespace game

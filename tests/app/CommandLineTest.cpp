@@ -32,6 +32,14 @@ TEST(CommandLine, FramesAndSecondsDecideHowLongTheGameRuns) {
     }
 }
 
+TEST(CommandLine, DebugDisplaysIsASwitchWithoutAValue) {
+    EXPECT_FALSE(CommandLine::Parse({}).host.debugDisplays);
+    const CommandLine line = CommandLine::Parse({"--debug-displays", "--frames", "5"});
+    EXPECT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+    EXPECT_TRUE(line.host.debugDisplays);
+    EXPECT_EQ(line.frames, 5);
+}
+
 TEST(CommandLine, NumbersOutOfRangeAreNotValidAndAMissingValueIsSaidSo) {
     struct Case {
         std::vector<std::string> args;

@@ -48,16 +48,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Game components whose screens come with the work that builds them: placed or not, they
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
-    {"MobileScreenshot.MobileScreenshotManager", "the screenshot service's template and its scenes"},
-    {"MobileScreenshot.MobileScreenshotAutoShow", "the screenshot service's template and its scenes"},
-    {"MobileScreenshot.MobileScreenshotBrowerButton", "the screenshot service's template and its scenes"},
-    {"MobileScreenshot.MobileScreenshotElement", "the screenshot service's template and its scenes"},
-    {"MobileScreenshot.MobileScreenshotScrollView", "the screenshot service's template and its scenes"},
-    {"MobileScreenshot.MobileScreenshotScrollRect", "the screenshot service's template and its scenes"},
-    {"SetScreen", "the first scene"}, {"ScreenSleepManager", "the first scene"},
-    {"SceneUIItem", "the markers over a level's goal"}, {"SceneFaceCanvas", "the markers over a level's goal"},
-    {"ShowFPS", "the debug displays"}, {"ShowTestInfo", "the debug displays"},
-    {"ScreenResolutionManager", "the screen test scene"}, {"TweenSaver", "the screen test scene"},
     {"JointItems.JointItem", "the linkage props of the ploughing levels"},
     {"JointItems.JointItemTargetPercentControl", "the linkage props of the ploughing levels"},
     {"JointItems.LineItem", "the linkage props of the ploughing levels"},
@@ -102,6 +92,7 @@ const std::map<std::string, std::string> kNotYetShipped = {
 const std::set<std::string> kDevOnly = {
     "MessageBoxDemo", "SceneLoading", "SceneLoadingList", "DropDownItem", "DropDownItemElement", "Dontde",
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
+    "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/io/ImageCodec.h"
 #include "platform/testing/TempFolder.h"
 #include "tests/play/GameRun.h"
+#include "tests/play/LevelRules.h"
 #include "tests/play/SavedStore.h"
 
 namespace play_test {
@@ -67,6 +69,15 @@ int Compare(const engine::Bitmap& got, const engine::Bitmap& want, int tolerance
         }
     }
     return over;
+}
+
+// The picture "NN-name.png" of a run's picture folder, whatever its number.
+engine::Bitmap Shot(const fs::path& folder, const std::string& name) {
+    std::optional<engine::Bitmap> img;
+    for (const std::string& file : PngsIn(folder))
+        if (file.size() > 3 && file.substr(3) == name + ".png") img = Load(folder / file);
+    EXPECT_TRUE(img) << name << " was not written";
+    return img ? *img : engine::Bitmap{};
 }
 
 // One tour of every shipped scene, drawn at 640 x 360, shared by the tests below.
@@ -177,6 +188,49 @@ TEST(ScreenshotRuns, DrawingLeavesTheGameAsItWas) {
     for (size_t i = 0; i < scenes.size(); ++i)
         expected.push_back((i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + scenes[i] + ".png");
     EXPECT_EQ(PngsIn(pictured.path() / "shots"), expected);
+}
+
+
+// The player's own picture: level 1 won, the win panel's capture button, the preview's save.
+TEST(ScreenshotRuns, AScreenshotFromTheWinPanelShowsTheWonLevelAndLeavesItFrozen) {
+    engine::testing::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    SavedStore::Write(data, LevelRules().WonUpTo(0, 0));
+    std::vector<std::string> extra = {"--screenshot-dir", folder / "shots"};
+    extra.insert(extra.end(), kPictureRun.begin(), kPictureRun.end());
+    GameRun run = GameRun::Play(data, PlayFolder() / "screenshot-win-panel.txt", 70, extra);
+    ASSERT_EQ(run.exitCode, 0) << run.Tail();
+    for (const std::string& line : run.LinesStartingWith("[error] Input script")) ADD_FAILURE() << line;
+    ASSERT_EQ(run.LinesStartingWith("Level ").size(), 1u) << run.Tail();
+
+    // One dated JPEG in the product's folder of the data folder, at the size fitted to the
+    // 1280 x 720 screen.
+    const auto saved = run.LinesStartingWith("Save Screenshot ");
+    ASSERT_EQ(saved.size(), 1u) << run.Tail();
+    const fs::path picture = saved[0].substr(std::string("Save Screenshot ").size());
+    EXPECT_EQ(picture.parent_path(), data / "Car Park");
+    EXPECT_TRUE(std::regex_match(picture.filename().string(), std::regex(R"(\d{14}\.jpg)"))) << picture;
+    auto bytes = engine::File::ReadAllBytes(picture.string());
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 2u);
+    EXPECT_EQ((*bytes)[0], 0xFF);
+    EXPECT_EQ((*bytes)[1], 0xD8) << "JPEG";
+    const auto shot = engine::ImageCodec::Decode(*bytes, 3);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1280);
+    EXPECT_EQ(shot->height, 720);
+    // It shows what the game drew: points of the level around the panel (the sky above it,
+    // the ground below its left side) match the game's own picture of the same moment's scene.
+    const engine::Bitmap closed = Shot(folder.path() / "shots", "closed");
+    ASSERT_EQ(closed.width, 640);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{320, 6}, {60, 340}, {600, 340}}) {
+        const Rgb a = At(*shot, 2 * x, 2 * y), b = At(closed, x, y);
+        EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40) << x << "," << y;
+    }
+    // The preview closed onto the won level still frozen: two seconds later nothing moved.
+    engine::Bitmap diff;
+    const int moved = Compare(Shot(folder.path() / "shots", "closed-later"), closed, 8, diff);
+    EXPECT_EQ(moved, 0);
 }
 
 }  // namespace

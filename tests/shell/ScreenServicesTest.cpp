@@ -5,6 +5,8 @@
 
 #include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/runtime/Time.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Text.h"
@@ -128,6 +130,41 @@ TEST(SceneUIItem, WithoutItsCanvasOrLayerItRemovesItself) {
         EXPECT_FALSE(ref) << c.error;
         EXPECT_TRUE(world.log().Contains(c.error, engine::LogType::Error)) << c.error;
     }
+}
+
+
+TEST(SceneUIItem, FollowsItsTargetOnTheScreenUnderItsLayer) {
+    engine::testing::World world;
+    Screen::SetResolution(1280, 720, true);
+    GameObject* hud = world.Create("HUD");
+    auto* canvasRect = hud->AddComponent<engine::RectTransform>();
+    canvasRect->set_sizeDelta({640, 360});  // half the screen: markers move at half the pixels
+    GameObject* markers = world.Create("Markers");
+    markers->AddComponent<engine::RectTransform>()->SetParent(hud->transform(), false);
+    GameObject* cameraGo = world.Create("Main Camera");
+    cameraGo->set_tag("MainCamera");
+    cameraGo->AddComponent<engine::Camera>();
+
+    GameObject* goal = world.Create("Goal");
+    goal->transform()->set_position({0, 0, 10});  // straight ahead: the screen's middle
+    GameObject* marker = world.Create("Marker");
+    marker->transform()->set_localEulerAngles({0, 90, 0});  // turned with the level it came with
+    auto* markerRect = marker->AddComponent<engine::RectTransform>();
+    auto* item = marker->AddComponent<SceneUIItem>();
+    item->target = goal->transform();
+    item->TargetCanvas = "HUD";
+    item->TargetUILayer = "Markers";
+    world.Step();
+    EXPECT_EQ(markerRect->parent(), markers->transform());
+    EXPECT_FLOAT_EQ(item->xscale, 0.5f);
+    EXPECT_NEAR(markerRect->anchoredPosition().x, 320.0f, 0.5f);
+    EXPECT_NEAR(markerRect->anchoredPosition().y, 180.0f, 0.5f);
+    EXPECT_NEAR(markerRect->localEulerAngles().y, 0.0f, 0.01f) << "flat on the screen";
+    EXPECT_EQ(markerRect->localScale(), engine::Vector3::one());
+
+    goal->transform()->set_position({0, 0, -10});  // behind the camera
+    world.Step();
+    EXPECT_EQ(markerRect->localScale(), engine::Vector3::zero());
 }
 
 }  // namespace
