@@ -56,8 +56,10 @@ void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeout) {
 }
 
 void PromotMoreGamesList::ShowAndCheck(std::function<void()> success, std::function<void()> fail, bool forceTimeOut) {
-    _showSuccessCallback = std::move(success);
-    _showFailCallback = std::move(fail);
+    if (success || fail) {
+        _showSuccessCallback.push_back(std::move(success));
+        _showFailCallback.push_back(std::move(fail));
+    }
     const bool ready = readyToShow();
     waitForOtherAction = false;
     if (ready || forceTimeOut) inCheckShowTimeoutCondition = false;
@@ -79,10 +81,11 @@ void PromotMoreGamesList::DisplayGameList() {
 void PromotMoreGamesList::CloseGameList() {
     inCheckShowTimeoutCondition = false;
     const bool ready = _readyToShow;
-    std::function<void()> callback = ready ? std::move(_showSuccessCallback) : std::move(_showFailCallback);
-    _showSuccessCallback = nullptr;
-    _showFailCallback = nullptr;
-    if (callback) {
+    std::vector<std::function<void()>> callbacks = ready ? std::move(_showSuccessCallback) : std::move(_showFailCallback);
+    _showSuccessCallback.clear();
+    _showFailCallback.clear();
+    for (const auto& callback : callbacks) {
+        if (!callback) continue;
         try {
             callback();
         } catch (const std::exception& e) {

@@ -34,8 +34,10 @@ public:
     float startCheckTime = 0.0f;
     float currentCheckTime = 0.0f;
     bool _readyToShow = false;
-    std::function<void()> _showSuccessCallback;
-    std::function<void()> _showFailCallback;
+    // One entry per waiting caller (the splash, the ad hub), kept in step: a close runs each
+    // caller's matching callback once, so a second caller cannot take the first one's away.
+    std::vector<std::function<void()>> _showSuccessCallback;
+    std::vector<std::function<void()>> _showFailCallback;
 
     // Made from the template "PromotMoreGamesList" whenever none exists.
     static PromotMoreGamesList* Instance();

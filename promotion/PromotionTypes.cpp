@@ -4,6 +4,7 @@
 #include "promotion/AppInfos.h"
 #include "promotion/MoreGameDialogType.h"
 #include "promotion/PromotBannerShowOptions.h"
+#include "promotion/PromotListTypes.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/PublisherInfos.h"
@@ -141,6 +142,7 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterStoreInfos(reg);
     RegisterVideo(reg);
     RegisterOrientation(reg);
+    RegisterPromotListTypes(reg);
 
     // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")

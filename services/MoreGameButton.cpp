@@ -2,6 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "services/SDKManager.h"
+#include "services/WatchAdButtonWithTwoStates.h"
 
 namespace game {
 
@@ -13,5 +14,17 @@ void MoreGameButton::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType di
     }
     hub->OpenMoreGames(publisherPageFlag, dialogType, keyWord);
 }
+
+void MoreGameButton::FreshPromotState() {
+    currentPromotFlag = SDKManager::CheckMoreGameHadLoadPromot(dialogType);
+    SetStateObject();
+}
+
+void MoreGameButton::SetStateObject() {
+    WatchAdButtonWithTwoStates::ToggleActive(promotStateObject.get(), currentPromotFlag);
+    WatchAdButtonWithTwoStates::ToggleActive(unPromotStateObject.get(), !currentPromotFlag);
+}
+
+void MoreGameButton::OnPointerUp(engine::PointerEventData&) { OpenMoreGames(showPublisherPage, dialogType, analyticsKeyWord); }
 
 }  // namespace game

@@ -73,7 +73,16 @@ void RegisterServicesTypes(engine::TypeRegistry& reg) {
         .Method("ResetRateme", &SDKManager::ResetRateme)
         .Method("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete);
 
-    reg.Type<MoreGameButton>("MoreGameButton").Base<engine::Behaviour>();
+    reg.Type<MoreGameButton>("MoreGameButton")
+        .Base<engine::Behaviour>()
+        .Field("dialogType", &MoreGameButton::dialogType)
+        .Field("showPublisherPage", &MoreGameButton::showPublisherPage)
+        .Field("analyticsKeyWord", &MoreGameButton::analyticsKeyWord)
+        .Field("promotStateObject", &MoreGameButton::promotStateObject)
+        .Field("unPromotStateObject", &MoreGameButton::unPromotStateObject)
+        .Field("currentPromotFlag", &MoreGameButton::currentPromotFlag)
+        .Method("FreshPromotState", &MoreGameButton::FreshPromotState)
+        .Method("SetStateObject", &MoreGameButton::SetStateObject);
 
     reg.Type<CorvaneAdsManagers>("CorvaneAdsManagers")
         .Base<engine::Behaviour>()

@@ -6,10 +6,12 @@
 
 #include "app/DevHost.h"
 #include "app/GameHost.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
+#include "platform/runtime/NotificationCenter.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Image.h"
@@ -19,6 +21,7 @@
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/sound/SoundSetting.h"
+#include "vehicles/fittings/PoliceContral.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -193,6 +196,33 @@ TEST_F(PlacedScreens, TheHazardButtonCyclesItsLampsAndTheRadioBounces) {
     host.Run(84, 1.0 / 60.0);  // 5.7 s: stopped half a second ago
     EXPECT_EQ(tallest(), 0.0f);
     EXPECT_EQ(lit(), "");
+    ExpectNoErrors();
+}
+
+// The police car in the garage yard: one officer, chosen as the car starts, aims with his gun
+// out; the other stands, gun away, until the scene calls him and he walks.
+TEST_F(PlacedScreens, TheGaragesPoliceOfficersOneAimsTheOtherWalksWhenCalled) {
+    GameHost host(Options("", "Garage"));
+    ASSERT_TRUE(host.ok());
+    host.Run(10, 1.0 / 60.0);
+    auto* police = engine::GameObject::FindObjectOfType<PoliceContral>();
+    ASSERT_NE(police, nullptr);
+    ASSERT_TRUE(police->policenum == 1 || police->policenum == 2) << police->policenum;
+    const bool first = police->policenum == 1;
+    engine::Animator* armed = (first ? police->police1 : police->police2).get();
+    engine::Animator* standing = (first ? police->police2 : police->police1).get();
+    ASSERT_TRUE(armed && standing && police->gunController && police->standController);
+    EXPECT_EQ(armed->runtimeAnimatorController(), police->gunController);
+    EXPECT_EQ(standing->runtimeAnimatorController(), police->standController);
+    EXPECT_EQ(Active("PoliceCar/Officer1/Gun"), first);
+    EXPECT_EQ(Active("PoliceCar/Officer2/Gun"), !first);
+
+    engine::NotificationCenter::Default().PostNotification(nullptr, "movePosition");
+    host.Run(30, 1.0 / 60.0);
+    EXPECT_TRUE(log.Contains("move", engine::LogType::Log));
+    EXPECT_TRUE(standing->GetBool("iswalk"));
+    EXPECT_TRUE(standing->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_FALSE(armed->GetBool("iswalk"));
     ExpectNoErrors();
 }
 

@@ -15,6 +15,7 @@
 #include "services/CorvaneAdsManagers.h"
 #include "services/SDKManager.h"
 #include "shell/TimeManager.h"
+#include "tests/promotion/ShippedPromotion.h"
 
 namespace game {
 namespace {
@@ -22,20 +23,8 @@ namespace {
 using PromotSystem::PromotSystemManagers;
 
 // The more-games list of the shipped template while no promoted list has been loaded.
-class MoreGamesList : public ::testing::Test {
+class MoreGamesList : public ShippedPromotion {
 protected:
-    MoreGamesList() {
-        engine::Content::SetRoot(std::string(CARPARK_SOURCE_DIR) + "/content");
-        RegisterGameTypes(world.engine().types());
-        PromotSystemManagers::firstInit = true;
-        SDKManager::firstInit = true;
-        CorvaneAdsManagers::firstInit = true;
-        PromotMoreGamesList::cachePreReadyToShow = false;
-        PromotMoreGamesList::minWaitForInit = 2.0f;
-    }
-    ~MoreGamesList() override { engine::Content::SetRoot({}); }
-
-    engine::testing::World world;
     int successes = 0;
     int failures = 0;
     std::function<void()> success() {
@@ -107,6 +96,61 @@ TEST_F(MoreGamesList, MoreGamesButtonCountsAndOpensThePublisherPage) {
     ASSERT_FALSE(engine::Application::openedURLs().empty());
     EXPECT_EQ(engine::Application::openedURLs().back().rfind("market://search?q=pub:", 0), 0u);
     EXPECT_FALSE(SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType::SplashMoreGameList));
+}
+
+// A promoted list arrives `at` seconds after the splash prepared the dialog; the splash and
+// the ad hub both wait on it.
+TEST_F(MoreGamesList, EveryWaitingCallerGetsTheOneCallOfTheOutcome) {
+    for (bool arrives : {true, false}) {
+        PromotMoreGamesList::cachePreReadyToShow = false;
+        PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+        PromotSystemManagers* manager = PromotSystemManagers::Instance();
+        ASSERT_NE(manager, nullptr);
+        list->InitWithCheckTimeout();
+        world.Step(1);
+        int splashSuccess = 0, splashFail = 0, hubFail = 0;
+        list->ShowAndCheckAfterTimeout([&] { ++splashSuccess; }, [&] { ++splashFail; });
+        list->ShowAndCheck(nullptr, [&] { ++hubFail; }, false);
+        list->ShowAndCheck(nullptr, nullptr, false);  // a caller with no callbacks adds none
+        world.Advance(3.0);
+        if (arrives) {
+            manager->set_enablePromot(true);
+            manager->promotGames.push_back(std::make_shared<PromotSystem::PromotResponseBodyGameInfoAndResource>());
+        }
+        world.Step(2);
+        EXPECT_EQ(list->InShowingPromotMoregameList(), arrives) << "shown as soon as it is ready";
+        if (arrives) list->CloseGameList();
+        else world.Advance(8.0);
+        EXPECT_EQ(splashSuccess, arrives ? 1 : 0) << arrives;
+        EXPECT_EQ(splashFail, arrives ? 0 : 1) << arrives;
+        EXPECT_EQ(hubFail, arrives ? 0 : 1) << arrives;
+        world.Advance(1.0);
+        EXPECT_EQ(splashSuccess + splashFail + hubFail, arrives ? 1 : 2) << "once each, never again";
+        manager->promotGames.clear();
+        world.Step(1);
+    }
+}
+
+TEST_F(MoreGamesList, SecondCloseOfAShownDialogHidesAtOnce) {
+    PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    PromotSystemManagers* manager = PromotSystemManagers::Instance();
+    world.Advance(2.1);  // past the manager's first frame and the dialog's warm-up
+    manager->set_enablePromot(true);
+    manager->promotGames.push_back(std::make_shared<PromotSystem::PromotResponseBodyGameInfoAndResource>());
+    list->destroyToClose = false;
+    list->ShowAndCheckRightNow(success(), fail());
+    world.Step(1);
+    ASSERT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+    EXPECT_TRUE(list->rootItem->activeSelf()) << "the first close hides after its delay";
+    world.Advance(0.6);
+    EXPECT_FALSE(list->rootItem->activeSelf());
+    list->ShowAndCheckRightNow(success(), fail());
+    world.Step(1);
+    ASSERT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+    EXPECT_FALSE(list->rootItem->activeSelf()) << "the delay was used up";
+    EXPECT_EQ(successes, 2);
 }
 
 }  // namespace

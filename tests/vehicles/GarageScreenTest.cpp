@@ -35,6 +35,7 @@
 #include "platform/ui/EventSystem.h"
 #include "vehicles/camera/CameraTouchCtrl.h"
 #include "vehicles/steering/GarageAnimalAiContral.h"
+#include "tests/support/OfflinePromotion.h"
 
 namespace game::vehicles_test {
 namespace {
@@ -527,7 +528,8 @@ TEST_F(GarageScreen, TheShopsCloseButtonShowsInTheGarageAloneAndClosesTheTopPane
         close->GetComponent<CloseShop>()->closeShop();  // an empty stack: nothing to close
         EXPECT_EQ(stack->nowStackSize(), 0);
     }
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    // The Cover's more-games button asks the promotion manager, which reaches no server here.
+    EXPECT_EQ(test_support::ErrorsBesidesOfflinePromotion(world.log()), std::vector<std::string>{});
 }
 
 TEST_F(GarageScreen, CoinGainAnimatesAndSideRailsStoreNothing) {

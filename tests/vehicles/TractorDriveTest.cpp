@@ -22,6 +22,7 @@
 #include "vehicles/fittings/BackLight.h"
 #include "vehicles/fittings/DriverMan.h"
 #include "vehicles/wheeled/AudioCtrl.h"
+#include "vehicles/wheeled/GoUpTriger.h"
 #include "vehicles/wheeled/RideTriger.h"
 #include "vehicles/wheeled/VehicleController.h"
 #include "tests/support/OfflinePromotion.h"
@@ -45,6 +46,20 @@ protected:
         auto* t = engine::Resources::Load<engine::ObjectTemplate>(path);
         return t ? engine::Instantiate(t, test_support::ClearOfEveryLevel() + at, engine::Quaternion::identity()) : nullptr;
     }
+    // `text` is the input script of the hosts made after.
+    void Script(const std::string& text) {
+        std::string script = data / "input.txt";
+        std::ofstream(script) << text;
+        o.scriptFile = script;
+    }
+    // Somebody standing at `at`, felt by trigger volumes only.
+    static GameObject* Walker(Vector3 at) {
+        GameObject* walker = GameObject::Create("Walker");
+        walker->transform()->set_position(at);
+        walker->AddComponent<engine::BoxCollider>()->set_size({0.5f, 1.8f, 0.5f});
+        walker->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+        return walker;
+    }
     static void Ground() {
         GameObject* ground = GameObject::Create("Ground");
         ground->transform()->set_position(test_support::ClearOfEveryLevel() + Vector3(0, -0.5f, 0));
@@ -59,9 +74,7 @@ protected:
 // The shipped tractor in the play scene: somebody walks up to its ride trigger, boards with
 // V through the fade, and drives off on the scripted throttle without passing its speed cap.
 TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
-    std::string script = data / "ride.txt";
-    std::ofstream(script) << "0.5 key V press\n3.0 axis Vertical 1\n";
-    o.scriptFile = script;
+    Script("0.5 key V press\n3.0 axis Vertical 1\n");
     {
         GameHost host(o);
         ASSERT_TRUE(host.ok());
@@ -76,11 +89,7 @@ TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
         ASSERT_NE(ride, nullptr);
         EXPECT_EQ(ride->car.get(), tractor);
 
-        GameObject* walker = GameObject::Create("Walker");
-        walker->transform()->set_position(ride->transform()->position());
-        walker->AddComponent<engine::BoxCollider>()->set_size({0.5f, 1.8f, 0.5f});
-        auto* feet = walker->AddComponent<engine::Rigidbody>();
-        feet->set_isKinematic(true);
+        GameObject* walker = Walker(ride->transform()->position());
 
         host.Run(150, 1.0 / 60.0);  // to 2.5 s: boarded at full black after the V press
         EXPECT_TRUE(ride->havePeople);
@@ -104,6 +113,33 @@ TEST_F(ShippedVehicles, TheTractorIsBoardedAndDrivenWithinItsCap) {
         EXPECT_LE(top, vehicle->MaxHorizontalVelocity + 0.1f);
         EXPECT_GT(tractor->transform()->up().y, 0.9f) << "on its wheels";
         EXPECT_NE(vehicle->Wheels[2].Rotation, 0.0f) << "the wheel models roll";
+    }
+    for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// The tractor's cab is reached from either side: the climb step on the right boards it as the
+// door on the left does, and C leaves it from there too.
+TEST_F(ShippedVehicles, TheTractorIsBoardedFromItsClimbStep) {
+    Script("0.5 key V press\n3.0 key C press\n");
+    {
+        GameHost host(o);
+        ASSERT_TRUE(host.ok());
+        host.Run(1, 1.0 / 60.0);
+        Ground();
+        GameObject* tractor = Spawn("Vehicle/Tractor", {0, 0.1f, 0});
+        ASSERT_NE(tractor, nullptr);
+        GameObject* step = tractor->transform()->Find("ClimbStep")->gameObject();
+        auto* climb = step->GetComponent<GoUpTriger>();
+        ASSERT_NE(climb, nullptr);
+        // The door is shut, so only the step can board.
+        tractor->transform()->Find("RideTrigger")->GetComponent<RideTriger>()->set_enabled(false);
+        Walker(step->transform()->position());
+
+        host.Run(150, 1.0 / 60.0);  // boarded at full black after the V press
+        EXPECT_TRUE(climb->havePeople);
+        EXPECT_TRUE(tractor->GetComponent<VehicleController>()->isCanUse);
+        host.Run(120, 1.0 / 60.0);  // C at 3 s, out at full black
+        EXPECT_FALSE(tractor->GetComponent<VehicleController>()->isCanUse);
     }
     for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
 }
