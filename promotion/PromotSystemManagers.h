@@ -21,9 +21,9 @@
 #include "promotion/wire/PromotPlatformType.h"
 #include "promotion/wire/PromotResourceType.h"
 #include "promotion/wire/PromotResponseBodyGameInfoAndResource.h"
-#include "promotion/wire/PromotResponseBodyOnPromotGames.h"
 #include "promotion/wire/PromotResponseBodyAdditionPromotGames.h"
 #include "promotion/wire/PromotResponseBodyMessage.h"
+#include "promotion/wire/PromotResponseBodyOnPromotGames.h"
 #include "promotion/wire/PromotResponseBodyPromotFlag.h"
 #include "promotion/wire/PromotResponseBodyUnPromotGames.h"
 
@@ -285,7 +285,8 @@ public:
     // --- Paging of the other games, replacements and list requests ------------------------
 
     // The whole promoted list, once it is there with its replacements; the request is
-    // answered at once when it already is.
+    // answered at once when it already is. `item` is the requester's object: a request without
+    // one, or whose object is destroyed, is dropped without a call. `Init` drops every request.
     std::shared_ptr<GetGameInfoRequest> GetPromotGameInfos(engine::GameObject* item, GetGameInfoRequest::Callback callback);
     // One page-sized window of the other games from startIndex (callers pass 0, then the
     // number of games they have received); after the last window, one more call with no list.

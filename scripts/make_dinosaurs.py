@@ -332,13 +332,49 @@ def park_scenery_16(at):
     ]
 
 
+def tip_canvas(name, text, oid=None, components=()):
+    """A full-screen card over the level with `text`; the game waits while it shows."""
+    stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    o = {"name": name, "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 40}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}},
+        *components], "children": [
+        {"name": "Dim", "components": [stretch, {"type": "Image", "fields": {"color": [0, 0, 0, 0.45]}}]},
+        {"name": "Card", "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [600, 190]}},
+            {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"}, "type": "Sliced"}}], "children": [
+            {"name": "Text", "transform": {"position": [0, 18, 0]}, "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [540, 110]}},
+                {"type": "Text", "fields": {"text": text, "fontSize": 26, "alignment": "MiddleCenter", "raycastTarget": False}}]},
+            {"name": "Tap", "transform": {"position": [0, -62, 0]}, "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [540, 34]}},
+                {"type": "Text", "fields": {"text": "Tap to go on", "fontSize": 22, "alignment": "MiddleCenter",
+                                            "color": [1, 0.85, 0.3, 1], "raycastTarget": False}}]}]}]}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def level11_tips():
+    """The first dinosaur level explains itself: a card at the start, and one on the trail."""
+    return {"name": "Tips", "children": [
+        tip_canvas("StartTip", "Lead the dinosaur up the trail to its bait, then drive it in the truck to the park's gate.",
+                   components=[{"type": "Tip"}]),
+        {"name": "TrailTip", "components": [{"type": "DelayShowTip", "fields": {"delayTime": 3, "tip": ref("trailTip")}}],
+         "children": [tip_canvas("TrailCard", "The trees in its way fall over: it walks straight through them.", "trailTip")]},
+    ]}
+
+
 # Level 11: the dinosaur walks 25 m up a trail right of the truck, through a row of trees, to
 # the bait; then the truck drives 70 m up the road to the park's gate.
 L11 = (-200.0, -220.0)
-write(RES / "Level" / "Level11.json", transport_level(
+level11 = transport_level(
     11, L11, dino_offset=(14, 0), bait_offset=(14, 28), finish_offset=(0, 75),
     trees=[(14, 12), (15.5, 18)] + [(9, z) for z in (10, 25, 40)] + [(20, z) for z in (8, 22, 36)],
-    scenery=park_scenery_11))
+    scenery=park_scenery_11)
+level11["$template"]["children"].append(level11_tips())
+write(RES / "Level" / "Level11.json", level11)
 
 # Level 16: a longer trail with more trees; the truck drives a guide point before the gate.
 L16 = (200.0, -230.0)

@@ -48,7 +48,7 @@ TEST(DinosaurLevel, TheScriptedTransportCarriesTheDinosaurInTheCageToTheGate) {
             ASSERT_TRUE(host.ok());
             Main::Sington()->GetUserData()->set_nowlevel(level);
             const int coinsBefore = Main::Sington()->GetUserData()->money();
-            host.Run(30, kFrame);
+            host.Run(120, kFrame);  // past level 11's start card, tapped away at 1.5 s
             CarParkGameRule* rule = CarParkGameRule::single.get();
             ASSERT_NE(rule, nullptr);
             ASSERT_EQ(rule->level, level);

@@ -20,6 +20,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
+#include "shell/TimeManager.h"
 #include "shell/sound/SoundSetting.h"
 #include "vehicles/fittings/PoliceContral.h"
 #include "tests/support/ShippedGame.h"
@@ -223,6 +224,32 @@ TEST_F(PlacedScreens, TheGaragesPoliceOfficersOneAimsTheOtherWalksWhenCalled) {
     EXPECT_TRUE(standing->GetBool("iswalk"));
     EXPECT_TRUE(standing->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     EXPECT_FALSE(armed->GetBool("iswalk"));
+    ExpectNoErrors();
+}
+
+// The cards of the first dinosaur level hold the game: the start card from the first frame
+// until a tap a second or more after it showed (an earlier tap is ignored), the trail card
+// after 3 s of play, lifted to the top of the scene while it shows and put back after its tap.
+TEST_F(PlacedScreens, TheDinosaurLevelsCardsHoldTheGameUntilTapped) {
+    GameHost host(Options("0.5 tap 640 360\n1.5 tap 640 360\n6.0 tap 640 360\n", "ingame"));
+    ASSERT_TRUE(host.ok());
+    Main::Sington()->GetUserData()->set_nowlevel(11);
+    struct Step {
+        double until;  // seconds since the level opened
+        bool startCard, trailCard, held;
+    };
+    double at = 0;
+    for (const Step& s : {Step{1.0, true, false, true}, Step{2.0, false, false, false}, Step{4.0, false, false, false},
+                          Step{5.0, false, true, true}, Step{6.5, false, false, false}}) {
+        host.Run(static_cast<int>((s.until - at) * 60), 1.0 / 60.0);
+        at = s.until;
+        SCOPED_TRACE(s.until);
+        EXPECT_EQ(engine::GameObject::Find("StartTip") != nullptr, s.startCard);
+        engine::GameObject* trail = engine::GameObject::Find("TrailCard");
+        EXPECT_EQ(trail != nullptr && trail->activeInHierarchy(), s.trailCard);
+        if (trail) EXPECT_EQ(trail->transform()->parent() == nullptr, s.trailCard) << "on top while it shows";
+        EXPECT_EQ(TimeManager::scale() == 0.0f, s.held);
+    }
     ExpectNoErrors();
 }
 

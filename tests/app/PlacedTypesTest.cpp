@@ -55,8 +55,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
     {"SetParent", "the scenery props"},
-    {"Tip", "the pause tips of the levels"},
-    {"DelayShowTip", "the pause tips of the levels"},
     {"NodeCalculate", "the level templates' nodes"},
     {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
