@@ -67,7 +67,7 @@ bool ParseDate(std::string_view text, std::array<int, 3>& out) {
 std::string CommandLine::Usage(std::string_view program) {
     return "usage: " + std::string(program) + " [--frames N] [--seconds S] [--scene NAME] [--script FILE] [--data-dir DIR] [--date YYYY-MM-DD]\n"
            "               [--seed N] [--screenshot-dir DIR [--screenshot-size WxH]] [--window [--size WxH]] [--realtime]\n"
-           "               [--debug-displays]\n"
+           "               [--audio-out FILE.wav] [--debug-displays]\n"
            "  --frames N       run N frames (0 to 1000000000), then quit\n"
            "  --seconds S      run S seconds of game time (1/60 s frames), then quit\n"
            "  --scene NAME     start in that scene instead of the first of the build list\n"
@@ -81,6 +81,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --window         play in a window (keys, mouse and touch), paced to the display, until it is closed\n"
            "  --size WxH       the window's size at the start (the screen's size by default)\n"
            "  --realtime       pace frames to the wall clock, as on a device (--window does)\n"
+           "  --audio-out FILE mix the run's sound into a wave file (stereo, 16 bits, 44.1 kHz)\n"
            "  --debug-displays show the frame-rate readouts in the scenes that have them\n"
            "With neither --frames nor --seconds, runs 600 frames (10 s), in a window until it is closed.";
 }
@@ -110,7 +111,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--scene" || arg == "--script" ||
                            arg == "--data-dir" || arg == "--date" || arg == "--screenshot-dir" ||
-                           arg == "--screenshot-size" || arg == "--seed" || arg == "--size";
+                           arg == "--screenshot-size" || arg == "--seed" || arg == "--size" || arg == "--audio-out";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -141,6 +142,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (arg == "--screenshot-size") {
             if (!ParseSize(value, line.host.screenshotWidth, line.host.screenshotHeight))
                 return fail("--screenshot-size \"" + value + "\" is not a size (WxH, each 1 to 8192)");
+        } else if (arg == "--audio-out") {
+            line.host.audioOut = value;
         } else if (arg == "--size") {
             if (!ParseSize(value, line.host.windowWidth, line.host.windowHeight))
                 return fail("--size \"" + value + "\" is not a size (WxH, each 1 to 8192)");

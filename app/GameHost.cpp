@@ -10,6 +10,8 @@
 #include "ui/dialogs/FadeEffect.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/AlDevice.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
@@ -64,6 +66,7 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     RenderSurface::Current().SetSize(Screen::width(), Screen::height());
     Canvas::SetScreenSizeSource([] { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); });
     if (options.window) OpenWindow(options);
+    OpenSound(options);
     if (options.realtime) pacer_ = std::make_unique<FramePacer>(1.0 / (window_ ? window_->refreshRate() : 60));
 
     prefs_ = SqlitePrefStore::Open(Application::persistentDataPath());
@@ -116,6 +119,27 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     } else {
         Debug::LogError("The build list names no scene to start with: " + Content::BuildListPath());
         ok_ = false;
+    }
+}
+
+void GameHost::OpenSound(const Options& options) {
+    using namespace engine;
+    std::string error;
+    if (!options.audioOut.empty()) {
+        std::unique_ptr<AlDevice> device = AlDevice::OpenLoopback(options.audioOut, error);
+        if (!device) {
+            Debug::LogError("The sound cannot be mixed into " + options.audioOut + ": " + error);
+            ok_ = false;
+            return;
+        }
+        engine_->AddSystem<AudioOutput>(std::move(device));
+    } else if (options.realtime) {
+        // Fast headless runs (tests, scripts) stay silent; a player's run plays through the
+        // machine's device when there is one.
+        if (std::unique_ptr<AlDevice> device = AlDevice::OpenDefault(error))
+            engine_->AddSystem<AudioOutput>(std::move(device));
+        else
+            Debug::Log("Sound: " + error + "; the game plays silently");
     }
 }
 

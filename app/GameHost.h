@@ -43,6 +43,9 @@ public:
         bool window = false;
         int windowWidth = 0;
         int windowHeight = 0;
+        // A wave file to mix the run's sound into (OpenAL's loopback output), headless and
+        // the same on every run; empty: the machine's sound device on paced runs, else none.
+        std::string audioOut;
         // Year, month, day: the calendar clock is fixed at noon of that date (UTC+0) for the
         // run, so scripted runs over day changes do not depend on the machine's date.
         std::optional<std::array<int, 3>> fixedDate;
@@ -70,6 +73,7 @@ public:
 
 private:
     void OpenWindow(const Options& options);
+    void OpenSound(const Options& options);
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::PrefStore* previousPrefs_ = nullptr;

@@ -28,6 +28,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 # The window host: SDL2 for the window, keys, mouse and touch.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Sound: OpenAL Soft, its loopback output for mixing into files.
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 # Video: the promotion clips (local MP4 files) decoded on the main thread.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)

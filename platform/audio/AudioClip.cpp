@@ -39,6 +39,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
         return fail("no RIFF/WAVE header");
     int channels = 0, rate = 0, bits = 0;
     uint32_t dataSize = 0;
+    size_t dataAt = 0;
     bool haveFormat = false, haveData = false;
     size_t pos = 12;
     while (pos + 8 <= bytes.size()) {
@@ -52,6 +53,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             // A truncated file still has a length: what is there.
             dataSize = static_cast<uint32_t>(std::min<size_t>(size, bytes.size() - pos - 8));
+            dataAt = pos + 8;
             haveData = true;
         }
         pos += 8 + static_cast<size_t>(size) + (size & 1);
@@ -61,7 +63,18 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
     if (channels <= 0 || rate <= 0 || bits <= 0 || bits % 8 != 0) return fail("bad format");
     const double frameBytes = static_cast<double>(channels) * (bits / 8);
     const float length = static_cast<float>(dataSize / frameBytes / rate);
-    return std::make_shared<AudioClip>(std::move(name), length, channels, rate);
+    auto clip = std::make_shared<AudioClip>(std::move(name), length, channels, rate);
+    // Whole frames only: a truncated file keeps what it holds of its last frame out.
+    const size_t frames = static_cast<size_t>(dataSize / frameBytes);
+    const uint8_t* data = bytes.data() + dataAt;
+    if (bits == 16) {
+        clip->pcm_.resize(frames * channels);
+        for (size_t i = 0; i < clip->pcm_.size(); ++i) clip->pcm_[i] = static_cast<int16_t>(Le16(data + 2 * i));
+    } else if (bits == 8) {
+        clip->pcm_.resize(frames * channels);
+        for (size_t i = 0; i < clip->pcm_.size(); ++i) clip->pcm_[i] = static_cast<int16_t>((data[i] - 128) * 256);
+    }
+    return clip;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Debug.h"
 #include "platform/runtime/Time.h"
 
@@ -32,6 +33,7 @@ void AudioSource::Play() {
     paused_ = false;
     delay_ = 0.0;
     time_ = 0.0;
+    ++playCount_;
 }
 
 void AudioSource::PlayDelayed(float delaySeconds) {
@@ -39,9 +41,11 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     if (playing_) delay_ = std::isfinite(delaySeconds) ? std::max(0.0f, delaySeconds) : 0.0;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float) {
-    // A one-shot sounds alongside whatever plays; only its duration is tracked.
-    if (oneShot) oneShotRemaining_ = std::max(oneShotRemaining_, oneShot->length());
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+    // A one-shot sounds alongside whatever plays; the source tracks only its duration.
+    if (!oneShot) return;
+    oneShotRemaining_ = std::max(oneShotRemaining_, oneShot->length());
+    if (AudioOutput* out = AudioOutput::Find()) out->PlayOneShot(*this, oneShot, volumeScale);
 }
 
 void AudioSource::Pause() {
@@ -70,9 +74,17 @@ float AudioSource::audibleVolume() const {
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
+    if (AudioOutput* out = AudioOutput::Find()) out->AddSource(*this);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+    if (AudioOutput* out = AudioOutput::Find()) out->RemoveSource(*this);
+}
+
+void AudioSource::OnDestroy() {
+    if (AudioOutput* out = AudioOutput::Find()) out->RemoveSource(*this);
+}
 
 void AudioSource::Update() { Advance(Time::unscaledDeltaTime()); }
 

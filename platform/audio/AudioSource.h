@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Plays a clip. Headless: the play position advances with real time times the pitch while
-// playing, and playback ends at the clip's length unless it loops. Muting keeps it playing
-// silently. Disabling the component stops it.
+// Plays a clip. The play position advances with real time times the pitch while playing,
+// and playback ends at the clip's length unless it loops. Muting keeps it playing silently.
+// Disabling the component stops it. What it plays is heard through the engine's sound
+// output when there is one (AudioOutput); without one it keeps the same state, silently.
 class AudioSource : public Behaviour {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -39,10 +40,13 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Advances the play position by `realSeconds` (the frame does this in Update).
     void Advance(double realSeconds);
+    // Grows with every Play, so a sound output tells a restart from playing on.
+    uint64_t playCount() const { return playCount_; }
 
 private:
     bool playing_ = false;
@@ -50,6 +54,7 @@ private:
     double time_ = 0.0;
     double delay_ = 0.0;
     float oneShotRemaining_ = 0.0f;
+    uint64_t playCount_ = 0;
 };
 
 // The listener's global switches.

@@ -28,7 +28,7 @@ void CarController::Awake() {
     GameObject* sound = GameObject::Create("EngineAudio");
     sound->transform()->SetParent(transform(), false);
     engineAudio_ = sound->AddComponent<AudioSource>();
-    engineAudio_->clip = AudioClip::Create("engine", 1.0f);
+    engineAudio_->clip = engineSound ? engineSound : AudioClip::Create("engine", 1.0f);
     engineAudio_->loop = true;
     engineAudio_->spatialBlend = 1.0f;
     engineAudio_->pitch = idlePitch;

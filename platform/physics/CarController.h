@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class AudioClip;
 class AudioSource;
 class Rigidbody;
 class SkidMarks;
@@ -44,6 +46,9 @@ public:
     bool useCarInput = true;  // off: whoever drives sets `input` directly
     DriverInput input;
     // Pitch of the engine sound at standstill and at top speed.
+    // The engine's running sound, looped at a pitch that follows the speed; without one the
+    // engine sounds as silence.
+    std::shared_ptr<AudioClip> engineSound;
     float idlePitch = 0.8f;
     float topPitch = 2.0f;
 

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsTypes.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -102,7 +103,8 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("rearWheels", &CarController::rearWheels)
         .Field("wheelModels", &CarController::wheelModels)
         .Field("skidMarks", &CarController::skidMarks)
-        .Field("trailer", &CarController::trailer);
+        .Field("trailer", &CarController::trailer)
+        .Field("engineSound", &CarController::engineSound);
 }
 
 }  // namespace engine

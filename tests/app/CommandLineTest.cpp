@@ -127,6 +127,7 @@ TEST(CommandLine, AWindowRunIsPacedAndLastsUntilClosedUnlessTold) {
         EXPECT_EQ(line.frames, c.frames);
         EXPECT_EQ(line.host.windowWidth, c.width);
     }
+    EXPECT_EQ(CommandLine::Parse({"--audio-out", "mix.wav"}).host.audioOut, "mix.wav");
 }
 
 }  // namespace

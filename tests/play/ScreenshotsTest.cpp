@@ -170,8 +170,11 @@ TEST(ScreenshotRuns, DrawingLeavesTheGameAsItWas) {
     Entries saved[2] = {SavedStore::Read(plain.path() / "data"), SavedStore::Read(pictured.path() / "data")};
     for (Entries& e : saved) EXPECT_EQ(e.erase("LumetraUserId"), 1u);
     EXPECT_EQ(saved[0], saved[1]);
-    // The same lines (services log from their own threads, so the order may differ).
+    // The same lines (services log from their own threads, so the order may differ; how long
+    // a refused connection took is the machine's, not the game's).
     auto sorted = [](std::vector<std::string> lines) {
+        static const std::regex took(R"(after [0-9]+ ms)");
+        for (std::string& line : lines) line = std::regex_replace(line, took, "after N ms");
         std::sort(lines.begin(), lines.end());
         return lines;
     };
