@@ -57,8 +57,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
     {"SetParent", "the scenery props"},
-    {"NodeCalculate", "the level templates' nodes"},
-    {"LevelCreator", "the level panel"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
@@ -86,6 +84,9 @@ const std::set<std::string> kDevOnly = {
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
     "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
+    // On the layout trial until a shipped level raises a scene event for them: no mission node
+    // or trigger of the shipped levels raises one yet, and no level is authored as candidate spots.
+    "NodeCalculate", "LevelCreator",
 };
 
 std::string Demangled(const std::type_index& type) {
