@@ -1,5 +1,6 @@
 #include "promotion/PromotMoreGamesList.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/app/Application.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "promotion/PromotSystemManagers.h"
+#include "promotion/orientation/PromotCanvasOrientation.h"
 #include "shell/TemplateInstance.h"
 
 namespace game {
@@ -132,8 +134,20 @@ void PromotMoreGamesList::CheckGameListReadyToShow() {
     set_readyToShow(ready);
 }
 
-// The list's template asks for no downloaded resources before it may show.
-bool PromotMoreGamesList::CheckGameResouceReadyCondition() const { return true; }
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
+    if (!requireResourceReady) return true;
+    const engine::ScreenOrientation orientation = PromotSystem::PromotCanvasOrientation::screenOrientation();
+    const bool landscape = orientation == engine::ScreenOrientation::LandscapeLeft ||
+                           orientation == engine::ScreenOrientation::LandscapeRight;
+    PromotSystemManagers* manager = PromotSystemManagers::Instance();
+    if (!manager) return false;
+    for (const ResourceReadyConfig& config : landscape ? landscapeResourceReadyConfig : portraitResourceReadyConfig) {
+        if (config.gameCount <= 0 || config.resourceTypes.empty()) continue;
+        const int count = std::min(config.gameCount, manager->promotGamesCount());
+        if (!manager->IsPromotResourceReady(count, config.resourceTypes)) return false;
+    }
+    return true;
+}
 
 void PromotMoreGamesList::Start() {
     const std::string product = engine::Application::productName();

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "promotion/ResourceReadyConfig.h"
 #include "shell/TimeFreezer.h"
 
 namespace game {
@@ -38,6 +39,10 @@ public:
     // caller's matching callback once, so a second caller cannot take the first one's away.
     std::vector<std::function<void()>> _showSuccessCallback;
     std::vector<std::function<void()>> _showFailCallback;
+    // Readiness also waits for downloads: the list of the canvas's orientation says which.
+    bool requireResourceReady = false;
+    std::vector<ResourceReadyConfig> landscapeResourceReadyConfig;
+    std::vector<ResourceReadyConfig> portraitResourceReadyConfig;
 
     // Made from the template "PromotMoreGamesList" whenever none exists.
     static PromotMoreGamesList* Instance();

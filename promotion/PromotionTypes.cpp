@@ -172,6 +172,9 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
         .Method("HideBannerAd", &PromotSystemManagers::HideBannerAd)
         .Method("DestroyBannerAd", &PromotSystemManagers::DestroyBannerAd);
 
+    reg.Record<ResourceReadyConfig>("ResourceReadyConfig")
+        .Field("gameCount", &ResourceReadyConfig::gameCount)
+        .Field("resourceTypes", &ResourceReadyConfig::resourceTypes);
     reg.Type<PromotMoreGamesList>("PromotMoreGamesList")
         .Base<engine::Behaviour>()
         .Field("gameTitles", &PromotMoreGamesList::gameTitles)
@@ -186,6 +189,9 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
         .Field("startCheckTime", &PromotMoreGamesList::startCheckTime)
         .Field("currentCheckTime", &PromotMoreGamesList::currentCheckTime)
         .Field("_readyToShow", &PromotMoreGamesList::_readyToShow)
+        .Field("requireResourceReady", &PromotMoreGamesList::requireResourceReady)
+        .Field("landscapeResourceReadyConfig", &PromotMoreGamesList::landscapeResourceReadyConfig)
+        .Field("portraitResourceReadyConfig", &PromotMoreGamesList::portraitResourceReadyConfig)
         .Method("InitWithCheckTimeout",
                 static_cast<void (PromotMoreGamesList::*)()>(&PromotMoreGamesList::InitWithCheckTimeout))
         .Method("DisplayGameList", &PromotMoreGamesList::DisplayGameList)

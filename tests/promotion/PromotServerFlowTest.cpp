@@ -223,8 +223,10 @@ TEST_F(PromotServerFlow, ClicksWaitAMinuteAndGoTogether) {
 
     RunToTime(30.0f);
     m->AddClickEvent(a, {"1010"});
+    EXPECT_TRUE(m->inSendingClickEventIds.empty()) << "held until a minute has passed";
+    EXPECT_EQ(m->currentClickEventIds.size(), 1u);
     world.Step(4);
-    EXPECT_EQ(Count(server, kClickApi), 0u) << "held until a minute has passed";
+    EXPECT_EQ(Count(server, kClickApi), 0u);
     RunToTime(61.0f);
     m->AddClickEvent(b, {"1030", "1034"});
     ASSERT_TRUE(RunUntil([&] { return m->inSendingClickEventIds.empty() && Count(server, kClickApi) == 1; }));
@@ -276,12 +278,12 @@ TEST_F(PromotServerFlow, WithTheStatisticsFailingOnceEveryItemArrivesExactlyOnce
     EXPECT_TRUE(m->currentDisplayedEventIds.empty());
 }
 
-// The times at which the manager asked for page 1, from its own log lines.
-std::vector<double> PageRequestTimes(const engine::LogCapture& log) {
-    const std::string line = "RequestUnPromotListFromServer : target Page 1 -> Time:";
+// The real times of the manager's log lines that start with `prefix` (each line ends in its time).
+std::vector<double> LineTimes(const engine::LogCapture& log, const std::string& prefix) {
+    const std::string mark = " -> Time:";
     std::vector<double> times;
     for (const auto& e : log.Entries())
-        if (e.message.rfind(line, 0) == 0) times.push_back(std::stod(e.message.substr(line.size())));
+        if (e.message.rfind(prefix, 0) == 0) times.push_back(std::stod(e.message.substr(e.message.rfind(mark) + mark.size())));
     return times;
 }
 
@@ -297,10 +299,13 @@ TEST_F(PromotServerFlow, AFailedPageIsAskedAgainAfterAGrowingWaitWhileAListWaits
         std::vector<int> statuses;
         for (const auto& r : Requests(server, kPageApi)) statuses.push_back(r.value("status", 0));
         EXPECT_EQ(statuses, (std::vector<int>{500, 500, 200}));
-        const auto times = PageRequestTimes(world.log());
-        ASSERT_EQ(times.size(), 3u);
-        EXPECT_NEAR(times[1] - times[0], 2.0, 0.3);
-        EXPECT_NEAR(times[2] - times[1], 4.0, 0.3);
+        // Each wait counts from the failure, whatever the reply took.
+        const auto asked = LineTimes(world.log(), "RequestUnPromotListFromServer : target Page 1");
+        const auto failed = LineTimes(world.log(), "RequestUnPromotListFail:");
+        ASSERT_EQ(asked.size(), 3u);
+        ASSERT_EQ(failed.size(), 2u);
+        EXPECT_NEAR(asked[1] - failed[0], 2.0, 0.05);
+        EXPECT_NEAR(asked[2] - failed[1], 4.0, 0.05);
         EXPECT_EQ(list.answers, (Answers{{"201", "202"}}));
         engine::Object::Destroy(m->gameObject());
         world.Step(1);
