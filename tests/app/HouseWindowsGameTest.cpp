@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestInput.h"
 #include "platform/video/VideoPlayer.h"
+#include "promotion/PromotCache.h"
 #include "promotion/PromotMoreGamesList.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/ServerConnector.h"
@@ -41,7 +43,10 @@ using PromotSystem::PromotSystemManagers;
 // filling nothing, so every advert the game asks for is a house one.
 class HouseWindowsGame : public ::testing::Test {
 protected:
-    HouseWindowsGame() {
+    // The game against a server with these options (a fault mode, for instance).
+    void Start(const test_support::LocalPromotionServer::Options& serverOptions = {}) {
+        server = std::make_unique<test_support::LocalPromotionServer>(serverOptions);
+        ASSERT_TRUE(server->ok()) << server->error();
         SDKManager::firstInit = true;
         CorvaneAdsManagers::firstInit = true;
         PromotSystemManagers::firstInit = true;
@@ -50,8 +55,8 @@ protected:
         options.startScene = "ingame";
         host = std::make_unique<GameHost>(options);
         auto settings = PromotSystem::PromotServerSettings::Load(test_support::LocalPromotionServer::SettingsPath());
-        settings.port = server.port();
-        settings.caBundle = server.caBundle();
+        settings.port = server->port();
+        settings.caBundle = server->caBundle();
         PromotSystem::ServerConnector::Configure(settings);
         engine::AdMediationSdk::Current().settings().interstitial.fill = false;
         engine::AdMediationSdk::Current().settings().banner.fill = false;
@@ -69,7 +74,7 @@ protected:
     static PromotSystemManagers* Manager() { return PromotSystemManagers::_instance.get(); }
     static SDKManager* Hub() { return SDKManager::instance.get(); }
     bool Sent(const std::string& path) const {
-        for (const auto& r : server.Requests())
+        for (const auto& r : server->Requests())
             if (r.value("path", "") == path) return true;
         return false;
     }
@@ -81,13 +86,13 @@ protected:
         return nullptr;
     }
 
-    test_support::LocalPromotionServer server;
+    std::unique_ptr<test_support::LocalPromotionServer> server;
     engine::testing::TempFolder data;
     std::unique_ptr<GameHost> host;
 };
 
 TEST_F(HouseWindowsGame, AWonLevelsInterstitialIsTheHouseOneAndItsTapsReachTheServerAndTheStore) {
-    ASSERT_TRUE(server.ok()) << server.error();
+    Start();
     ASSERT_TRUE(host->ok());
     ASSERT_TRUE(RunUntil([] { return Hub() && Hub()->IsInterstitialHouseAdReady(); }, 30));
     ASSERT_NE(PromotMoreGamesList::Instance(), nullptr);
@@ -129,7 +134,7 @@ TEST_F(HouseWindowsGame, AWonLevelsInterstitialIsTheHouseOneAndItsTapsReachTheSe
 }
 
 TEST_F(HouseWindowsGame, TheFullScreenWindowPlaysTheCachedClip) {
-    ASSERT_TRUE(server.ok()) << server.error();
+    Start();
     ASSERT_TRUE(RunUntil([] { return Manager() && Manager()->IsPromotFullScreenInterstitialReady(); }, 30));
     Manager()->ShowFullScreenInterstitialAds();
     auto* window =
@@ -147,7 +152,7 @@ TEST_F(HouseWindowsGame, TheFullScreenWindowPlaysTheCachedClip) {
 }
 
 TEST_F(HouseWindowsGame, ABannerAskedInTheLevelIsTheHouseBannerAtThatEdgeOverTheHud) {
-    ASSERT_TRUE(server.ok()) << server.error();
+    Start();
     ASSERT_TRUE(RunUntil([] { return Hub() && Manager() && Manager()->IsPromotBannerReady(); }, 30));
     Hub()->ShowBannerAd(BannerShowOptions(BannerShowOptions::kBottom, PromotSystem::PromotBannerType::Banner));
     ASSERT_TRUE(RunUntil([] { return PromotSystemManagers::IsInShowingBanner(); }, 10));
@@ -159,6 +164,53 @@ TEST_F(HouseWindowsGame, ABannerAskedInTheLevelIsTheHouseBannerAtThatEdgeOverThe
     const auto corners = banner->detailItem->rectTransform()->GetWorldCorners();
     EXPECT_NEAR(corners[0].y, 0.0f, 0.5f) << "at the bottom edge";
     EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 640.0f, 0.5f) << "centred";
+}
+
+TEST_F(HouseWindowsGame, AFaultyServerLeavesTheWindowsWaitingOrShowingValidGamesFromTheCacheOnly) {
+    for (const char* fault : {"forbidden", "bad-md5", "expired", "slow", "odd-names"}) {
+        SCOPED_TRACE(fault);
+        test_support::LocalPromotionServer::Options options;
+        options.fault = fault;
+        Start(options);
+        if (HasFatalFailure()) return;
+        RunUntil([] { return false; }, 4.0);
+        PromotSystemManagers* manager = Manager();
+        ASSERT_NE(manager, nullptr);
+        manager->ShowInterstitialAds();
+        host->Run(1, 1.0 / 60.0);
+        if (manager->InShowingInterstitalTypePromotItem()) {
+            auto* window = dynamic_cast<PromotSystem::PromotInterstital*>(manager->currentPromotInterstital.get());
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(RunUntil([&] { return window->detailItem->imageInfos[0].image->sprite != nullptr; }, 5))
+                << "a window shows only a game whose picture is there";
+            PromotSystem::PromotItem::Hide(window);
+        }
+        // What came from the server lies in the cache, under names the cache accepts.
+        const std::filesystem::path cache = PromotSystem::PromotCache::CachesDir();
+        for (const auto& root : {std::filesystem::path(data.path()), cache}) {
+            std::error_code ec;
+            for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+                 !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+                if (!it->is_regular_file()) continue;
+                const std::string ext = it->path().extension().string();
+                const bool fromServer = ext == ".png" || ext == ".mp4" || ext == ".jpg";
+                const bool inCache = it->path().parent_path() == cache.parent_path() / cache.filename() ||
+                                     it->path().string().rfind(cache.string(), 0) == 0;
+                if (fromServer) EXPECT_TRUE(inCache) << it->path();
+                if (inCache) {
+                    const std::string name = it->path().filename().string();
+                    EXPECT_TRUE(name[0] == '.' || PromotSystem::PromotCache::IsValidFileName(name)) << name;
+                }
+            }
+        }
+        // Held-back retries and batched statistics: a handful of requests a minute of play, not
+        // one a frame.
+        const double minutes = engine::Time::unscaledTime() / 60.0;
+        EXPECT_LE(static_cast<double>(server->Requests().size()), 10.0 + 3.0 * minutes)
+            << server->Requests().size() << " requests in " << minutes << " minutes";
+        host.reset();
+        engine::Content::SetRoot({});
+    }
 }
 
 }  // namespace
