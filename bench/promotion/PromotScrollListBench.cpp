@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "promotion/PromotSystemManagers.h"
+#include "promotion/PromotionTypes.h"
+#include "ui/GameUiTypes.h"
 #include "promotion/lists/PromotScrollList.h"
 #include "promotion/windows/PromotDetailFillItem.h"
 #include "tests/promotion/PromotFixtureGames.h"
@@ -36,6 +38,8 @@ RectTransform* Child(engine::testing::World& world, const char* name, RectTransf
 // The "Games" tab's grid: three columns of 340 x 300 views, each with an icon slot, and a
 // manager that reaches no server, so the views bind their icons' loaders.
 PromotScrollList* Grid(engine::testing::World& world) {
+    game::RegisterGameUiTypes(world.engine().types());
+    game::RegisterPromotionTypes(world.engine().types());
     PromotSystemManagers::_instance = PromotFixtureGames::OfflineManager(world);
     RectTransform* view = Child(world, "List", nullptr);
     view->set_sizeDelta({1180, 520});
