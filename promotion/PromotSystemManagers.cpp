@@ -18,6 +18,9 @@
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotPlatForm.h"
 #include "promotion/ServerConnector.h"
+#include "promotion/windows/PromotBanner.h"
+#include "promotion/windows/PromotFullScreenInterstital.h"
+#include "promotion/windows/PromotInterstital.h"
 #include "shell/TemplateInstance.h"
 
 namespace game::PromotSystem {
@@ -635,15 +638,18 @@ void PromotSystemManagers::ActivateWindow(const engine::Ref<engine::Behaviour>& 
     if (window) window->gameObject()->SetActive(true);
 }
 
-// The window classes create these windows from their templates and fill them; until then an
-// existing window is only brought back on screen.
-void PromotSystemManagers::DisplayInterstitialWindow() { ActivateWindow(currentPromotInterstital); }
-void PromotSystemManagers::DisplayFullScreenInterstitialWindow() { ActivateWindow(currentPromotFullScreenInterstital); }
-void PromotSystemManagers::DisplayBannerWindow(const PromotBannerShowOptions& /*options*/) {
-    ActivateWindow(currentPromotBannerItem);
+// Each window is made from the template named like its class on first display, then shown
+// again with a game picked anew.
+void PromotSystemManagers::DisplayInterstitialWindow() { PromotItem::Display<PromotInterstital>(currentPromotInterstital); }
+void PromotSystemManagers::DisplayFullScreenInterstitialWindow() {
+    PromotItem::Display<PromotFullScreenInterstital>(currentPromotFullScreenInterstital);
 }
-void PromotSystemManagers::LoadBannerWindow(const PromotBannerShowOptions& /*options*/) {
-    ActivateWindow(currentPromotBannerItem);
+void PromotSystemManagers::DisplayBannerWindow(const PromotBannerShowOptions& options) {
+    if (auto* banner = PromotItem::Display<PromotBanner>(currentPromotBannerItem))
+        banner->SetToTargetLayout(options.Size, options.Position);
+}
+void PromotSystemManagers::LoadBannerWindow(const PromotBannerShowOptions& options) {
+    PromotBanner::Load(currentPromotBannerItem, options.Size, options.Position);
 }
 void PromotSystemManagers::OpenMoreGamesWindow() { ActivateWindow(currentPromotMoregames); }
 

@@ -335,9 +335,8 @@ private:
     void PageRequestFailed();
     engine::Routine RetryPageAfter(double seconds);
 
-    // Window steps. The generic part (activate, hide, destroy) works on any window; creating a
-    // window from its template, picking its game and laying out the banner belong to the
-    // window classes, and do nothing until those are in place.
+    // Window steps: the house windows are made from their templates, fill themselves with a
+    // picked game and (the banner) lay themselves out at the asked edge.
     static void ActivateWindow(const engine::Ref<engine::Behaviour>& window);
     void DisplayInterstitialWindow();
     void DisplayFullScreenInterstitialWindow();

@@ -12,6 +12,11 @@
 #include "promotion/video/PromotVideoAspectAdjust.h"
 #include "promotion/video/PromotVideoPlayer.h"
 #include "promotion/video/PromotVideoPlayerStates.h"
+#include "promotion/windows/PromotBanner.h"
+#include "promotion/windows/PromotFullScreenInterstital.h"
+#include "promotion/windows/PromotInterstital.h"
+#include "promotion/windows/PromotItem_UnSpecialItem.h"
+#include "promotion/windows/PromotVideo.h"
 #include "promotion/wire/PromotEventType.h"
 #include "promotion/wire/PromotPlatformType.h"
 #include "promotion/wire/PromotResourceType.h"
@@ -135,6 +140,73 @@ void RegisterOrientation(engine::TypeRegistry& reg) {
         .Method("ChangeDeviceBackToScreenOrientation", &Adapter::ChangeDeviceBackToScreenOrientation);
 }
 
+void RegisterGameView(engine::TypeRegistry& reg) {
+    reg.Record<ImageInfo>("PromotSystem.ImageInfo")
+        .Field("resourceType", static_cast<PromotResourceType ImageInfo::*>(&ImageInfo::resourceType))
+        .Field("image", &ImageInfo::image);
+    reg.Record<VideoInfo>("PromotSystem.VideoInfo")
+        .Field("resourceType", static_cast<PromotResourceType VideoInfo::*>(&VideoInfo::resourceType))
+        .Field("stateChangeEvent", &VideoInfo::stateChangeEvent);
+    reg.Record<PromotPlatformTypeFlags>("PromotSystem.PromotPlatformTypeFlags")
+        .Field("platformType", &PromotPlatformTypeFlags::platformType)
+        .Field("platformFlags", &PromotPlatformTypeFlags::platformFlags);
+    // The view's tap hands the view itself to the bound calls.
+    reg.Record<PromotClickEvent>("SceneEvent<PromotSystem.PromotDetailFillItem>").Field("calls", &PromotClickEvent::calls);
+    using View = PromotDetailFillItem;
+    reg.Type<View>("PromotSystem.PromotDetailFillItem")
+        .Base<engine::Behaviour>()
+        .Field("imageInfos", &View::imageInfos)
+        .Field("videoInfos", &View::videoInfos)
+        .Field("rating_value", &View::rating_value)
+        .Field("gameName", &View::gameName)
+        .Field("rating_ValueText", &View::rating_ValueText)
+        .Field("rating_Count", &View::rating_Count)
+        .Field("install", &View::install)
+        .Field("price", &View::price)
+        .Field("payforDownLoadButtons", &View::payforDownLoadButtons)
+        .Field("freeDownLoadButtons", &View::freeDownLoadButtons)
+        .Field("platformFlags", &View::platformFlags)
+        .Field("randomShowItems", &View::randomShowItems)
+        .Field("onClickEvent", &View::onClickEvent)
+        .Method("InvokeClickEvent", &View::InvokeClickEvent)
+        .Method("SendClickPromotEvent", &View::SendClickPromotEvent)
+        .Method("OpenPromotItem", &View::OpenPromotItem)
+        .Method("SendDisplayedPromotEvent", static_cast<void (View::*)()>(&View::SendDisplayedPromotEvent))
+        .Method("ReFillInfo", &View::ReFillInfo)
+        .Method("ClearInfo", &View::ClearInfo);
+}
+
+void RegisterWindows(engine::TypeRegistry& reg) {
+    reg.Record<PromotBannerSizePreset>("PromotSystem.PromotBannerSizePreset")
+        .Field("type", &PromotBannerSizePreset::type)
+        .Field("lengthRation", &PromotBannerSizePreset::lengthRation)
+        .Field("heightPreset", &PromotBannerSizePreset::heightPreset);
+    // The kinds take these fields and the re-check from their base.
+    reg.Type<PromotItem>("PromotSystem.PromotItem")
+        .Base<engine::Behaviour>()
+        .Field("detailItem", &PromotItem::detailItem)
+        .Field("additionDetailItems", &PromotItem::additionDetailItems)
+        .Field("itemRoot", &PromotItem::itemRoot)
+        .Field("waitToShow", &PromotItem::waitToShow)
+        .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval)
+        .Field("updateBanenrTimeLeft", &PromotItem::updateBanenrTimeLeft)
+        .Method("CheckInfoState", &PromotItem::CheckInfoState)
+        .Method("Close", &PromotItem::Close);
+    reg.Type<PromotBanner>("PromotSystem.PromotBanner")
+        .Base<PromotItem>()
+        .Field("nowType", &PromotBanner::nowType)
+        .Field("nowPosition", &PromotBanner::nowPosition)
+        .Field("bannerSizeLandscapePreset", &PromotBanner::bannerSizeLandscapePreset)
+        .Field("bannerSizePortraitPreset", &PromotBanner::bannerSizePortraitPreset)
+        .Method("FreshLayout", &PromotBanner::FreshLayout);
+    reg.Type<PromotInterstital>("PromotSystem.PromotInterstital").Base<PromotItem>();
+    reg.Type<PromotFullScreenInterstital>("PromotSystem.PromotFullScreenInterstital").Base<PromotItem>();
+    reg.Type<PromotVideo>("PromotSystem.PromotVideo").Base<PromotItem>();
+    reg.Type<PromotItem_UnSpecialItem>("PromotSystem.PromotItem_UnSpecialItem")
+        .Base<PromotItem>()
+        .Field("resourceTypes", &PromotItem_UnSpecialItem::resourceTypes);
+}
+
 }  // namespace
 
 void RegisterPromotionTypes(engine::TypeRegistry& reg) {
@@ -142,7 +214,9 @@ void RegisterPromotionTypes(engine::TypeRegistry& reg) {
     RegisterStoreInfos(reg);
     RegisterVideo(reg);
     RegisterOrientation(reg);
-    RegisterPromotListTypes(reg);
+    RegisterGameView(reg);
+    RegisterWindows(reg);
+    RegisterPromotListTypes(reg);  // after the game view: the lists' items carry views
 
     // The fields the manager's template may set.
     reg.Type<PromotSystemManagers>("PromotSystem.PromotSystemManagers")

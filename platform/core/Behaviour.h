@@ -12,7 +12,7 @@ class Collider;
 struct Collision;
 
 // Base of every scripted component. Override the hooks you use; the engine calls only the
-// per-frame hooks a class overrides (see PhasesOf).
+// per-frame hooks and messages a class overrides (see PhasesOf).
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
@@ -78,7 +78,7 @@ private:
     int phaseSlot_[4] = {-1, -1, -1, -1};
 };
 
-// The per-frame phases T overrides, worked out at compile time: a class that declares a hook
+// The per-frame phases and messages T overrides, worked out at compile time: a class that declares a hook
 // itself has a member pointer of its own type there instead of Behaviour's.
 template <class T>
 constexpr uint32_t PhasesOf() {
@@ -91,6 +91,17 @@ constexpr uint32_t PhasesOf() {
         if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= kPhaseLateUpdate;
         if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= kPhaseFixedUpdate;
         if (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) mask |= kPhaseOnGUI;
+        using Trigger = void (Behaviour::*)(Collider*);
+        using Contact = void (Behaviour::*)(const Collision&);
+        if (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>) mask |= kHandlesTriggerEnter;
+        if (!std::is_same_v<decltype(&T::OnTriggerStay), Trigger>) mask |= kHandlesTriggerStay;
+        if (!std::is_same_v<decltype(&T::OnTriggerExit), Trigger>) mask |= kHandlesTriggerExit;
+        if (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact>) mask |= kHandlesCollisionEnter;
+        if (!std::is_same_v<decltype(&T::OnCollisionStay), Contact>) mask |= kHandlesCollisionStay;
+        if (!std::is_same_v<decltype(&T::OnCollisionExit), Contact>) mask |= kHandlesCollisionExit;
+        if (!std::is_same_v<decltype(&T::OnBecameVisible), void (Behaviour::*)()> ||
+            !std::is_same_v<decltype(&T::OnBecameInvisible), void (Behaviour::*)()>)
+            mask |= kHandlesVisibility;
         return mask;
     }
 }

@@ -22,6 +22,15 @@ enum Phase : uint32_t {
     kPhaseLateUpdate = 1u << 2,
     kPhaseFixedUpdate = 1u << 3,
     kPhaseOnGUI = 1u << 4,
+    // Messages a behaviour handles, so that a contact or a visibility change visits only the
+    // behaviours that override its hook (and objects without one are passed over at once).
+    kHandlesTriggerEnter = 1u << 5,
+    kHandlesTriggerStay = 1u << 6,
+    kHandlesTriggerExit = 1u << 7,
+    kHandlesCollisionEnter = 1u << 8,
+    kHandlesCollisionStay = 1u << 9,
+    kHandlesCollisionExit = 1u << 10,
+    kHandlesVisibility = 1u << 11,
 };
 
 // A part attached to a game object. Owned by its game object.

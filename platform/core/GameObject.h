@@ -86,6 +86,9 @@ public:
     std::vector<Component*> GetComponents(std::string_view typeName) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any component of this object handles one of the messages in `messages`
+    // (kHandles... bits), kept up to date as components come and go.
+    bool Handles(uint32_t messages) const { return (handled_ & messages) != 0; }
 
     // Lookups over the loaded scenes (and the kept-across-loads objects). Find takes a name,
     // or a path "a/b/c" ("/a/b" anchors a at a root), and finds active objects only.
@@ -122,6 +125,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    uint32_t handled_ = 0;  // the union of the components' phases
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

@@ -265,6 +265,7 @@ Component* SceneGraph::Attach(GameObject& go, std::unique_ptr<Component> compone
     Component* c = component.get();
     c->gameObject_ = &go;
     go.components_.push_back(std::move(component));
+    go.handled_ |= c->phases_;
     if (go.activeInHierarchy_) {
         Ref<Component> ref(c);
         c->awoken_ = true;
@@ -595,6 +596,8 @@ void SceneGraph::DestroyComponentNow(Component& c) {
     if (it != comps.end()) {
         graveyard_.push_back(std::move(*it));
         comps.erase(it);
+        go->handled_ = 0;
+        for (const auto& left : comps) go->handled_ |= left->phases_;
     }
 }
 

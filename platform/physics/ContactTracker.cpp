@@ -120,8 +120,20 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     if (pair.a && pair.b) DeliverTo(*b, *a, pair, false, phase);
 }
 
+uint32_t ContactTracker::MessageOf(bool trigger, Phase phase) {
+    if (trigger) return phase == Phase::Enter ? kHandlesTriggerEnter : phase == Phase::Stay ? kHandlesTriggerStay : kHandlesTriggerExit;
+    return phase == Phase::Enter ? kHandlesCollisionEnter : phase == Phase::Stay ? kHandlesCollisionStay : kHandlesCollisionExit;
+}
+
 void ContactTracker::DeliverTo(Collider& receiver, Collider& other, const Pair& pair, bool receiverIsA, Phase phase) {
+    const uint32_t message = MessageOf(pair.trigger, phase);
     Rigidbody* ownBody = (receiverIsA ? pair.bodyA : pair.bodyB).get();
+    GameObject* receivers[2] = {receiver.gameObject(), nullptr};
+    if (ownBody && ownBody->gameObject() != receiver.gameObject()) receivers[1] = ownBody->gameObject();
+    // Most pairs reach no handler at all: nothing is built for them.
+    const auto listens = [&](GameObject* go) { return go && go->Handles(message) && go->activeInHierarchy(); };
+    if (!listens(receivers[0]) && !listens(receivers[1])) return;
+
     Collision collision;
     if (!pair.trigger) {
         collision.collider = &other;
@@ -137,14 +149,13 @@ void ContactTracker::DeliverTo(Collider& receiver, Collider& other, const Pair& 
             }
     }
     Ref<Collider> otherRef(&other);
-    std::vector<GameObject*> receivers{receiver.gameObject()};
-    if (ownBody && ownBody->gameObject() != receiver.gameObject()) receivers.push_back(ownBody->gameObject());
     for (GameObject* go : receivers) {
-        // Messages reach every behaviour of an active object, enabled or not.
+        // Messages reach every behaviour of an active object, enabled or not. The handlers
+        // are taken first: they may add or remove components.
+        if (!IsAlive(go) || !listens(go)) continue;
         std::vector<Ref<Behaviour>> targets;
-        if (!IsAlive(go) || !go->activeInHierarchy()) continue;
         for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+            if (c->phases() & message) targets.emplace_back(static_cast<Behaviour*>(c.get()));
         for (auto& ref : targets) {
             Behaviour* b = ref.get();
             if (!b || !otherRef || !go->activeInHierarchy()) continue;

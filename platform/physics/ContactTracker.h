@@ -37,6 +37,7 @@ private:
         std::vector<ContactPoint> contacts;  // normals toward a
         Vector3 relativeVelocity;            // b's velocity minus a's
     };
+    static uint32_t MessageOf(bool trigger, Phase phase);
     static void Deliver(const Pair& pair, Phase phase);
     static void DeliverTo(Collider& receiver, Collider& other, const Pair& pair, bool receiverIsA, Phase phase);
     static void Call(Behaviour& b, Collider& other, const Collision& collision, bool trigger, Phase phase);

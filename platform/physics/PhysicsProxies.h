@@ -8,7 +8,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ShapeDesc.h"
-#include "platform/physics/TransformWatch.h"
+#include "platform/core/TransformWatch.h"
 
 namespace engine {
 

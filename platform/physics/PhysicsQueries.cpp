@@ -28,7 +28,9 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(const QueryFilter& filter, bool all, btVector3 from, btVector3 to)
         : filter_(filter), all_(all), from_(from), to_(to) {}
-    std::vector<RawHit> hits;
+    std::vector<RawHit> hits;  // every hit, for RaycastAll
+    RawHit closest{};          // the nearest, for Raycast (wheels cast several a step: no list)
+    bool found = false;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -44,7 +46,8 @@ public:
             hits.push_back(h);
             return m_closestHitFraction;
         }
-        hits.assign(1, h);
+        closest = h;
+        found = true;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         return r.m_hitFraction;
@@ -167,8 +170,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
     RayCallback cb(filter, false, from, to);
     impl_->world.rayTest(from, to, cb);
-    if (cb.hits.empty()) return false;
-    hit = ToHit(cb.hits.front(), maxDistance);
+    if (!cb.found) return false;
+    hit = ToHit(cb.closest, maxDistance);
     return true;
 }
 

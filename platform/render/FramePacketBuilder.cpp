@@ -208,15 +208,26 @@ void FramePacketBuilder::AddCameras(FramePacket& packet, const std::vector<Camer
         CameraPass pass(*c, view);
         for (const Renderer* r : renderers) {
             if (!pass.Sees(*r)) continue;
-            if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
-                const MeshFilter* filter = mr->GetComponent<MeshFilter>();
-                if (!filter) continue;
-                if (IsAlive(filter->sharedMesh())) pass.AddMesh(*mr, DrawItem::Shape::Mesh, filter->sharedMesh());
-                else pass.AddMesh(*mr, DrawItem::Shape::Box, nullptr);
-            } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
-                if (IsAlive(sr->sprite)) pass.AddSprite(*sr);
-            } else if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
-                if (IsAlive(skinned->sharedMesh)) pass.AddMesh(*skinned, DrawItem::Shape::Mesh, skinned->sharedMesh);
+            switch (r->kind()) {
+                case Renderer::Kind::Mesh: {
+                    const auto* mr = static_cast<const MeshRenderer*>(r);
+                    const MeshFilter* filter = mr->filter();
+                    if (!filter) break;
+                    if (IsAlive(filter->sharedMesh())) pass.AddMesh(*mr, DrawItem::Shape::Mesh, filter->sharedMesh());
+                    else pass.AddMesh(*mr, DrawItem::Shape::Box, nullptr);
+                    break;
+                }
+                case Renderer::Kind::Sprite: {
+                    const auto* sr = static_cast<const SpriteRenderer*>(r);
+                    if (IsAlive(sr->sprite)) pass.AddSprite(*sr);
+                    break;
+                }
+                case Renderer::Kind::Skinned: {
+                    const auto* skinned = static_cast<const SkinnedMeshRenderer*>(r);
+                    if (IsAlive(skinned->sharedMesh)) pass.AddMesh(*skinned, DrawItem::Shape::Mesh, skinned->sharedMesh);
+                    break;
+                }
+                case Renderer::Kind::Point: break;
             }
         }
         for (const ParticleSystem* p : particles) pass.AddParticles(*p);

@@ -6,12 +6,17 @@
 
 namespace engine {
 
+const MeshFilter* MeshRenderer::filter() const {
+    if (!filter_) filter_ = GetComponent<MeshFilter>();
+    return filter_.get();
+}
+
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
-    if (!filter) return Renderer::bounds();
+    const MeshFilter* f = filter();
+    if (!f) return Renderer::bounds();
     // A filter without a mesh draws the unit box.
-    if (!IsAlive(filter->sharedMesh())) return ToWorld(*transform(), Bounds(Vector3::zero(), Vector3::one()));
-    return ToWorld(*transform(), filter->sharedMesh()->bounds());
+    if (!IsAlive(f->sharedMesh())) return ToWorld(Bounds(Vector3::zero(), Vector3::one()));
+    return ToWorld(f->sharedMesh()->bounds());
 }
 
 }  // namespace engine

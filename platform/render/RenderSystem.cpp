@@ -156,13 +156,27 @@ bool RenderSystem::DrawCamera(const Camera& camera) {
     return true;
 }
 
-void RenderSystem::UpdateVisibility() {
+bool RenderSystem::SeenByMainCamera(const Renderer& renderer) {
     Camera* main = Camera::main();
+    return main && renderer.enabled() && SeenBy(*main, Frustum(*main), renderer);
+}
+
+void RenderSystem::UpdateVisibility() {
+    // Only objects that listen for the change are followed frame by frame (a renderer's
+    // isVisible works itself out when asked): most renderers have no listener, and their
+    // boxes are then worked out only for the cameras that draw.
+    bool looked = false;
+    Camera* main = nullptr;
     std::optional<Frustum> frustum;
-    if (main) frustum.emplace(*main);
-    // Snapshot: the callbacks may add, remove or destroy renderers.
-    std::vector<Ref<Renderer>> changed;
-    for (Renderer* r : Live(renderers_)) {
+    std::vector<Ref<Renderer>> changed;  // the callbacks may add, remove or destroy renderers
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* r = ref.get();
+        if (!r || !r->gameObject()->Handles(kHandlesVisibility)) continue;
+        if (!looked) {
+            looked = true;
+            main = Camera::main();
+            if (main) frustum.emplace(*main);
+        }
         const bool visible = main && r->enabled() && SeenBy(*main, *frustum, *r);
         if (visible == r->visible_) continue;
         r->visible_ = visible;
@@ -171,8 +185,12 @@ void RenderSystem::UpdateVisibility() {
     for (const Ref<Renderer>& r : changed) {
         if (!r) continue;
         const bool visible = r->visible_;
-        for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) {
-            if (!IsAlive(b)) continue;
+        std::vector<Ref<Behaviour>> listeners;
+        for (const auto& c : r->gameObject()->components())
+            if (c->phases() & kHandlesVisibility) listeners.emplace_back(static_cast<Behaviour*>(c.get()));
+        for (const Ref<Behaviour>& ref : listeners) {
+            Behaviour* b = ref.get();
+            if (!b) continue;
             if (visible) SceneGraph::Guard(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
             else SceneGraph::Guard(b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
         }

@@ -69,6 +69,8 @@ public:
     bool DrawPicture(int width, int height, PixelBuffer& out);
     // Draws one camera now into its render texture (Camera::Render); false without a device.
     bool DrawCamera(const Camera& camera);
+    // Whether the main camera sees `renderer` now (enabled, in its mask, distance and view).
+    static bool SeenByMainCamera(const Renderer& renderer);
 
 private:
     void RenderCameras();

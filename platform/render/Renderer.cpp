@@ -3,23 +3,41 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderSystem.h"
 
 namespace engine {
+namespace {
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
-Bounds Renderer::ToWorld(const Transform& t, const Bounds& local) {
-    // Every renderer's box is worked out each frame, so not from its eight corners: the box
-    // around an affine image of a box is its carried centre and, on each world axis, the
-    // image's half-axes' absolute reaches added up (the same box the corners give).
+Bounds Renderer::ToWorld(const Bounds& local) const {
+    const Transform& t = *transform();
+    if (boxKept_ && Same(local.center(), localBox_.center()) && Same(local.extents(), localBox_.extents()) &&
+        !boxWatch_.Changed(t))
+        return worldBox_;
+    // Not from the eight corners: the box around an affine image of a box is its carried
+    // centre and, on each world axis, the image's half-axes' absolute reaches added up.
     const Vector3 e = local.extents();
     const Vector3 x = t.TransformVector({e.x, 0, 0}), y = t.TransformVector({0, e.y, 0}),
                   z = t.TransformVector({0, 0, e.z});
     const Vector3 half{std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x), std::fabs(x.y) + std::fabs(y.y) + std::fabs(z.y),
                        std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z)};
-    return Bounds(t.TransformPoint(local.center()), half * 2.0f);
+    worldBox_ = Bounds(t.TransformPoint(local.center()), half * 2.0f);
+    localBox_ = local;
+    boxWatch_.Capture(t);
+    boxKept_ = true;
+    return worldBox_;
+}
+
+bool Renderer::isVisible() const {
+    if (gameObject()->Handles(kHandlesVisibility)) return visible_;
+    return RenderSystem::SeenByMainCamera(*this);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }

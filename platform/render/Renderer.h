@@ -5,6 +5,7 @@
 
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/core/TransformWatch.h"
 #include "platform/render/Material.h"
 #include "platform/render/ShadowCastingMode.h"
 
@@ -16,12 +17,17 @@ class TypeRegistry;
 // Base of the components that draw something. Holds material slots: `sharedMaterial(s)` are
 // the assets as assigned (possibly shared with other renderers); `material(s)` first
 // replaces each slot by this renderer's own copy, once, so that changes stay on this
-// renderer. isVisible is whether the main camera saw it at the last render.
+// renderer. isVisible is whether the main camera sees it: kept frame by frame for objects
+// that listen for visibility changes, worked out when asked for the others.
 class Renderer : public Component {
 public:
+    // What a renderer draws, known without a cast on the per-renderer paths.
+    enum class Kind { Point, Mesh, Sprite, Skinned };
+
     bool enabled() const { return enabled_; }
     void set_enabled(bool value) { enabled_ = value; }
-    bool isVisible() const { return visible_; }
+    bool isVisible() const;
+    Kind kind() const { return kind_; }
 
     // World-space box around what it draws.
     virtual Bounds bounds() const;
@@ -46,13 +52,14 @@ public:
     bool isPartOfStaticBatch() const { return batched_; }
 
 protected:
-    Renderer() = default;
+    explicit Renderer(Kind kind = Kind::Point) : kind_(kind) {}
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDestroying() override;
 
-    // The world box of a local box under `t` (all eight corners transformed).
-    static Bounds ToWorld(const Transform& t, const Bounds& local);
+    // The world box of a local box under this renderer's transform (the box the eight
+    // corners give), kept while neither the box nor the transform chain changes.
+    Bounds ToWorld(const Bounds& local) const;
 
 private:
     friend class RenderSystem;
@@ -61,8 +68,12 @@ private:
 
     std::shared_ptr<Material> OwnCopy(size_t slot);
 
+    Kind kind_;
     bool enabled_ = true;
     bool visible_ = false;
+    mutable bool boxKept_ = false;
+    mutable Bounds localBox_, worldBox_;
+    mutable TransformWatch boxWatch_;
     bool batched_ = false;
     std::vector<std::shared_ptr<Material>> materials_;
     // The copies this renderer made, to know a slot already holds one.

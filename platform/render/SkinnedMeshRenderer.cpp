@@ -4,7 +4,7 @@ namespace engine {
 
 Bounds SkinnedMeshRenderer::bounds() const {
     if (!IsAlive(sharedMesh)) return Renderer::bounds();
-    return ToWorld(*transform(), sharedMesh->bounds());
+    return ToWorld(sharedMesh->bounds());
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 // the game to read and the bounds are the mesh's around the object.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    SkinnedMeshRenderer() : Renderer(Kind::Skinned) {}
+
     std::shared_ptr<Mesh> sharedMesh;
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;

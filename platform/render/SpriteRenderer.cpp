@@ -12,7 +12,7 @@ Bounds SpriteRenderer::bounds() const {
     Vector2 center = size * 0.5f - pivot;
     if (flipX) center.x = -center.x;
     if (flipY) center.y = -center.y;
-    return ToWorld(*transform(), Bounds(Vector3(center.x, center.y, 0), Vector3(size.x, size.y, 0)));
+    return ToWorld(Bounds(Vector3(center.x, center.y, 0), Vector3(size.x, size.y, 0)));
 }
 
 }  // namespace engine

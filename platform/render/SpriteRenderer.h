@@ -11,6 +11,8 @@ namespace engine {
 // Draws a sprite in the world, tinted by `color`, one world unit per pixelsPerUnit pixels.
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
+
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;

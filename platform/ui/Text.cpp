@@ -10,9 +10,17 @@
 
 namespace engine {
 
+size_t Text::HashOf(const std::string& value, std::string& seen, size_t& hash) {
+    if (value.size() != seen.size() || value != seen || (value.empty() && hash == 0)) {
+        seen = value;
+        hash = std::hash<std::string>{}(value);
+    }
+    return hash;
+}
+
 size_t Text::layoutSignature() const {
-    size_t d = LayoutRebuilder::Mix(0, text);
-    d = LayoutRebuilder::Mix(d, font);
+    size_t d = LayoutRebuilder::Mix(0, HashOf(text, hashed_.text, hashed_.textHash));
+    d = LayoutRebuilder::Mix(d, HashOf(font, hashed_.font, hashed_.fontHash));
     d = LayoutRebuilder::Mix(d, fontSize);
     d = LayoutRebuilder::Mix(d, static_cast<int>(fontStyle));
     d = LayoutRebuilder::Mix(d, lineSpacing);

@@ -53,6 +53,15 @@ public:
     size_t layoutSignature() const override;
     // The preferred height were the rect `width` wide.
     float PreferredHeightForWidth(float width) const;
+
+private:
+    // The digest is asked for every frame: a text is hashed again only once it changed.
+    struct Hashed {
+        std::string text, font;
+        size_t textHash = 0, fontHash = 0;
+    };
+    static size_t HashOf(const std::string& value, std::string& seen, size_t& hash);
+    mutable Hashed hashed_;
 };
 
 }  // namespace engine

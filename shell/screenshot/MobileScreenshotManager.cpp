@@ -291,6 +291,11 @@ void MobileScreenshotManager::Show(int index) {
         Debug::LogError("MobileScreenshotManager: no gallery to show", gameObject());
         return;
     }
+    // The gallery pauses the game while open; what it gives back is taken before it does.
+    if (!scrollViewCanvas->gameObject()->activeSelf()) {
+        TimeManager* tm = TimeManager::Instance();
+        scaleBeforeGallery_ = tm ? tm->preTimeScale : 1.0f;
+    }
     scrollViewCanvas->Load(dataList, index);
     scrollViewCanvas->gameObject()->SetActive(true);
 }
@@ -298,7 +303,8 @@ void MobileScreenshotManager::Show(int index) {
 void MobileScreenshotManager::Hide() {
     if (!scrollViewCanvas) return;
     scrollViewCanvas->gameObject()->SetActive(false);
-    if (scrollViewCanvas->setTimeScale) TimeManager::set_scale(1.0f);
+    // Opened over a paused game (the win panel's gallery button), it leaves the game paused.
+    if (scrollViewCanvas->setTimeScale) TimeManager::set_scale(scaleBeforeGallery_ == 0.0f ? 0.0f : 1.0f);
 }
 
 bool MobileScreenshotManager::FolderIsPersistentRoot() {

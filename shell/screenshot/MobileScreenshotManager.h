@@ -97,6 +97,7 @@ private:
     static bool IsScreenshotFileName(const std::string& name);
 
     float scaleBeforeCapture_ = 1.0f;
+    float scaleBeforeGallery_ = 1.0f;
     bool pausedForCapture_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "levels/rule/CarParkGameRule.h"
@@ -200,6 +202,51 @@ TEST_F(LevelPlay, TheMinimapFollowsTheCar) {
     EXPECT_TRUE(rule->arrow->target) << "the arrow has its anchor";
     EXPECT_TRUE(rule->arrow->arrowMat) << "and its material";
     for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log)) ADD_FAILURE() << e;
+}
+
+// The car of the first level, driven by its script, goes the same way from one build to the
+// next: its position once a second from the level's start to a second after the win is the
+// recorded path within a centimetre. A change to the physics, the wheel probes or the frame
+// order that moves the car shows here before it shows as a lost level. The run's own path is
+// written beside the test (level1-car-path.actual.txt) to record a path that is meant to change.
+TEST_F(LevelPlay, TheFirstLevelsScriptedCarFollowsItsRecordedPath) {
+    const std::filesystem::path recorded = std::filesystem::path(CARPARK_SOURCE_DIR) / "tests/app/level1-car-path.txt";
+    std::vector<engine::Vector3> expected;
+    {
+        std::ifstream in(recorded);
+        engine::Vector3 p;
+        while (in >> p.x >> p.y >> p.z) expected.push_back(p);
+    }
+    std::vector<engine::Vector3> path;
+    {
+        GameHost host(Options(test_support::LevelDrive("level1.txt")));
+        ASSERT_TRUE(host.ok());
+        CarParkGameRule* rule = nullptr;
+        for (int i = 0; i < 60 * 10 && !(rule && rule->userCar); ++i) {
+            host.Run(1, 1.0 / 60.0);
+            rule = CarParkGameRule::single.get();
+        }
+        ASSERT_TRUE(rule && rule->userCar);
+        engine::Transform* car = rule->userCar->transform();
+        int afterWin = -1;
+        for (int frame = 0; frame < 60 * 40 && afterWin < 60; ++frame) {
+            if (frame % 60 == 0) path.push_back(car->position());
+            host.Run(1, 1.0 / 60.0);
+            if (afterWin >= 0 || rule->isWin) ++afterWin;
+        }
+        EXPECT_TRUE(rule->isWin);
+    }
+    {
+        std::ofstream out("level1-car-path.actual.txt");
+        out.precision(9);
+        for (const engine::Vector3& p : path) out << p.x << ' ' << p.y << ' ' << p.z << '\n';
+    }
+    ASSERT_GT(expected.size(), 10u) << "no recorded path in " << recorded;
+    ASSERT_EQ(path.size(), expected.size()) << "the level was won at another second";
+    for (size_t s = 0; s < path.size(); ++s)
+        EXPECT_LT(engine::Vector3::Distance(path[s], expected[s]), 0.01f)
+            << "second " << s << ": " << path[s].x << ", " << path[s].y << ", " << path[s].z << " against "
+            << expected[s].x << ", " << expected[s].y << ", " << expected[s].z;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"MissionNode", "base of the mission nodes"},
     {"EasyPrefabExData", "base of the mission nodes: their node data"},
     {"SDKComponent", "base of every component the ad hub calls back"},
+    {"PromotSystem.PromotItem", "base of the house windows"},
     {"AnalyticsEvent", "static analytics helpers, and a base"},
     {"VexDataExtensions", "static helpers over the data records"},
     {"MobileScreenshot.TextureUtility", "static image helpers of the screenshot service"},
@@ -66,10 +67,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"PromotSystem.PromotScrollListPagePoint", "the more-games window's paged strip"},
     {"PromotSystem.PromotMoregameTapButton", "the more-games window's tabs"},
     {"PromotSystem.PromotMoregames", "the more-games window (template PromotMoregames)"},
-    {"PromotSystem.PromotVideoPlayer", "the house windows' templates"},
-    {"PromotSystem.PromotVideoPlayerStates", "the house windows' templates"},
-    {"PromotSystem.PromotVideoAspectAdjust", "the house windows' templates"},
-    {"PromotSystem.PromotCanvasOrientation", "the house windows' templates"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).

@@ -154,6 +154,23 @@ TEST_F(PlayScripts, TheHelicopterTrialLiftsOffFliesFiftyMetresAndLands) {
         if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << line;
 }
 
+// The screen test scene through the development host: both captures of the sample panel are
+// saved through the preview, the badge counts them until the gallery opens, Escape quits.
+TEST_F(PlayScripts, TheScreenTestSavesItsCapturesAndQuitsOnEscape) {
+    GameRun run = GameRun::PlayDev(data, PlayFolder() / "dev-screen-test.txt", 30, "ScreenTest");
+    EXPECT_EQ(run.exitCode, 0) << run.Tail();
+    EXPECT_EQ(run.LinesStartingWith("Save Screenshot ").size(), 2u) << run.Tail();
+    EXPECT_EQ(run.LinesStartingWith("EndShowAnimation").size(), 2u) << run.Tail();
+    const auto ran = run.LinesStartingWith("carpark-dev: ran ");
+    ASSERT_EQ(ran.size(), 1u) << run.Tail();
+    EXPECT_LT(std::stol(ran[0].substr(std::string("carpark-dev: ran ").size())), 30 * 60) << "Escape quit early";
+    const Entries saved = SavedStore::Read(data);
+    ASSERT_TRUE(saved.count("MobileScreenshotBrowerButton_ElementCount"));
+    EXPECT_EQ(std::get<int>(saved.at("MobileScreenshotBrowerButton_ElementCount")), 0) << "cleared by the gallery";
+    for (const std::string& line : run.lines)
+        if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << line;
+}
+
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
     EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "SceneSelect", "Loading",

@@ -160,6 +160,13 @@ TEST(ScreenshotGallery, ShowMergesTheFolderOnlyWhenTheCountChanged) {
     rig.manager->Hide();
     EXPECT_FALSE(rig.gallery->gameObject()->activeSelf());
     EXPECT_EQ(TimeManager::scale(), 1.0f);
+
+    // Opened over the paused game, closing it leaves the game paused.
+    TimeManager::set_scale(0.0f);
+    rig.manager->Show(0);
+    rig.world.Step();
+    rig.manager->Hide();
+    EXPECT_EQ(TimeManager::scale(), 0.0f);
 }
 
 TEST(ScreenshotGallery, ClearingThePersistentFolderDeletesOnlyPictures) {

@@ -28,13 +28,20 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uMvp;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    // Lit per vertex: the shapes are flat-faced, so a face's corners agree and the software
+    // rasteriser is spared the lighting of every pixel.
+    vLight = vec3(1.0);
+    if (uLit != 0) vLight = uAmbient + uLightColor * max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     vLocal = aPosition.xy;
@@ -43,24 +50,17 @@ void main() {
 
 const char* const kMeshFragment = R"(
 precision mediump float;
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uLit;
 uniform int uRound;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 c = uColor * vColor * texture(uTexture, vUv);
-    if (uLit != 0) {
-        float d = max(dot(normalize(vNormal), uToLight), 0.0);
-        c.rgb *= uAmbient + uLightColor * d;
-    }
+    c.rgb *= vLight;
     if (uRound != 0) c.a *= clamp(1.0 - length(vLocal) * 2.0, 0.0, 1.0) * 1.5;
     fragColor = c;
 }
@@ -217,6 +217,10 @@ bool GlBackend::Init(std::string& error) {
 
     meshProgram_->Use();
     glUniform1i(meshProgram_->Uniform("uTexture"), 0);
+    GlProgram& m = *meshProgram_;
+    mesh_ = {m.Uniform("uMvp"),     m.Uniform("uNormalMatrix"), m.Uniform("uUvTransform"), m.Uniform("uColor"),
+             m.Uniform("uLit"),     m.Uniform("uRound"),        m.Uniform("uToLight"),     m.Uniform("uLightColor"),
+             m.Uniform("uAmbient")};
     uiProgram_->Use();
     glUniform1i(uiProgram_->Uniform("uTexture"), 0);
     return true;
@@ -293,10 +297,7 @@ void GlBackend::DrawCamera(const FramePacket& packet, const CameraView& view) {
             glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(view);
-            break;
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
@@ -306,7 +307,17 @@ void GlBackend::DrawCamera(const FramePacket& packet, const CameraView& view) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     meshProgram_->Use();
-    for (const engine::DrawItem& item : view.items) DrawMeshItem(packet, view, item);
+    SetFrameUniforms(packet, view);
+    bool skyDrawn = view.clearFlags != CameraClearFlags::Skybox;
+    for (const engine::DrawItem& item : view.items) {
+        // The sky goes between the opaque items and the blended ones, which show it through.
+        if (!skyDrawn && item.blend) {
+            DrawSky(view);
+            skyDrawn = true;
+        }
+        DrawMeshItem(item);
+    }
+    if (!skyDrawn) DrawSky(view);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -320,17 +331,34 @@ void GlBackend::DrawCamera(const FramePacket& packet, const CameraView& view) {
 }
 
 void GlBackend::DrawSky(const CameraView& view) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque items at the far plane, so only the pixels they left open are
+    // shaded (the sky is the costliest shader per pixel and mostly hidden).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     skyProgram_->Use();
     const Matrix4x4 inverse = (view.projection * view.view).inverse();
     glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    meshProgram_->Use();
 }
 
-void GlBackend::DrawMeshItem(const FramePacket& packet, const CameraView& view, const engine::DrawItem& item) {
+void GlBackend::SetFrameUniforms(const FramePacket& packet, const CameraView& view) {
+    viewProjection_ = view.projection * view.view;
+    // Without a light in the scene a soft light from above keeps shapes readable.
+    const DirectionalLight light = packet.hasLight ? packet.light : DirectionalLight{Vector3(0.3f, -1.0f, 0.45f), Color::white(), 0.6f};
+    const Vector3 toLight = (light.direction * -1.0f).normalized();
+    glUniform3f(mesh_.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(mesh_.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+                light.color.b * light.intensity);
+    glUniform3f(mesh_.ambient, packet.ambient.r, packet.ambient.g, packet.ambient.b);
+}
+
+void GlBackend::DrawMeshItem(const engine::DrawItem& item) {
     const GlMeshes::Gpu* gpu = nullptr;
     switch (item.shape) {
         case engine::DrawItem::Shape::Box: gpu = &meshes_->box(); break;
@@ -356,24 +384,16 @@ void GlBackend::DrawMeshItem(const FramePacket& packet, const CameraView& view, 
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    const Matrix4x4 mvp = view.projection * view.view * item.world;
+    const Matrix4x4 mvp = viewProjection_ * item.world;
     const Matrix4x4 normal = item.world.inverse().transpose();
     const float n3[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5],
                          normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
-    GlProgram& p = *meshProgram_;
-    glUniformMatrix4fv(p.Uniform("uMvp"), 1, GL_FALSE, mvp.m);
-    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
-    glUniform4f(p.Uniform("uUvTransform"), item.uvScale.x, item.uvScale.y, item.uvOffset.x, item.uvOffset.y);
-    glUniform4f(p.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(p.Uniform("uLit"), item.lit ? 1 : 0);
-    glUniform1i(p.Uniform("uRound"), item.shape == engine::DrawItem::Shape::Particle ? 1 : 0);
-    // Without a light in the scene a soft light from above keeps shapes readable.
-    const DirectionalLight light = packet.hasLight ? packet.light : DirectionalLight{Vector3(0.3f, -1.0f, 0.45f), Color::white(), 0.6f};
-    const Vector3 toLight = (light.direction * -1.0f).normalized();
-    glUniform3f(p.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(p.Uniform("uLightColor"), light.color.r * light.intensity, light.color.g * light.intensity,
-                light.color.b * light.intensity);
-    glUniform3f(p.Uniform("uAmbient"), packet.ambient.r, packet.ambient.g, packet.ambient.b);
+    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, mvp.m);
+    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, n3);
+    glUniform4f(mesh_.uvTransform, item.uvScale.x, item.uvScale.y, item.uvOffset.x, item.uvOffset.y);
+    glUniform4f(mesh_.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(mesh_.lit, item.lit ? 1 : 0);
+    glUniform1i(mesh_.round, item.shape == engine::DrawItem::Shape::Particle ? 1 : 0);
     glBindVertexArray(gpu->vao);
     if (item.subMesh >= 0 && item.subMesh < static_cast<int>(gpu->subMeshes.size())) {
         const GlMeshes::Range& r = gpu->subMeshes[static_cast<size_t>(item.subMesh)];
@@ -403,53 +423,90 @@ void GlBackend::DrawUi(const FramePacket& packet, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     uiProgram_->Use();
     glUniform2f(uiProgram_->Uniform("uTargetSize"), static_cast<float>(width), static_cast<float>(height));
+    const int glyphsAt = uiProgram_->Uniform("uGlyphs");
     const Vector2 scale{static_cast<float>(width) / static_cast<float>(std::max(packet.width, 1)),
                         static_cast<float>(height) / static_cast<float>(std::max(packet.height, 1))};
-    std::vector<float> vertices;
-    std::vector<uint32_t> indices;
     glActiveTexture(GL_TEXTURE0);
-    for (const UiItem& item : packet.ui) {
-        if (item.clipped) {
-            const int x0 = Px(item.clip.xMin() * scale.x), y0 = Px(item.clip.yMin() * scale.y);
-            const int x1 = Px(item.clip.xMax() * scale.x), y1 = Px(item.clip.yMax() * scale.y);
-            if (x1 <= x0 || y1 <= y0) continue;
+
+    // Items in a row that share the texture, the kind and the clip are drawn as one batch:
+    // triangles of one draw blend in their order, so the picture is the same.
+    struct State {
+        unsigned texture = 0;
+        bool glyphs = false;
+        bool clipped = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const State&) const = default;
+    };
+    State batch;
+    std::vector<float>& vertices = uiVertices_;
+    std::vector<uint32_t>& indices = uiIndices_;
+    vertices.clear();
+    indices.clear();
+    const auto flush = [&] {
+        if (indices.empty()) return;
+        if (batch.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, x1 - x0, y1 - y0);
+            glScissor(batch.x0, batch.y0, batch.x1 - batch.x0, batch.y1 - batch.y0);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glUniform1i(glyphsAt, batch.glyphs ? 1 : 0);
+        DrawUiVertices(vertices, indices);
         vertices.clear();
         indices.clear();
-        if (const auto* mesh = std::get_if<UiMesh>(&item.content)) {
-            if (textures_->Bind(mesh->texture, mesh->sourceId) == 0) continue;
-            glUniform1i(uiProgram_->Uniform("uGlyphs"), 0);
+    };
+    for (const UiItem& item : packet.ui) {
+        State state;
+        if (item.clipped) {
+            state.clipped = true;
+            state.x0 = Px(item.clip.xMin() * scale.x), state.y0 = Px(item.clip.yMin() * scale.y);
+            state.x1 = Px(item.clip.xMax() * scale.x), state.y1 = Px(item.clip.yMax() * scale.y);
+            if (state.x1 <= state.x0 || state.y1 <= state.y0) continue;
+        }
+        const UiMesh* mesh = std::get_if<UiMesh>(&item.content);
+        const std::vector<GlyphQuad>* quads = nullptr;
+        if (mesh) {
+            state.texture = textures_->Bind(mesh->texture, mesh->sourceId);
+            if (state.texture == 0 || mesh->indices.empty()) continue;
+        } else {
+            const TextRun& run = std::get<TextRun>(item.content);
+            glyphQuads_ = TextLayout::Lay(run, scale, *atlas_);
+            if (glyphQuads_.empty()) continue;
+            quads = &glyphQuads_;
+            state.texture = atlasTexture_;
+            state.glyphs = true;
+        }
+        if (!(state == batch)) {
+            flush();
+            batch = state;
+        }
+        const uint32_t base = static_cast<uint32_t>(vertices.size() / 8);
+        if (mesh) {
             for (const UiVertex& v : mesh->vertices)
                 vertices.insert(vertices.end(), {v.position.x * scale.x, v.position.y * scale.y, v.uv.x, v.uv.y, v.color.r,
                                                  v.color.g, v.color.b, v.color.a});
-            indices = mesh->indices;
-        } else {
-            const TextRun& run = std::get<TextRun>(item.content);
-            const std::vector<GlyphQuad> quads = TextLayout::Lay(run, scale, *atlas_);
-            if (quads.empty()) continue;
-            glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-            if (atlasVersion_ != atlas_->version()) {
-                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->size(), atlas_->size(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                             atlas_->pixels().data());
-                atlasVersion_ = atlas_->version();
-            }
-            glUniform1i(uiProgram_->Uniform("uGlyphs"), 1);
-            const Color& c = run.color;
-            for (const GlyphQuad& q : quads) {
-                const uint32_t base = static_cast<uint32_t>(vertices.size() / 8);
-                vertices.insert(vertices.end(), {q.x0, q.y0, q.u0, q.v1, c.r, c.g, c.b, c.a, q.x0, q.y1, q.u0, q.v0, c.r, c.g,
-                                                 c.b, c.a, q.x1, q.y1, q.u1, q.v0, c.r, c.g, c.b, c.a, q.x1, q.y0, q.u1, q.v1,
-                                                 c.r, c.g, c.b, c.a});
-                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
+            for (uint32_t i : mesh->indices) indices.push_back(base + i);
+            continue;
         }
-        if (!indices.empty()) DrawUiVertices(vertices, indices);
+        if (atlasVersion_ != atlas_->version()) {
+            // New glyphs: the atlas only grows within a frame, so quads already batched keep theirs.
+            glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->size(), atlas_->size(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         atlas_->pixels().data());
+            atlasVersion_ = atlas_->version();
+        }
+        const Color& c = std::get<TextRun>(item.content).color;
+        for (const GlyphQuad& q : *quads) {
+            const uint32_t at = static_cast<uint32_t>(vertices.size() / 8);
+            vertices.insert(vertices.end(), {q.x0, q.y0, q.u0, q.v1, c.r, c.g, c.b, c.a, q.x0, q.y1, q.u0, q.v0, c.r, c.g,
+                                             c.b, c.a, q.x1, q.y1, q.u1, q.v0, c.r, c.g, c.b, c.a, q.x1, q.y0, q.u1, q.v1,
+                                             c.r, c.g, c.b, c.a});
+            indices.insert(indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+        }
     }
+    flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }

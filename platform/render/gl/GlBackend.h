@@ -6,6 +6,7 @@
 
 #include "platform/render/FramePacket.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/TextLayout.h"
 
 namespace engine {
 
@@ -53,7 +54,9 @@ private:
     static void Free(Target& t);
     void DrawCamera(const FramePacket& packet, const CameraView& view);
     void DrawSky(const CameraView& view);
-    void DrawMeshItem(const FramePacket& packet, const CameraView& view, const engine::DrawItem& item);
+    // The light and the view's matrices, once per camera.
+    void SetFrameUniforms(const FramePacket& packet, const CameraView& view);
+    void DrawMeshItem(const engine::DrawItem& item);
     void DrawUi(const FramePacket& packet, int width, int height);
     void DrawUiVertices(const std::vector<float>& vertices, const std::vector<uint32_t>& indices);
 
@@ -62,9 +65,18 @@ private:
     std::unique_ptr<GlTextures> textures_;
     std::unique_ptr<GlMeshes> meshes_;
     std::unique_ptr<GlyphAtlas> atlas_;
+    struct MeshUniforms {
+        int mvp, normalMatrix, uvTransform, color, lit, round, toLight, lightColor, ambient;
+    };
+    MeshUniforms mesh_{};
+    Matrix4x4 viewProjection_;
     unsigned atlasTexture_ = 0;
     uint64_t atlasVersion_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0, skyVao_ = 0;
+    // Kept from frame to frame for their room.
+    std::vector<float> uiVertices_;
+    std::vector<uint32_t> uiIndices_;
+    std::vector<GlyphQuad> glyphQuads_;
     Target screen_;
     std::unordered_map<const RenderTexture*, RenderTarget> targets_;
 };

@@ -61,7 +61,7 @@ unsigned GlTextures::Bind(const std::shared_ptr<Texture>& texture, int sourceId)
     if (e.owner.expired() || e.owner.lock() != texture) {
         // A new image, or a new one where a freed one lived.
         if (e.id) glDeleteTextures(1, &e.id);
-        e = Entry{texture, 0, 0, 0, 0};
+        e = Entry{texture, 0, 0, 0, 0, -1};
         glGenTextures(1, &e.id);
     }
     glBindTexture(GL_TEXTURE_2D, e.id);
@@ -77,6 +77,9 @@ unsigned GlTextures::Bind(const std::shared_ptr<Texture>& texture, int sourceId)
         e.height = pixels->height();
     }
     const bool point = texture->filterMode == FilterMode::Point;
+    const int sampling = static_cast<int>(texture->filterMode) * 16 + static_cast<int>(texture->wrapMode);
+    if (e.sampling == sampling) return e.id;
+    e.sampling = sampling;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     point ? GL_NEAREST : mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);

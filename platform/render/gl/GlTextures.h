@@ -33,6 +33,7 @@ private:
         unsigned id = 0;
         uint64_t version = 0;
         int width = 0, height = 0;
+        int sampling = -1;  // the filter and wrap last set, so they are set again only on change
     };
     unsigned white_ = 0;
     int maxSize_ = 0;

@@ -65,6 +65,34 @@ TEST_F(Contacts, DisabledBehavioursOfActiveObjectsStillHearTriggers) {
     EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter Box", "TriggerExit Box"}));
 }
 
+// Who hears a contact is worked out at each step: a handler added while the box is inside
+// hears the stays from then on and the exit, one destroyed meanwhile hears nothing more, and
+// a class that handles only the stay gets only the stays.
+TEST_F(Contacts, HandlersAddedOrDestroyedDuringAContactHearFromTheNextStep) {
+    struct StayOnly : Behaviour {
+        int stays = 0;
+        void OnTriggerStay(Collider*) override { ++stays; }
+    };
+    GameObject* zone = Zone();
+    auto* early = zone->AddComponent<ContactLog>();
+    Rigidbody* box = DynamicBox("Box", {0, 0, 0});
+    box->set_useGravity(false);
+    Seconds(0.1);
+    ASSERT_EQ(early->events, (std::vector<std::string>{"TriggerEnter Box"}));
+    auto* late = zone->AddComponent<ContactLog>();
+    auto* stayOnly = zone->AddComponent<StayOnly>();
+    Object::DestroyImmediate(early);
+    Seconds(0.1);
+    EXPECT_GT(late->stays, 0);
+    EXPECT_GT(stayOnly->stays, 0);
+    box->transform()->set_position({0, 0, 10});
+    Seconds(0.1);
+    EXPECT_EQ(late->events, (std::vector<std::string>{"TriggerExit Box"}));
+    const int stays = stayOnly->stays;
+    Seconds(0.1);
+    EXPECT_EQ(stayOnly->stays, stays);
+}
+
 TEST_F(Contacts, TriggerOnABodyMeetsAStaticTrigger) {
     auto* zoneLog = Zone()->AddComponent<ContactLog>();
     Rigidbody* box = Mover();

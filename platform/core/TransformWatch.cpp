@@ -1,4 +1,4 @@
-#include "platform/physics/TransformWatch.h"
+#include "platform/core/TransformWatch.h"
 
 #include "platform/core/Transform.h"
 

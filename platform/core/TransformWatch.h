@@ -10,7 +10,7 @@ class Transform;
 
 // Tells whether a transform's world placement may have changed since the last Capture,
 // by comparing the local values of it and its parents: far cheaper than working out world
-// poses for every static collider each step, and it also sees re-parenting.
+// poses for every static collider or renderer box each step, and it also sees re-parenting.
 class TransformWatch {
 public:
     bool Changed(const Transform& t) const;
