@@ -6,10 +6,9 @@ promotion cache) and MedaiPlayerTestDemo (the clips of a folder on buttons, play
 the promotion video player), the two pictures of content/dev/StreamingAssets, and lists the
 scenes in content/dev/build.json. The sample clip beside the pictures is written by
 scripts/make_promotion_demos.sh. Open a scene with `carpark-dev --scene NAME`."""
-import json
 from pathlib import Path
 
-from make_ad_test_scenes import dropdown
+from make_ad_test_scenes import dropdown, list_dev_scenes
 from make_rewards import button, call, image, label, obj, rect, stretch, text, write
 from pngfile import write_png
 
@@ -152,10 +151,7 @@ def main():
     write(DEV / "scenes" / "PromotSystemDemo.json", demo_scene())
     write(DEV / "scenes" / "LogApplicationPath.json", paths_scene())
     write(DEV / "scenes" / "MedaiPlayerTestDemo.json", player_scene())
-    path = DEV / "build.json"
-    build = json.loads(path.read_text())
-    build["scenes"] += [s for s in SCENES if s not in build["scenes"]]
-    path.write_text('{\n  "scenes": ' + json.dumps(build["scenes"]) + "\n}\n")
+    list_dev_scenes(SCENES)
 
 
 if __name__ == "__main__":
