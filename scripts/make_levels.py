@@ -18,6 +18,10 @@ A description (LEVELS below) holds:
   goods    the goods the selling level's customers want, in the order of the street
   props    extra props, each (kind, x, z[, yaw]) in the base level's frame before mirroring and
            shifting: "cone", "parked", "parkedred", "crate", "barrier", "lamp", "bale"
+  spawn_back  moves the start and the car back along -z by so many metres
+  gate     (x, z, width) a farm gate across the drive, closed, and 22 m before it a volume that
+           opens it when the car drives in (`PlayerEnterEvent` starting the gate's joint sequence:
+           the latch lifts, then both leaves swing away from the car)
   record   (Time, g3st, g2st, g1st)
 Later levels need only a line here; a kind of level of its own (a new layout) comes from its
 kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
@@ -50,6 +54,9 @@ LEVELS = {
          "shift": (-180, -200), "props": [("crate", -70, z) for z in (0, 12, 24, 36)] + [("barrier", -50, 30, 90), ("lamp", -50, 5)], "record": (45, 25, 15, 4)},
     15: {"base": 4, "what": "down the market street, the three customers wanting apples, bananas and milk this time",
          "shift": (60, 150), "goods": [3, 5, 9], "props": [("crate", 106, z) for z in (-30, -5, 20, 45)] + [("lamp", 134, 0)], "record": (75, 48, 33, 10)},
+    17: {"base": 10, "what": "the plough lowered, the tractor up the farm track, through the gate that opens as it "
+                             "comes, and up the strip over its three fields", "spawn_back": 30, "gate": (150, 100, 16),
+         "props": [("bale", 138, 80), ("bale", 163, 85), ("lamp", 140, 96)], "record": (40, 25, 15, 5)},
     18: {"base": 6, "what": "left, right and left round three lanes of parked cars and cones, into the narrower bay, "
                             "with traffic beside the lot", "mirror": -72, "bay": (0.93, 0.9),
          "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
@@ -90,6 +97,45 @@ def shift(o, dx, dz):
     p[2] += dz
 
 
+def gate(x, z, width):
+    """Two leaves hinged at the posts, a latch between them and the sequence that opens them."""
+    half = width / 2
+
+    def leaf(name, side, limits):
+        return {"name": name, "transform": {"position": [side * half, 0, 0]}, "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "JointItems.RotateLocalItem", "id": f"{name}_joint",
+             "fields": {"yAxis": True, "actionLimit": list(limits), "actionSpeed": 120}}],
+            "children": [box("Bars", (-side * half / 2, 0.8, 0), (half, 1.2, 0.15), "Fence"),
+                         box("Brace", (-side * half / 2, 0.8, 0), (half * 1.1, 0.12, 0.1), "Fence", solid=False,
+                             rot=(0, 0, side * 8))]}
+
+    def step(item, percent, seconds):
+        return {"item": {"ref": item}, "targetPercent": percent, "targetTime": seconds}
+
+    return {"name": "FarmGate", "transform": {"position": [x, 0, z]}, "children": [
+        box("PostWest", (-half - 0.25, 1, 0), (0.4, 2, 0.4), "Wall"),
+        box("PostEast", (half + 0.25, 1, 0), (0.4, 2, 0.4), "Wall"),
+        box("FenceWest", (-half - 6.5, 0.6, 0), (12, 1.2, 0.2), "Fence"),
+        box("FenceEast", (half + 6.5, 0.6, 0), (12, 1.2, 0.2), "Fence"),
+        # Closed, the west leaf stands at the top of its range and the east one at the bottom;
+        # open, both have swung 90 degrees away from the car.
+        leaf("LeafWest", -1, (-90, 0)),
+        leaf("LeafEast", 1, (0, 90)),
+        {"name": "Latch", "transform": {"position": [0, 0.8, 0]}, "components": [
+            {"type": "MoveLocalItem", "id": "Latch_joint", "fields": {"yAxis": True, "actionLimit": [0.8, 1.4], "actionSpeed": 3}}],
+         "children": [box("Bolt", (0, 0, 0), (0.5, 0.3, 0.3), "Wall", solid=False)]},
+        {"name": "Opener", "components": [{"type": "JointItems.JointItemSequenceAction", "id": "gate_opener", "fields": {
+            "sequenceAction": [step("Latch_joint", 100, 0.2), step("LeafWest_joint", 0, 0.8)],
+            "sequenceActionSynchronization": [{"sequenceAction": None, "parallelAction": []},
+                                              {"sequenceAction": None, "parallelAction": [step("LeafEast_joint", 100, 0.8)]}]}}]},
+        {"name": "GateTrigger", "transform": {"position": [0, 1.5, -22]}, "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [width, 3, 4]}},
+            {"type": "PlayerEnterEvent", "fields": {"onEnter": {"calls": [
+                {"target": {"ref": "gate_opener"}, "method": "BeginSequenceAction", "argument": "None"}]}}}]},
+    ]}
+
+
 def prop(i, kind, x, z, yaw=0):
     size, material = PROPS[kind]
     return box(f"Extra{i}{kind.capitalize()}", (x, size[1] / 2, z), size, material, rot=(0, yaw, 0))
@@ -105,6 +151,12 @@ def level(n, spec):
     mapobj = next(c for c in t["children"] if c["name"] == "Map")
     props = next(c for c in mapobj["children"] if c["name"] == "Props")
     props["children"] += [prop(i, *p) for i, p in enumerate(spec.get("props", []))]
+    if "gate" in spec:
+        props["children"].append(gate(*spec["gate"]))
+    if "spawn_back" in spec:
+        for e in nodes:
+            if e["depth"] == 0 and e["name"] in ("Nodes/NodeStart", "Nodes/LoaderCar"):
+                e["position"][2] -= spec["spawn_back"]
     if "bay" in spec:
         bay = next(e for e in nodes if e["name"] == "Park/FinishBay")
         bay["scale"] = [spec["bay"][0], 1, spec["bay"][1]]

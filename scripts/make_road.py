@@ -33,10 +33,11 @@ HALF = CELL / 2
 ROAD = 14.0     # road width
 LANE = 3.5      # a lane's centre off the road's centre
 
-# level: the quotas (easy straights, medium corners, hard narrow straights), the seed, and the record.
+# level: the quotas (easy straights, medium corners, hard narrow straights), the seed, and whether
+# a traffic car sets off from the end tile back along the road (it follows the joined lanes).
 LEVELS = {
     12: {"quotas": (1, 3, 0), "seed": 50},
-    19: {"quotas": (1, 4, 1), "seed": 1221},
+    19: {"quotas": (1, 4, 1), "seed": 1221, "traffic": True},
 }
 
 
@@ -90,8 +91,10 @@ def clear_of(points, x, z, gap):
     return all(math.hypot(x - px, z - pz) > gap for px, pz in points)
 
 
-def scenery(centre_line, seed):
-    """The four skin variants: trees, rocks, lamp posts, hay bales, all well off the road."""
+def scenery(centre_line, seed, snowfall=False):
+    """The four skin variants: trees, rocks, lamp posts, snow drifts, all well off the road. The
+    snow map's variant ("3") of the start tile also brings the snowfall, which keeps ahead of the
+    camera wherever the road goes."""
     spots = []
     k = seed
     for gx in range(-56, 57, 28):
@@ -114,12 +117,15 @@ def scenery(centre_line, seed):
             elif skin == 2:
                 kids.append(box(f"Lamp{i}", (x, 2.5, z), (0.25, 5, 0.25), "Wall"))
             else:
-                kids.append(box(f"Bale{i}", (x, 0.6, z), (1.6, 1.2, 1.2), "HayBale", rot=(0, (i * 53) % 90, 0)))
+                kids.append(box(f"Drift{i}", (x, 0.3, z), (4, 0.6, 2.5), "Paving", rot=(0, (i * 53) % 90, 0)))
+        if skin == 3 and snowfall:
+            kids.append({"name": "Snowfall", "components": [
+                {"type": "ParticleSystem"}, {"type": "SnowCtrl", "fields": {"distanc": 4, "height": 6}}]})
         variants.append({"name": str(skin), "children": kids})
     return variants
 
 
-def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=None):
+def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=None, snowfall=False):
     easy, medium, hard = flags
     fields = {"easy": easy, "medium": medium, "hard": hard, "is90": is90}
     if exit_vec:
@@ -132,7 +138,7 @@ def tile(name, flags, is90, centre_line, road_parts, lanes, extra=(), exit_vec=N
         {"name": "Road", "children": road_parts + dashes(centre_line, "Dash")},
         {"name": "Route", "children": markers},
         *extra,
-        *scenery(centre_line, sum(map(ord, name))),
+        *scenery(centre_line, sum(map(ord, name)), snowfall),
     ]}
 
 
@@ -141,7 +147,16 @@ def straight_line(z0=-HALF, z1=HALF, x=0.0, step=13):
     return [(x, z0 + (z1 - z0) * i / n) for i in range(n + 1)]
 
 
-def tiles():
+def traffic_car():
+    """A car on the end tile's lane back toward the road, heading for the lane's last marker."""
+    return {"name": "AICar", "transform": {"position": [LANE, 0.75, -10]}, "components": [
+        {"type": "MeshFilter"}, {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "LevelMat/ParkedCarRed"}]}},
+        {"type": "BoxCollider", "fields": {"size": [1.8, 1.5, 4.2]}},
+        {"type": "Rigidbody", "fields": {"mass": 1000}},
+        {"type": "AICar", "fields": {"point": {"ref": "End_Loop4"}}}]}
+
+
+def tiles(traffic=False):
     border = HALF - 1
     line = straight_line()
     straight = tile("Straight", (True, False, False), False, line, segments([(0, -HALF), (0, HALF)], ROAD, "Asphalt", "Lane"),
@@ -155,8 +170,9 @@ def tiles():
                    ("Down", [(-LANE, border), (-LANE, 0), (-LANE, -border)])],
                   extra=[{"name": "Cones", "children": cones}])
     arc = [corner_point(180 - 90 * i / 10, HALF) for i in range(11)]
-    inner = [corner_point(a, HALF - LANE) for a in (180, 150, 120, 90)]
-    outer = [corner_point(a, HALF + LANE) for a in (90, 120, 150, 180)]
+    # A marker every 10 degrees, so a car that turns toward the next one keeps to its lane.
+    inner = [corner_point(a, HALF - LANE) for a in range(180, 89, -10)]
+    outer = [corner_point(a, HALF + LANE) for a in range(90, 181, 10)]
     # The lanes' ends sit just inside the tile, like the straights'.
     inner[0], inner[-1] = (LANE, -border), (border, -LANE)
     outer[0], outer[-1] = (border, LANE), (-LANE, -border)
@@ -168,18 +184,18 @@ def tiles():
                  segments([(0, -20), (0, HALF)], ROAD, "Asphalt", "Lane") +
                  [box("Circle", (0, 0.01, -26), (24, 0.02, 24), "Asphalt", solid=False)],
                  [("Loop", [(-LANE, border), (-LANE, -20), (0, -32), (LANE, -20), (LANE, border)])],
-                 extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")], exit_vec=(0, 1))
+                 extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")], exit_vec=(0, 1), snowfall=True)
     end = tile("End", (False, False, False), False, stub,
                segments([(0, -20), (0, HALF)], ROAD, "Asphalt", "Lane") +
                [box("Circle", (0, 0.01, -26), (24, 0.02, 24), "Asphalt", solid=False),
                 box("FinishLine", (0, 0.02, 0), (ROAD, 0.02, 1), "Line", solid=False)],
                [("Loop", [(-LANE, border), (-LANE, -20), (0, -32), (LANE, -20), (LANE, border)])],
-               extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")])
+               extra=[box("Kerb", (0, 0.4, -40), (26, 0.8, 0.4), "Kerb")] + ([traffic_car()] if traffic else []))
     return straight, narrow, corner, start, end
 
 
-def skeleton(n, quotas):
-    straight, narrow, corner, start, end = tiles()
+def skeleton(n, quotas, traffic=False):
+    straight, narrow, corner, start, end = tiles(traffic)
     ids = {}
     for t in (straight, narrow, corner, start, end):
         ids[t["name"]] = f"tile_{t['name']}"
@@ -256,7 +272,7 @@ def main():
         if only and n not in only:
             continue
         path = RES / "Level" / f"Level{n}.json"
-        write(path, skeleton(n, spec["quotas"]))
+        write(path, skeleton(n, spec["quotas"], spec.get("traffic", False)))
         subprocess.run([edit, str(path), "--seed", str(spec["seed"]),
                         "--run", f"Level{n}/Road:RoadMapCreator.CrearWorld", "--save"], check=True, capture_output=True)
         level = json.loads(path.read_text())

@@ -9,6 +9,7 @@
 #include "levels/props/GetColorData.h"
 #include "levels/props/LampCull.h"
 #include "levels/props/Pai.h"
+#include "levels/props/PlayerEnterEvent.h"
 #include "levels/props/Replace.h"
 #include "levels/props/SetGroundPosition.h"
 #include "levels/props/SetIKPosition.h"
@@ -83,6 +84,10 @@ void RegisterScenery(engine::TypeRegistry& registry) {
         .Field("distanc", &SnowCtrl::distanc)
         .Field("height", &SnowCtrl::height)
         .Field("dir", &SnowCtrl::dir);
+    registry.Type<PlayerEnterEvent>("PlayerEnterEvent")
+        .Base<engine::Behaviour>()
+        .Field("onEnter", &PlayerEnterEvent::onEnter)
+        .Field("entered", &PlayerEnterEvent::entered);
     registry.Type<Replace>("Replace").Base<engine::Behaviour>().Field("replaceObj", &Replace::replaceObj);
     registry.Type<SetParent>("SetParent").Base<engine::Behaviour>().Method("Init", &SetParent::Init);
     registry.Type<GetColorData>("GetColorData")

@@ -50,14 +50,12 @@ const std::map<std::string, std::string> kNotPlaced = {
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
     {"JointItems.JointItem", "the linkage props of the ploughing levels"},
-    {"JointItems.JointItemSequenceAction", "the linkage props of the ploughing levels"},
     {"JointItems.JointItemTargetPercentControl", "the linkage props of the ploughing levels"},
     {"JointItems.LineItem", "the linkage props of the ploughing levels"},
-    {"MoveLocalItem", "the linkage props of the ploughing levels"},
     {"AnimatorIKControl", "the scenery props"}, {"ColorDoor", "the scenery props"},
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
-    {"SetParent", "the scenery props"}, {"SnowCtrl", "the scenery props"},
+    {"SetParent", "the scenery props"},
     {"NodeCalculate", "the level templates' nodes"},
     {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},

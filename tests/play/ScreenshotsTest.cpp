@@ -171,10 +171,13 @@ TEST(ScreenshotRuns, DrawingLeavesTheGameAsItWas) {
     for (Entries& e : saved) EXPECT_EQ(e.erase("LumetraUserId"), 1u);
     EXPECT_EQ(saved[0], saved[1]);
     // The same lines (services log from their own threads, so the order may differ; how long
-    // a refused connection took is the machine's, not the game's).
+    // a refused connection took, and so the frame its failure is seen in, is the machine's, not
+    // the game's).
     auto sorted = [](std::vector<std::string> lines) {
         static const std::regex took(R"(after [0-9]+ ms)");
-        for (std::string& line : lines) line = std::regex_replace(line, took, "after N ms");
+        static const std::regex stamp(R"(Time:[0-9.e+-]+)");
+        for (std::string& line : lines)
+            line = std::regex_replace(std::regex_replace(line, took, "after N ms"), stamp, "Time:T");
         std::sort(lines.begin(), lines.end());
         return lines;
     };
