@@ -58,7 +58,7 @@ LEVELS = {
                              "comes, and up the strip over its three fields", "spawn_back": 30, "gate": (150, 100, 16),
          "props": [("bale", 138, 80), ("bale", 163, 85), ("lamp", 140, 96)], "record": (40, 25, 15, 5)},
     18: {"base": 6, "what": "left, right and left round three lanes of parked cars and cones, into the narrower bay, "
-                            "with traffic beside the lot", "mirror": -72, "bay": (0.93, 0.9),
+                            "with traffic beside the lot", "mirror": -72, "bay": (0.95, 0.9),
          "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
     20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
          "mirror": -29.5, "bay": (0.95, 0.92),

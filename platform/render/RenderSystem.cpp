@@ -87,13 +87,23 @@ void RenderSystem::OnAfterGUI() {
 }
 
 std::vector<Camera*> RenderSystem::CamerasInDepthOrder() const {
-    std::vector<Camera*> order = Live(cameras_);
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> order;
+    InDepthOrder(order);
     return order;
 }
 
+void RenderSystem::InDepthOrder(std::vector<Camera*>& order) const {
+    order.clear();
+    for (const Ref<Camera>& r : cameras_)
+        if (Camera* c = r.get()) order.push_back(c);
+    // A handful of cameras: an insertion sort, stable and without a buffer of its own.
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t k = i; k > 0 && order[k]->depth < order[k - 1]->depth; --k) std::swap(order[k], order[k - 1]);
+}
+
 void RenderSystem::RenderCameras() {
-    for (Camera* c : CamerasInDepthOrder()) c->Clear();
+    InDepthOrder(clearOrder_);
+    for (Camera* c : clearOrder_) c->Clear();
 }
 
 void RenderSystem::set_backend(std::unique_ptr<RenderBackend> backend) {

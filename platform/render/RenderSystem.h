@@ -76,6 +76,7 @@ private:
     void RenderCameras();
     void UpdateVisibility();
     std::vector<Camera*> CamerasInDepthOrder() const;
+    void InDepthOrder(std::vector<Camera*>& order) const;
     // The backend when it draws, else the process's headless device; nullptr when there is
     // none (said once).
     RenderBackend* Device();
@@ -83,6 +84,7 @@ private:
     RenderSurface surface_;
     std::shared_ptr<RenderTexture> active_;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Camera*> clearOrder_;  // this frame's cameras, kept for its room
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleSystem>> particles_;
     std::unique_ptr<RenderBackend> backend_;

@@ -52,7 +52,8 @@ void InvokeScheduler::Run() {
     std::erase_if(timers_, [](const Timer& t) { return !t.owner; });
     // Due timers fire in due order; a callback may add or cancel timers, so work on copies and
     // look each one up again before firing.
-    std::vector<Timer> due;
+    std::vector<Timer>& due = due_;
+    due.clear();
     for (const Timer& t : timers_)
         if (t.due <= time_.time + kDueSlack && t.frame < time_.frameCount) due.push_back(t);
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {

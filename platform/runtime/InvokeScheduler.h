@@ -35,6 +35,7 @@ private:
     };
     const TimeState& time_;
     std::vector<Timer> timers_;
+    std::vector<Timer> due_;  // this frame's due timers, kept for its room
     uint64_t seq_ = 0;
 };
 

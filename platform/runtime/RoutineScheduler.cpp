@@ -131,8 +131,12 @@ void RoutineScheduler::Park(Task& task) {
 
 void RoutineScheduler::RunList(std::vector<Task*>& list, bool onlyOlderFrames) {
     if (list.empty()) return;
-    auto batch = std::move(list);
-    list.clear();
+    std::vector<Task*> batch;
+    if (!spare_.empty()) {
+        batch = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    batch.swap(list);
     for (Task* t : batch) {
         if (!Live(*t)) {
             Erase(*t);
@@ -142,6 +146,8 @@ void RoutineScheduler::RunList(std::vector<Task*>& list, bool onlyOlderFrames) {
             Run(*t);
         }
     }
+    batch.clear();
+    spare_.push_back(std::move(batch));
 }
 
 void RoutineScheduler::DrainHeap(Heap& heap, double now) {

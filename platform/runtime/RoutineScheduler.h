@@ -69,6 +69,8 @@ private:
     std::unordered_map<uint64_t, std::unique_ptr<Task>> tasks_;
     std::unordered_map<const Behaviour*, std::vector<uint64_t>> byOwner_;
     std::vector<Task*> nextFrame_, endOfFrame_, fixed_, polled_;
+    // Lists taken out of their slot while they run, kept with their room for the next run.
+    std::vector<std::vector<Task*>> spare_;
     Heap scaled_, realtime_;
     uint64_t nextId_ = 1;
     uint64_t seq_ = 0;

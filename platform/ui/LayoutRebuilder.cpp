@@ -25,6 +25,7 @@ struct Entry {
     ILayoutController* controller;
     Component* component;
     int depth;
+    size_t order;  // the place in the controllers' list, so the sort keeps it without a buffer
 };
 
 }  // namespace
@@ -42,8 +43,19 @@ LayoutRebuilder::Scope::Scope() : opened_(g_scopeDepth == 0) {
 
 LayoutRebuilder::Scope::~Scope() { --g_scopeDepth; }
 
-void LayoutRebuilder::Run(std::vector<ILayoutController*> controllers) {
-    std::vector<Entry> entries;
+void LayoutRebuilder::Run(const std::vector<ILayoutController*>& controllers) {
+    // A pass may start another inside it (a controller forcing its own): each depth of
+    // passes has its list, kept with its room from frame to frame.
+    static std::vector<std::vector<Entry>> lists;
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<Entry> entries = std::move(lists[depth]);
+    entries.clear();
+    ++depth;
+    struct Return {
+        std::vector<Entry>& entries;
+        ~Return() { lists[--depth] = std::move(entries); }
+    } back{entries};
     entries.reserve(controllers.size());
     for (ILayoutController* c : controllers) {
         auto* comp = dynamic_cast<Component*>(c);
@@ -51,12 +63,14 @@ void LayoutRebuilder::Run(std::vector<ILayoutController*> controllers) {
         if (!comp || (b && !b->isActiveAndEnabled())) continue;
         int depth = 0;
         for (Transform* t = comp->transform()->parent(); t; t = t->parent()) ++depth;
-        entries.push_back({c, comp, depth});
+        entries.push_back({c, comp, depth, entries.size()});
     }
     if (entries.empty()) return;
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
-        return a.controller->isSelfController() && !b.controller->isSelfController();
+        const bool selfA = a.controller->isSelfController(), selfB = b.controller->isSelfController();
+        if (selfA != selfB) return selfA;
+        return a.order < b.order;
     });
     ++g_scopeDepth;  // one stamp per axis step: heights are measured after all widths are set
     ++g_pass;
@@ -95,7 +109,11 @@ void LayoutRebuilder::RebuildAll() {
         const size_t s = e->layoutSignature();
         if (s != e->seenLayoutSignature) e->seenLayoutSignature = s, changed = true;
     }
-    if (changed) Run(ui.layoutControllers());
+    if (!changed) return;
+    static std::vector<ILayoutController*> controllers;
+    controllers.clear();
+    ui.ForEachLayoutController([](ILayoutController& c) { controllers.push_back(&c); });
+    Run(controllers);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

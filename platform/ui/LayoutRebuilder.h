@@ -49,7 +49,7 @@ public:
     };
 
 private:
-    static void Run(std::vector<ILayoutController*> controllers);
+    static void Run(const std::vector<ILayoutController*>& controllers);
 };
 
 }  // namespace engine
