@@ -56,8 +56,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
     {"SetParent", "the scenery props"},
-    {"NodeCalculate", "the level templates' nodes"},
-    {"LevelCreator", "the level panel"},
     {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
     {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
     {"PromotSystem.PromotScrollList", "the more-games window's lists (template PromotMoregames)"},
@@ -92,6 +90,9 @@ const std::set<std::string> kDevOnly = {
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
     "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
+    // On the layout trial until a shipped level raises a scene event for them: no mission node
+    // or trigger of the shipped levels raises one yet, and no level is authored as candidate spots.
+    "NodeCalculate", "LevelCreator",
 };
 
 std::string Demangled(const std::type_index& type) {

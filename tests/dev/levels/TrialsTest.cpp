@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/DevHost.h"
 #include "app/DevTypes.h"
@@ -11,6 +12,7 @@
 #include "dev/levels/SlerpTest.h"
 #include "dev/levels/boxTrigger.h"
 #include "dev/levels/triggrttrrtrt.h"
+#include "levels/nodes/NodeCalculate.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -111,6 +113,61 @@ TEST(PropTrialsScene, OpensInTheDevelopmentHostWithItsTrials) {
     host.Run(150, 1.0 / 60.0);  // burns out and leaves its state, whose exit does nothing
     EXPECT_TRUE(fire->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Messages(engine::LogType::Error).front();
+    engine::Content::SetRoot({});
+}
+
+// The layout trial lays its spots out once, as its counter's pop starts: two of the four
+// mission spots and one of the two finals stay, the start point stands 2.5 m over a spot that
+// went, and the counter shows the kept spots and, once the pop is over, one done. The same
+// seed lays the same layout.
+TEST(PropTrialsScene, TheLayoutTrialKeepsSomeSpotsAndCountsThem) {
+    std::vector<std::string> layouts;
+    for (const int seed : {4, 4, 9}) {
+        SCOPED_TRACE(seed);
+        engine::testing::TempFolder data;
+        engine::LogCapture log;
+        GameHost::Options options = test_support::ShippedGame(data);
+        options.startScene = "PropTrials";
+        options.seed = seed;
+        AddDevelopmentContent(options);
+        GameHost host(options);
+        ASSERT_TRUE(host.ok());
+        host.Run(40, 1.0 / 60.0);
+        engine::GameObject* layout = engine::GameObject::Find("Layout");
+        ASSERT_NE(layout, nullptr);
+        std::vector<engine::Vector3> spots;  // where the scene lays them, 6 m apart on the layout's line
+        for (int i = 0; i < 4; ++i) spots.push_back(layout->transform()->position() + engine::Vector3(-9.0f + 6 * i, 0, 0));
+
+        std::string kept;
+        int spotsLeft = 0, finalsLeft = 0;
+        for (int i = 0; i < 4; ++i)
+            if (layout->transform()->Find("Spot" + std::to_string(i))) {
+                kept += "S" + std::to_string(i);
+                ++spotsLeft;
+            }
+        for (int i = 0; i < 2; ++i)
+            if (layout->transform()->Find("Final" + std::to_string(i))) {
+                kept += "F" + std::to_string(i);
+                ++finalsLeft;
+            }
+        EXPECT_EQ(spotsLeft, 2);
+        EXPECT_EQ(finalsLeft, 1);
+        const engine::Vector3 start = layout->transform()->Find("Start")->position();
+        bool overAGoneSpot = false;
+        for (int i = 0; i < 4; ++i)
+            if (!layout->transform()->Find("Spot" + std::to_string(i)) &&
+                (start - (spots[i] + engine::Vector3(0, 2.5f, 0))).magnitude() < 1e-3f)
+                overAGoneSpot = true;
+        EXPECT_TRUE(overAGoneSpot) << kept;
+        layouts.push_back(kept + "@" + std::to_string(start.x));
+
+        auto* counter = engine::GameObject::Find("TrialCanvas/NodeCounter")->GetComponent<NodeCalculate>();
+        ASSERT_NE(counter, nullptr);
+        ASSERT_TRUE(counter->showtext);
+        EXPECT_EQ(counter->showtext->text, "1/2");
+        EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Messages(engine::LogType::Error).front();
+    }
+    EXPECT_EQ(layouts[0], layouts[1]);
     engine::Content::SetRoot({});
 }
 
