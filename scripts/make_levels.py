@@ -72,6 +72,38 @@ LEVELS = {
          "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
                             "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 25, 15, 5)},
+    25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
+                            "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
+    26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
+                             "finish", "shift": (-100, -250), "record": (45, 22, 12, 3)},
+    27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
+                             "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
+    28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",
+         "shift": (350, 60), "record": (38, 20, 12, 3)},
+    29: {"base": 15, "what": "down the market street, the three customers wanting bananas, milk and apples",
+         "shift": (-150, -300), "goods": [5, 9, 3], "record": (65, 40, 28, 8)},
+    30: {"base": 19, "what": "the laid road of level 19, with its traffic car, on less time", "record": (90, 35, 22, 8)},
+    31: {"base": 10, "what": "the plough lowered, the tractor straight up the strip, the short field and the strip with "
+                             "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
+    32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
+                             "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
+    33: {"base": 20, "what": "up the lane, left at its end and into the tightest bay past the cones",
+         "shift": (250, 40), "bay": (0.92, 0.9), "record": (45, 25, 15, 4)},
+    34: {"base": 21, "what": "the bus at the stop past the parked cars, then on to the finish",
+         "shift": (200, 300), "record": (42, 20, 11, 3)},
+    35: {"base": 23, "what": "the truck loaded in the yard, out between the crates to the finish",
+         "shift": (-300, -350), "record": (35, 20, 12, 3)},
+    36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
+         "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
+    37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "
+                             "the truck past the guide point to the park's gate", "mirror": 0, "shift": (0, 270),
+         "record": (36, 18, 11, 4)},
+    38: {"base": 24, "what": "the plough lowered, the tractor straight up the long strip between the hay bales",
+         "shift": (300, -220), "record": (30, 18, 11, 4)},
+    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the narrowest bay, "
+                             "with traffic beside the lot", "shift": (250, -120), "bay": (0.92, 0.88), "record": (55, 22, 14, 4)},
+    40: {"base": 6, "what": "right, left and right round the lanes of the last lot, into its tight bay, with traffic "
+                            "beside the lot", "shift": (220, -180), "bay": (0.95, 0.9), "record": (52, 18, 10, 3)},
 }
 
 
@@ -148,11 +180,12 @@ def level(n, spec):
     holder = next(c for c in t["components"] if c["type"] == "EasyPrefabNode")
     holder["fields"]["assetName"] = f"Level/Level{n}"
     nodes = holder["fields"]["nodeList"]
-    mapobj = next(c for c in t["children"] if c["name"] == "Map")
-    props = next(c for c in mapobj["children"] if c["name"] == "Props")
-    props["children"] += [prop(i, *p) for i, p in enumerate(spec.get("props", []))]
-    if "gate" in spec:
-        props["children"].append(gate(*spec["gate"]))
+    if spec.get("props") or "gate" in spec:  # a road level has no "Map": its ground is the laid road
+        mapobj = next(c for c in t["children"] if c["name"] == "Map")
+        props = next(c for c in mapobj["children"] if c["name"] == "Props")
+        props["children"] += [prop(i, *p) for i, p in enumerate(spec.get("props", []))]
+        if "gate" in spec:
+            props["children"].append(gate(*spec["gate"]))
     if "spawn_back" in spec:
         for e in nodes:
             if e["depth"] == 0 and e["name"] in ("Nodes/NodeStart", "Nodes/LoaderCar"):
