@@ -5,6 +5,8 @@
 #include "promotion/lists/PromotScrollList.h"
 #include "promotion/lists/PromotScrollListPagePoint.h"
 #include "promotion/lists/PromotScrollListPageSelect.h"
+#include "promotion/lists/PromotScrollList_PromotGames.h"
+#include "promotion/lists/PromotScrollList_UnPromotGames.h"
 #include "promotion/moregames/PromotMoregames.h"
 
 namespace game {
@@ -21,6 +23,7 @@ void RegisterScrollList(engine::TypeRegistry& reg) {
         .Field("scrollbarValueType", &L::scrollbarValueType)
         .Field("itemParent", &L::itemParent)
         .Field("layoutGroup", &L::layoutGroup)
+        .Field("itemPrefab", &L::itemPrefab)
         .Field("maxCountLimit", &L::maxCountLimit)
         .Field("showDebugLog", &L::showDebugLog)
         .Field("limitMinShowAreaSize", &L::limitMinShowAreaSize)
@@ -34,11 +37,16 @@ void RegisterScrollList(engine::TypeRegistry& reg) {
         .Field("additionElements", &L::additionElements)
         .Method("Reset", &L::Reset)
         .Method("GetItems", &L::GetItems)
+        .Method("Init", &L::Init)
+        .Method("LoadNextPage", &L::LoadNextPage)
+        .Method("UpdateScrollSizeState", &L::UpdateScrollSizeState)
         .Method("CaculateScrollContentSize", &L::CaculateScrollContentSize)
         .Method("ScrollToPosition", &L::ScrollToPosition)
         .Method("ScrollToStart", &L::ScrollToStart)
         .Method("ScrollToEnd", &L::ScrollToEnd)
         .Method("ScrollPageOffset", &L::ScrollPageOffset);
+    reg.Type<PromotScrollList_PromotGames>("PromotSystem.PromotScrollList_PromotGames").Base<L>();
+    reg.Type<PromotScrollList_UnPromotGames>("PromotSystem.PromotScrollList_UnPromotGames").Base<L>();
 }
 
 void RegisterPager(engine::TypeRegistry& reg) {

@@ -18,6 +18,7 @@
 #include "promotion/PromotDebug.h"
 #include "promotion/PromotPlatForm.h"
 #include "promotion/ServerConnector.h"
+#include "promotion/moregames/PromotMoregames.h"
 #include "promotion/windows/PromotBanner.h"
 #include "promotion/windows/PromotFullScreenInterstital.h"
 #include "promotion/windows/PromotInterstital.h"
@@ -651,7 +652,12 @@ void PromotSystemManagers::DisplayBannerWindow(const PromotBannerShowOptions& op
 void PromotSystemManagers::LoadBannerWindow(const PromotBannerShowOptions& options) {
     PromotBanner::Load(currentPromotBannerItem, options.Size, options.Position);
 }
-void PromotSystemManagers::OpenMoreGamesWindow() { ActivateWindow(currentPromotMoregames); }
+void PromotSystemManagers::OpenMoreGamesWindow() {
+    if (!currentPromotMoregames)
+        currentPromotMoregames = InstantiateTemplateRoot<PromotMoregames>("PromotMoregames", "PromotSystemManagers",
+                                                                          "more-games window");
+    ActivateWindow(currentPromotMoregames);
+}
 
 // ---------------------------------------------------------------------------------------
 // Statistics

@@ -33,6 +33,78 @@ void PromotScrollList::GetItems() {
     if (itemParent) layoutGroup = itemParent->gameObject()->GetComponent<engine::LayoutGroup>();
 }
 
+void PromotScrollList::Init() {
+    FillInfos(0, -1);
+    UpdateScrollSizeState();
+}
+
+void PromotScrollList::SetInfos(const PromotGameList* list) {
+    infos.clear();
+    AddInfos(list);
+}
+
+void PromotScrollList::AddInfos(const PromotGameList* list) {
+    if (!list || list->empty()) {
+        hasLoadAllContent = true;
+    } else {
+        const int start = static_cast<int>(infos.size());
+        int take = static_cast<int>(list->size());
+        if (maxCountLimit > 0 && start + take > maxCountLimit) {
+            take = std::max(maxCountLimit - start, 0);
+            hasLoadAllContent = true;
+        }
+        infos.insert(infos.end(), list->begin(), list->begin() + take);
+        FillInfos(start, -1);
+    }
+    UpdateScrollSizeState();
+}
+
+void PromotScrollList::FillInfos(int startIndex, int endIndex) {
+    const int count = static_cast<int>(infos.size());
+    MakeItems(items, itemPrefab.get(), count);
+    const auto inRange = [&](int i) { return i < count && i < static_cast<int>(items.size()) && (endIndex < 0 || i <= endIndex); };
+    for (int i = std::max(startIndex, 0); inRange(i); ++i) {
+        PromotDetailFillItem* view = items[static_cast<size_t>(i)].get();
+        if (itemParent && view->transform()->parent() != itemParent.get()) view->transform()->SetParent(itemParent.get(), true);
+        if (itemPrefab) view->transform()->set_localScale(itemPrefab->transform()->localScale());
+        view->FillInfo(infos[static_cast<size_t>(i)]);
+    }
+    // Impressions after every view of the range is filled; the batch is checked once, at its end.
+    for (int i = std::max(startIndex, 0); inRange(i); ++i)
+        items[static_cast<size_t>(i)]->SendDisplayedPromotEvent(i == count - 1 || i == endIndex);
+}
+
+void PromotScrollList::UpdateScrollSizeState() {
+    const bool hasItems = !items.empty();
+    const bool fetching = request && request->InRequesting();
+    const auto show = [](const Flags& flags, bool shown) {
+        for (const auto& flag : flags)
+            if (flag && flag->activeSelf() != shown) flag->SetActive(shown);
+    };
+    show(emptyItemFlags, !hasItems);
+    show(hasItemsFlags, hasItems);
+    show(loadingMoreContentFlags, hasItems && fetching && !hasLoadAllContent);
+    show(dragToLoadMoreContentFlags, hasItems && !fetching && !hasLoadAllContent);
+    show(hasLoadAllContentFlags, hasLoadAllContent);
+    CaculateScrollContentSize();
+    // Once more after the layout has settled, on unscaled time so a paused game sizes too.
+    engine::Tweens::DelayedCall(0.5f, [self = engine::Ref<PromotScrollList>(this)] {
+        if (self) self->CaculateScrollContentSize();
+    }, true).SetLink(this);
+}
+
+GetGameInfoRequest::Callback PromotScrollList::Deliver(void (PromotScrollList::*handler)(const PromotGameList*)) {
+    return [self = engine::Ref<PromotScrollList>(this), handler](const PromotGameList* games) {
+        if (self) (self.get()->*handler)(games);
+    };
+}
+
+bool PromotScrollList::ReportInFlight() const {
+    if (!request || !request->InRequesting()) return false;
+    PromotDebug::Log("In Requesting", gameObject());
+    return true;
+}
+
 float PromotScrollList::GetMinLayoutSize(int elementCount, float elementSize, float elementSpace, float layoutPadding) {
     return static_cast<float>(elementCount) * elementSize + static_cast<float>(elementCount - 1) * elementSpace +
            layoutPadding;
@@ -66,6 +138,7 @@ void PromotScrollList::LogSizing(const char* kind, int count, float showSize, fl
 }
 
 void PromotScrollList::CaculateScrollContentSize() {
+    if (itemPrefab && !layoutElementPreset) layoutElementPreset = itemPrefab->gameObject()->GetComponent<engine::LayoutElement>();
     if (!scrollRect || !layoutGroup || !layoutElementPreset) return;
     const int n = static_cast<int>(infos.size());
     auto* view = dynamic_cast<RectTransform*>(scrollRect->transform());

@@ -13,13 +13,16 @@
 #include "platform/ui/Scrollbar.h"
 #include "promotion/GetGameInfoRequest.h"
 #include "promotion/lists/ScrollbarValueType.h"
+#include "promotion/lists/ViewPool.h"
+#include "promotion/windows/PromotDetailFillItem.h"
 #include "promotion/wire/PromotResponseBodyGameInfoAndResource.h"
 
 namespace game::PromotSystem {
 
-// A scrolling list of games: status objects for empty, loading, drag-to-load and all-loaded,
-// and a content rect sized to exactly fit the games along the scrolling axis (row, column or
-// grid), so the scroll view stops at the last game rather than at a guessed length.
+// A scrolling list of games: one pooled game view per game, status objects for empty,
+// loading, drag-to-load and all-loaded, and a content rect sized to exactly fit the games
+// along the scrolling axis (row, column or grid), so the scroll view stops at the last game
+// rather than at a guessed length. The kinds below fetch their games from the manager.
 class PromotScrollList : public engine::Behaviour {
 public:
     using Flags = std::vector<engine::Ref<engine::GameObject>>;
@@ -28,6 +31,7 @@ public:
     ScrollbarValueType scrollbarValueType = ScrollbarValueType::OneToZero;
     engine::Ref<engine::RectTransform> itemParent;
     engine::Ref<engine::LayoutGroup> layoutGroup;
+    engine::Ref<PromotDetailFillItem> itemPrefab;
     // 0 or less: no limit.
     int maxCountLimit = -1;
     bool showDebugLog = false;
@@ -36,6 +40,8 @@ public:
     // Its minimum width and height are the size of one game view.
     engine::Ref<engine::LayoutElement> layoutElementPreset;
     PromotGameList infos;
+    // Every view made so far, shown or not; surplus views are hidden, never destroyed.
+    std::vector<engine::Ref<PromotDetailFillItem>> items;
     Flags emptyItemFlags;
     Flags hasItemsFlags;
     Flags loadingMoreContentFlags;
@@ -53,6 +59,16 @@ public:
     void Reset() { GetItems(); }
     void GetItems();
 
+    virtual void Init();
+    // Bound in content to the load-more control; only the other games' list fetches more.
+    virtual void LoadNextPage() { UpdateScrollSizeState(); }
+    // Delivery callbacks: a whole list, or one more page (none: nothing more will come).
+    void SetInfos(const PromotGameList* list);
+    void AddInfos(const PromotGameList* list);
+    // endIndex -1: up to the last game.
+    void FillInfos(int startIndex, int endIndex);
+    void UpdateScrollSizeState();
+
     void CaculateScrollContentSize();
     // axis 0 horizontal, 1 vertical.
     void SetSizeWithCurrentAnchors(int axis, float size);
@@ -68,6 +84,19 @@ public:
     void ScrollToStart();
     void ScrollToEnd();
     void ScrollPageOffset(int pageStep);
+
+    template <class T>
+    static std::vector<engine::Ref<T>>& MakeItems(std::vector<engine::Ref<T>>& list, T* prefab, int count) {
+        return MakePooledViews(list, prefab, nullptr, count);
+    }
+
+    void Start() override { Init(); }
+
+protected:
+    // A delivery callback that does nothing once this list is gone.
+    GetGameInfoRequest::Callback Deliver(void (PromotScrollList::*handler)(const PromotGameList*));
+    // The answer to a fetch while one is in flight.
+    bool ReportInFlight() const;
 
 private:
     // The size along the sizing axis, raised to the scroll view's own when asked to.

@@ -44,6 +44,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
     {"SelectorCondition", "base of the object selector's conditions"},
     {"Tessaly.Widget.Widget", "base of the panels: each panel template carries its own kind"},
+    {"PromotSystem.PromotScrollList", "base of the promotion lists: the templates carry its two kinds"},
 };
 
 // Game components whose screens come with the work that builds them: placed or not, they
@@ -56,13 +57,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
     {"SetParent", "the scenery props"},
-    {"ScrollRectAdjust", "the more-games window's lists"}, {"ScrollbarAdjust", "the more-games window's lists"},
-    {"EmptyTouchAutoActionDeal", "the more-games window's paged strip"},
-    {"PromotSystem.PromotScrollList", "the more-games window's lists (template PromotMoregames)"},
-    {"PromotSystem.PromotScrollListPageSelect", "the more-games window's paged strip"},
-    {"PromotSystem.PromotScrollListPagePoint", "the more-games window's paged strip"},
-    {"PromotSystem.PromotMoregameTapButton", "the more-games window's tabs"},
-    {"PromotSystem.PromotMoregames", "the more-games window (template PromotMoregames)"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).

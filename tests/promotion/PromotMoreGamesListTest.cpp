@@ -104,6 +104,7 @@ TEST_F(MoreGamesList, EveryWaitingCallerGetsTheOneCallOfTheOutcome) {
     for (bool arrives : {true, false}) {
         PromotMoreGamesList::cachePreReadyToShow = false;
         PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+        list->requireResourceReady = false;  // the games here have no pictures to wait for
         PromotSystemManagers* manager = PromotSystemManagers::Instance();
         ASSERT_NE(manager, nullptr);
         list->InitWithCheckTimeout();
@@ -133,6 +134,7 @@ TEST_F(MoreGamesList, EveryWaitingCallerGetsTheOneCallOfTheOutcome) {
 
 TEST_F(MoreGamesList, SecondCloseOfAShownDialogHidesAtOnce) {
     PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    list->requireResourceReady = false;  // the games here have no pictures to wait for
     PromotSystemManagers* manager = PromotSystemManagers::Instance();
     world.Advance(2.1);  // past the manager's first frame and the dialog's warm-up
     manager->set_enablePromot(true);

@@ -68,9 +68,10 @@ protected:
         return element;
     }
 
-    // A vertical bar beside a content of that height; the scroll view sizes and places its handle.
-    engine::Scrollbar* Bar(float contentHeight) {
-        content->set_sizeDelta({300, contentHeight});
+    // A vertical bar beside the list of that many 50-high games; the scroll view sizes and
+    // places its handle.
+    engine::Scrollbar* Bar(PromotScrollList* list, int games) {
+        list->infos.resize(static_cast<size_t>(games), std::make_shared<PromotSystem::PromotResponseBodyGameInfoAndResource>());
         auto* bar = Rect("Bar", {20, 400}, view)->gameObject()->AddComponent<engine::Scrollbar>();
         bar->direction = engine::Scrollbar::Direction::BottomToTop;
         scroll->verticalScrollbar = bar;
@@ -186,7 +187,7 @@ TEST_F(ListSizing, ScrollOperationsTweenTheBarOnUnscaledTime) {
     engine::Time::set_timeScale(0.0f);
     for (const Case& c : cases) {
         PromotScrollList* list = List<engine::VerticalLayoutGroup>(false, true, 3);
-        engine::Scrollbar* bar = Bar(1200);
+        engine::Scrollbar* bar = Bar(list, 24);
         list->scrollbarValueType = c.type;
         bar->set_value(c.start);
         world.Step(1);
@@ -200,7 +201,7 @@ TEST_F(ListSizing, ScrollOperationsTweenTheBarOnUnscaledTime) {
 
 TEST_F(ListSizing, PageOffsetMovesByOneHandleLengthAndNeverPastTheEnds) {
     PromotScrollList* list = List<engine::VerticalLayoutGroup>(false, true, 3);
-    engine::Scrollbar* bar = Bar(1600);  // the handle covers a quarter of the bar
+    engine::Scrollbar* bar = Bar(list, 32);  // 1600 high: the handle covers a quarter of the bar
     ASSERT_FLOAT_EQ(bar->size(), 0.25f);
     ASSERT_FLOAT_EQ(bar->value(), 1.0f) << "the top of a vertical list";
     list->ScrollPageOffset(1);  // one page is 0.25 / 0.75 of the range, downwards for OneToZero
