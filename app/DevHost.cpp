@@ -7,6 +7,7 @@ namespace game {
 void AddDevelopmentContent(GameHost::Options& options) {
     options.extraContentDirs.push_back("dev");
     options.registerExtraTypes = RegisterDevTypes;
+    options.streamingAssetsDir = "dev/StreamingAssets";
     if (options.dataDir.empty()) options.dataDirSuffix = "-dev";
 }
 

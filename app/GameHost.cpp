@@ -55,6 +55,8 @@ GameHost::GameHost(const Options& options) : engine_(std::make_unique<engine::En
     if (!options.contentDir.empty()) Content::SetRoot(options.contentDir);
     Content::SetExtraRoots(options.extraContentDirs);
     Application::SetDataPath(Content::Root());
+    if (!options.streamingAssetsDir.empty())
+        Application::SetStreamingAssetsPath(Content::Root() + "/" + options.streamingAssetsDir);
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     else if (!options.dataDirSuffix.empty())
         Application::SetPersistentDataPath(Application::DefaultPersistentDataPath() + options.dataDirSuffix);

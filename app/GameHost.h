@@ -55,6 +55,8 @@ public:
         // game's (the development host's "dev"), and the types their scenes need.
         std::vector<std::string> extraContentDirs;
         std::function<void(engine::TypeRegistry&)> registerExtraTypes;
+        // The streaming-assets folder inside the content folder; empty: the engine's own.
+        std::string streamingAssetsDir;
     };
 
     explicit GameHost(const Options& options);

@@ -152,14 +152,19 @@ def banner_editor():
     ])
 
 
+def list_dev_scenes(scenes):
+    """Adds the scenes not yet listed to the end of content/dev/build.json."""
+    path = DEV / "build.json"
+    build = json.loads(path.read_text())
+    build["scenes"] += [s for s in scenes if s not in build["scenes"]]
+    path.write_text('{\n  "scenes": ' + json.dumps(build["scenes"]) + "\n}\n")
+
+
 def main():
     write(DEV / "scenes" / "AdsTestDemo.json", ads_console())
     write(DEV / "scenes" / "SDKDemoScene.json", demo_scene())
     write(DEV / "scenes" / "SDKBannarTest.json", banner_editor())
-    path = DEV / "build.json"
-    build = json.loads(path.read_text())
-    build["scenes"] += [s for s in SCENES if s not in build["scenes"]]
-    path.write_text('{\n  "scenes": ' + json.dumps(build["scenes"]) + "\n}\n")
+    list_dev_scenes(SCENES)
 
 
 if __name__ == "__main__":

@@ -175,7 +175,12 @@ std::string Application::temporaryCachePath() {
     return Ensured(Path::Combine(UserFolder("XDG_CACHE_HOME", ".cache"), identifier()));
 }
 
-std::string Application::streamingAssetsPath() { return Path::Combine(dataPath(), "StreamingAssets"); }
+std::string Application::streamingAssetsPath() {
+    const Application& app = Current();
+    return app.streamingAssetsPath_.empty() ? Path::Combine(dataPath(), "StreamingAssets") : app.streamingAssetsPath_;
+}
+
+void Application::SetStreamingAssetsPath(std::string path) { Current().streamingAssetsPath_ = std::move(path); }
 
 bool Application::OpenURL(std::string_view url) {
     if (url.size() > kMaxUrlLength) {
@@ -194,6 +199,25 @@ bool Application::OpenURL(std::string_view url) {
     }
     const std::string link = Escaped(url);
     Debug::Log("Application.OpenURL: " + link);
+    Current().openedUrls_.push_back(link);
+    return true;
+}
+
+bool Application::OpenMailTo(std::string_view url) {
+    constexpr std::string_view head = "mailto:";
+    const std::string_view address = url.substr(0, head.size()) == head ? url.substr(head.size()) : std::string_view();
+    const size_t at = address.find('@');
+    bool plain = address.size() <= kMaxUrlLength && at != std::string_view::npos && at > 0 &&
+                 at + 1 < address.size() && address.find('@', at + 1) == std::string_view::npos;
+    for (unsigned char c : address)
+        plain = plain && c > 0x20 && c != 0x7f && c != '?' && c != '&' && c != '#';
+    if (!plain) {
+        Debug::LogError("Application.OpenMailTo: refused " + LogText::Outside(url, 64) +
+                        ": only \"mailto:\" and one plain address is opened");
+        return false;
+    }
+    const std::string link(url);
+    Debug::Log("Application.OpenMailTo: " + link);
     Current().openedUrls_.push_back(link);
     return true;
 }

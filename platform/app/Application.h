@@ -38,7 +38,8 @@ enum class NetworkReachability : int {
 //   otherwise $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>. Created on first use.
 // - temporaryCachePath: <persistent>/cache when the persistent folder was chosen, otherwise
 //   $XDG_CACHE_HOME/<identifier>, else ~/.cache/<identifier>. Created on first use.
-// - streamingAssetsPath: <dataPath>/StreamingAssets.
+// - streamingAssetsPath: <dataPath>/StreamingAssets unless set (the development host keeps
+//   its own inside its content folder).
 class Application final : public EngineSystem {
 public:
     Application() = default;
@@ -62,6 +63,7 @@ public:
     static std::string DefaultPersistentDataPath();
     static std::string temporaryCachePath();
     static std::string streamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string path);
 
     // Opens a link: logged and recorded (the headless host has no browser). Only http, https
     // and the stores' schemes (market://, itms-apps://) are opened; anything else (file:,
@@ -70,6 +72,11 @@ public:
     // spaces and other bytes a link cannot carry are percent-encoded in what is opened.
     static constexpr size_t kMaxUrlLength = 2048;
     static bool OpenURL(std::string_view url);
+    // Opens a mail to one plain address: `url` must be "mailto:" and an address with one "@"
+    // between non-empty parts and no "?", "&", "#", space or control character, so no header
+    // or body can ride along. Anything else is refused with an error line. Development
+    // benches only: the game opens no mail. Recorded with the links.
+    static bool OpenMailTo(std::string_view url);
     // The links opened so far, oldest first.
     static const std::vector<std::string>& openedURLs();
 
@@ -98,6 +105,7 @@ private:
     AppSettings settings_;
     std::string dataPath_;
     std::string persistentPath_;
+    std::string streamingAssetsPath_;
     bool persistentChosen_ = false;
     std::vector<std::string> openedUrls_;
     std::string deviceId_;
