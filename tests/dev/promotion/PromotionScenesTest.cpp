@@ -202,6 +202,43 @@ TEST_F(PromotionScenes, TheDemoRestartsTheManagerWithThePickedBundleAndPlatform)
     EXPECT_EQ(bundle->Value(), "com.example.towtruck");
 }
 
+// With the mediation network filling nothing, the demo's banner is the house one: it follows
+// the size and edge picked, and goes when hidden; the interstitial button shows the house one.
+TEST_F(PromotionScenes, TheDemoShowsTheHouseBannerAndInterstitialWhenNothingFills) {
+    using PromotSystem::PromotSystemManagers;
+    Open("PromotSystemDemo");
+    Run(1.2);
+    Tap("Canvas/ShowBanner");
+    ASSERT_TRUE(RunUntil([] { return PromotSystemManagers::IsInShowingBanner(); }, 20)) << "no house banner";
+    struct Case {
+        const char* size;
+        const char* edge;
+        PromotSystem::PromotBannerType type;
+        PromotSystem::PromotBannerPosition position;
+    };
+    for (const Case& c : {Case{"Banner", "Top", PromotSystem::PromotBannerType::Banner, PromotSystem::PromotBannerPosition::Top},
+                          Case{"SmartBanner", "Bottom", PromotSystem::PromotBannerType::SmartBanner,
+                               PromotSystem::PromotBannerPosition::Botton}}) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.edge);
+        Find<DropDownItem>("Canvas/Size")->set_Value(c.size);
+        Find<DropDownItem>("Canvas/Edge")->set_Value(c.edge);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto& o = PromotSystemManagers::preBannerShowOptions;
+                return PromotSystemManagers::IsInShowingBanner() && o.Size == c.type && o.Position == c.position;
+            },
+            10));
+    }
+    Tap("Canvas/HideBanner");
+    ASSERT_TRUE(RunUntil([] { return !PromotSystemManagers::IsInShowingBanner(); }, 5));
+
+    PromotSystemManagers* manager = PromotSystemManagers::_instance.get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([] { return SDKManager::instance && SDKManager::instance->IsInterstitialHouseAdReady(); }, 20));
+    Tap("Canvas/Interstitial");
+    ASSERT_TRUE(RunUntil([&] { return manager->InShowingInterstitalTypePromotItem(); }, 5));
+}
+
 // The mail button opens only a mail to a plain address; the list tries end in a tip saying
 // whether the dialog showed.
 TEST_F(PromotionScenes, OnlyAPlainMailOpensAndTheListTriesEndInATip) {
