@@ -10,6 +10,7 @@
 #include "platform/testing/TempFolder.h"
 #include "promotion/PromotSystemManagers.h"
 #include "promotion/ServerConnector.h"
+#include "tests/support/GameServerLink.h"
 #include "tests/support/LocalPromotionServer.h"
 #include "tests/support/ShippedGame.h"
 
@@ -33,10 +34,7 @@ TEST(PacedRun, TheStartUpChainTakesTheWallTimeItsRepliesNeedByTheGamesClockToo) 
     options.realtime = true;
     GameHost host(options);
     ASSERT_TRUE(host.ok());
-    auto settings = PromotSystem::PromotServerSettings::Load(test_support::LocalPromotionServer::SettingsPath());
-    settings.port = server.port();
-    settings.caBundle = server.caBundle();
-    PromotSystem::ServerConnector::Configure(settings);
+    test_support::ConnectGameTo(server);
 
     // The game's clock starts with its first frame.
     const auto start = std::chrono::steady_clock::now();

@@ -19,7 +19,9 @@
 #include "promotion/ServerConnector.h"
 #include "services/CorvaneAdsManagers.h"
 #include "services/SDKManager.h"
+#include "tests/support/GameServerLink.h"
 #include "tests/support/LocalPromotionServer.h"
+#include "tests/support/RunFrames.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -83,19 +85,11 @@ TEST_F(SplashLaunch, AReturningPlayerClosesTheMoreGamesListAndReachesTheMenu) {
     engine::LogCapture log;
     GameHost host(test_support::ShippedGame(data));
     ASSERT_TRUE(host.ok());
-    auto settings = PromotSystem::PromotServerSettings::Load(test_support::LocalPromotionServer::SettingsPath());
-    settings.port = server.port();
-    settings.caBundle = server.caBundle();
-    PromotSystem::ServerConnector::Configure(settings);
+    test_support::ConnectGameTo(server);
 
     // Frames on game time, waiting on the network in between, until `done` or a wall-clock limit.
     auto runUntil = [&](const std::function<bool()>& done, double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine::WebRequestSystem::Current().WaitForActivity(5);
-            host.Run(1, 1.0 / 60.0);
-        }
-        return done();
+        return test_support::RunFramesUntil([&] { host.Run(1, 1.0 / 60.0); }, done, seconds);
     };
     auto shown = [] {
         PromotMoreGamesList* list = PromotMoreGamesList::instance.get();

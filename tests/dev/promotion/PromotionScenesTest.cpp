@@ -36,7 +36,9 @@
 #include "services/SDKBannerAdComponent.h"
 #include "services/SDKManager.h"
 #include "shell/scenes/ChangeScene.h"
+#include "tests/support/GameServerLink.h"
 #include "tests/support/LocalPromotionServer.h"
+#include "tests/support/RunFrames.h"
 #include "tests/support/ShippedGame.h"
 #include "platform/ui/Button.h"
 #include "ui/dialogs/MessageBox.h"
@@ -65,10 +67,7 @@ protected:
         AddDevelopmentContent(options);
         host = std::make_unique<GameHost>(options);
         ASSERT_TRUE(host->ok());
-        auto settings = PromotSystem::PromotServerSettings::Load(test_support::LocalPromotionServer::SettingsPath());
-        settings.port = server.port();
-        settings.caBundle = server.caBundle();
-        PromotSystem::ServerConnector::Configure(settings);
+        test_support::ConnectGameTo(server);
         auto& ads = engine::AdMediationSdk::Current().settings();
         ads.banner.fill = ads.interstitial.fill = ads.rewardedVideo.fill = false;
         Run(0.1);
@@ -77,12 +76,7 @@ protected:
     void Run(double seconds) { host->Run(static_cast<int>(seconds * 60), 1.0 / 60.0); }
     // Frames until `done`, waiting on the network between them, for at most `seconds` of wall time.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine::WebRequestSystem::Current().WaitForActivity(5);
-            host->Run(1, 1.0 / 60.0);
-        }
-        return done();
+        return test_support::RunFramesUntil([&] { host->Run(1, 1.0 / 60.0); }, done, seconds);
     }
     static void Tap(const char* path) { ASSERT_TRUE(engine::UiTestInput::TapNamed(path)) << path; }
     template <class T>
