@@ -173,34 +173,34 @@ def prop(i, kind, x, z, yaw=0):
     return box(f"Extra{i}{kind.capitalize()}", (x, size[1] / 2, z), size, material, rot=(0, yaw, 0))
 
 
-def level(n, spec):
-    base = json.loads((RES / "Level" / f"Level{spec['base']}.json").read_text())
+def level(n, desc):
+    base = json.loads((RES / "Level" / f"Level{desc['base']}.json").read_text())
     t = copy.deepcopy(base["$template"])
     t["name"] = f"Level{n}"
     holder = next(c for c in t["components"] if c["type"] == "EasyPrefabNode")
     holder["fields"]["assetName"] = f"Level/Level{n}"
     nodes = holder["fields"]["nodeList"]
-    if spec.get("props") or "gate" in spec:  # a road level has no "Map": its ground is the laid road
+    if desc.get("props") or "gate" in desc:  # a road level has no "Map": its ground is the laid road
         mapobj = next(c for c in t["children"] if c["name"] == "Map")
         props = next(c for c in mapobj["children"] if c["name"] == "Props")
-        props["children"] += [prop(i, *p) for i, p in enumerate(spec.get("props", []))]
-        if "gate" in spec:
-            props["children"].append(gate(*spec["gate"]))
-    if "spawn_back" in spec:
+        props["children"] += [prop(i, *p) for i, p in enumerate(desc.get("props", []))]
+        if "gate" in desc:
+            props["children"].append(gate(*desc["gate"]))
+    if "spawn_back" in desc:
         for e in nodes:
             if e["depth"] == 0 and e["name"] in ("Nodes/NodeStart", "Nodes/LoaderCar"):
-                e["position"][2] -= spec["spawn_back"]
-    if "bay" in spec:
+                e["position"][2] -= desc["spawn_back"]
+    if "bay" in desc:
         bay = next(e for e in nodes if e["name"] == "Park/FinishBay")
-        bay["scale"] = [spec["bay"][0], 1, spec["bay"][1]]
-    if "goods" in spec:
+        bay["scale"] = [desc["bay"][0], 1, desc["bay"][1]]
+    if "goods" in desc:
         sell = next(c for c in t["children"] if c["name"] == "SellLevel")
         customers = [c for c in sell["children"] if c["name"] != "CarCreatPoint"]
-        for c, good in zip(customers, spec["goods"]):
+        for c, good in zip(customers, desc["goods"]):
             changer = next(k for k in c["components"] if k["type"] == "SellMissionChanger")
             changer["fields"]["good"] = good
-    if "mirror" in spec:
-        about = spec["mirror"]
+    if "mirror" in desc:
+        about = desc["mirror"]
         for c in t["children"]:
             mirror_x(c, about)
         for e in nodes:
@@ -209,8 +209,8 @@ def level(n, spec):
             else:
                 e["position"][0] = -e["position"][0]
             e["angle"][1] = -e["angle"][1]
-    if "shift" in spec:
-        dx, dz = spec["shift"]
+    if "shift" in desc:
+        dx, dz = desc["shift"]
         for c in t["children"]:
             shift(c, dx, dz)
         for e in nodes:
@@ -256,13 +256,13 @@ def sell_taps(lines, goods):
             for l in lines]
 
 
-def script(n, spec):
-    head = [f"# Level {n}: {spec['what']}.",
-            f"# Built on level {spec['base']}'s layout by scripts/make_levels.py, which writes this script too.",
+def script(n, desc):
+    head = [f"# Level {n}: {desc['what']}.",
+            f"# Built on level {desc['base']}'s layout by scripts/make_levels.py, which writes this script too.",
             f"# From the start of the game: the splash, the cover, the map choice, the garage's Play and tile {n}."]
-    lines = drive(spec["base"], "mirror" in spec)
-    if "goods" in spec:
-        lines = sell_taps(lines, spec["goods"])
+    lines = drive(desc["base"], "mirror" in desc)
+    if "goods" in desc:
+        lines = sell_taps(lines, desc["goods"])
     return "\n".join(head + panel_taps(n) + ["scene ingame"] + lines) + "\n"
 
 
@@ -278,13 +278,13 @@ def set_record(n, record):
 
 def main():
     only = [int(a) for a in sys.argv[1:]]
-    for n, spec in LEVELS.items():
+    for n, desc in LEVELS.items():
         if only and n not in only:
             continue
-        write(RES / "Level" / f"Level{n}.json", level(n, spec))
-        (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, spec))
-        if "record" in spec:
-            set_record(n, spec["record"])
+        write(RES / "Level" / f"Level{n}.json", level(n, desc))
+        (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, desc))
+        if "record" in desc:
+            set_record(n, desc["record"])
 
 
 if __name__ == "__main__":

@@ -268,12 +268,12 @@ def main():
         find(edit, int(sys.argv[3]))
         return
     only = [int(a) for a in sys.argv[2:]]
-    for n, spec in LEVELS.items():
+    for n, desc in LEVELS.items():
         if only and n not in only:
             continue
         path = RES / "Level" / f"Level{n}.json"
-        write(path, skeleton(n, spec["quotas"], spec.get("traffic", False)))
-        subprocess.run([edit, str(path), "--seed", str(spec["seed"]),
+        write(path, skeleton(n, desc["quotas"], desc.get("traffic", False)))
+        subprocess.run([edit, str(path), "--seed", str(desc["seed"]),
                         "--run", f"Level{n}/Road:RoadMapCreator.CrearWorld", "--save"], check=True, capture_output=True)
         level = json.loads(path.read_text())
         subprocess.run([edit, str(path), "--set", f"Level{n}:EasyPrefabNode.nodeList=" +

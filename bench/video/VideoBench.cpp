@@ -14,19 +14,19 @@ namespace {
 // each time a frame falls due. Target: median under 2 ms.
 void BM_DecodeFrameIntoTexture(benchmark::State& state) {
     engine::testing::TempFolder folder;
-    test_support::ClipSpec spec;
-    spec.width = 640;
-    spec.height = 360;
-    spec.framesPerSecond = 30;
-    spec.paintedFrames = 60;
+    test_support::ClipPlan plan;
+    plan.width = 640;
+    plan.height = 360;
+    plan.framesPerSecond = 30;
+    plan.paintedFrames = 60;
     // A moving gradient with detail, so the frames cost what a real trailer's would.
-    spec.paint = [](int f, int x, int y) {
+    plan.paint = [](int f, int x, int y) {
         return engine::Color32(static_cast<uint8_t>(x + f * 3), static_cast<uint8_t>(y * 2 + f),
                                static_cast<uint8_t>((x ^ y) + f * 5), 255);
     };
     const std::string path = folder / "trailer.mp4";
     std::string error;
-    if (!test_support::WriteClip(path, spec, &error)) {
+    if (!test_support::WriteClip(path, plan, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }

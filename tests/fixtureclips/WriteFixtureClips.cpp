@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     for (const auto& clip : test_support::FixtureClips()) {
         std::string error;
         const std::string path = std::string(argv[1]) + "/" + clip.file;
-        if (!test_support::WriteClip(path, clip.Spec(), &error)) {
+        if (!test_support::WriteClip(path, clip.Plan(), &error)) {
             std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
             return 1;
         }

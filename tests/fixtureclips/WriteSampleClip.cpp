@@ -10,18 +10,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: write-sample-clip FILE\n");
         return 2;
     }
-    test_support::ClipSpec spec;
-    spec.width = 320;
-    spec.height = 180;
-    spec.framesPerSecond = 10;
-    spec.paintedFrames = 30;
-    spec.paint = [](int frame, int x, int y) {
+    test_support::ClipPlan plan;
+    plan.width = 320;
+    plan.height = 180;
+    plan.framesPerSecond = 10;
+    plan.paintedFrames = 30;
+    plan.paint = [](int frame, int x, int y) {
         const int bar = frame * 320 / 30;
         if (x >= bar && x < bar + 16) return engine::Color32{255, 255, 255, 255};
         return engine::Color32{static_cast<uint8_t>(x * 255 / 319), static_cast<uint8_t>(y * 255 / 179), 160, 255};
     };
     std::string error;
-    if (!test_support::WriteClip(argv[1], spec, &error)) {
+    if (!test_support::WriteClip(argv[1], plan, &error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }

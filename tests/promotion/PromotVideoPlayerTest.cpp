@@ -92,11 +92,11 @@ struct VideoSlot {
     }
 
     std::string Clip(const std::string& name) {
-        test_support::ClipSpec spec;
-        spec.frameColours = {{200, 30, 30, 255}, {30, 200, 30, 255}};
-        spec.audioTrack = true;
+        test_support::ClipPlan plan;
+        plan.frameColours = {{200, 30, 30, 255}, {30, 200, 30, 255}};
+        plan.audioTrack = true;
         std::string path = folder / name, error;
-        EXPECT_TRUE(test_support::WriteClip(path, spec, &error)) << error;
+        EXPECT_TRUE(test_support::WriteClip(path, plan, &error)) << error;
         return path;
     }
 };

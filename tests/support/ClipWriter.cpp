@@ -56,15 +56,15 @@ struct Writer {
         return rc == AVERROR(EAGAIN) || rc == AVERROR_EOF ? true : Fail("encoding", rc);
     }
 
-    bool OpenVideo(const ClipSpec& spec) {
+    bool OpenVideo(const ClipPlan& plan) {
         const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
         if (!encoder) return Fail("no MPEG-4 encoder", AVERROR_ENCODER_NOT_FOUND);
         videoStream = avformat_new_stream(out, nullptr);
         video = avcodec_alloc_context3(encoder);
-        video->width = spec.width;
-        video->height = spec.height;
-        video->time_base = AVRational{1, spec.framesPerSecond};
-        video->framerate = AVRational{spec.framesPerSecond, 1};
+        video->width = plan.width;
+        video->height = plan.height;
+        video->time_base = AVRational{1, plan.framesPerSecond};
+        video->framerate = AVRational{plan.framesPerSecond, 1};
         video->pix_fmt = AV_PIX_FMT_YUV420P;
         video->gop_size = 12;
         // A fixed fine quantiser: solid colours come back within a few steps of what was written.
@@ -94,26 +94,26 @@ struct Writer {
         return avcodec_parameters_from_context(audioStream->codecpar, audio) >= 0;
     }
 
-    bool WriteVideoFrames(const ClipSpec& spec) {
-        const int count = spec.paint ? spec.paintedFrames : static_cast<int>(spec.frameColours.size());
-        std::vector<uint8_t> rgba(static_cast<size_t>(spec.width) * spec.height * 4);
-        scaler = sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGBA, spec.width, spec.height, AV_PIX_FMT_YUV420P,
+    bool WriteVideoFrames(const ClipPlan& plan) {
+        const int count = plan.paint ? plan.paintedFrames : static_cast<int>(plan.frameColours.size());
+        std::vector<uint8_t> rgba(static_cast<size_t>(plan.width) * plan.height * 4);
+        scaler = sws_getContext(plan.width, plan.height, AV_PIX_FMT_RGBA, plan.width, plan.height, AV_PIX_FMT_YUV420P,
                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
         for (int i = 0; i < count; ++i) {
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x) {
-                    const engine::Color32 c = spec.paint ? spec.paint(i, x, y) : spec.frameColours[static_cast<size_t>(i)];
-                    uint8_t* p = &rgba[(static_cast<size_t>(y) * spec.width + x) * 4];
+            for (int y = 0; y < plan.height; ++y)
+                for (int x = 0; x < plan.width; ++x) {
+                    const engine::Color32 c = plan.paint ? plan.paint(i, x, y) : plan.frameColours[static_cast<size_t>(i)];
+                    uint8_t* p = &rgba[(static_cast<size_t>(y) * plan.width + x) * 4];
                     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
                 }
             av_frame_unref(frame);
             frame->format = AV_PIX_FMT_YUV420P;
-            frame->width = spec.width;
-            frame->height = spec.height;
+            frame->width = plan.width;
+            frame->height = plan.height;
             if (int rc = av_frame_get_buffer(frame, 0); rc < 0) return Fail("a frame buffer", rc);
             const uint8_t* src[4] = {rgba.data(), nullptr, nullptr, nullptr};
-            const int srcStride[4] = {spec.width * 4, 0, 0, 0};
-            sws_scale(scaler, src, srcStride, 0, spec.height, frame->data, frame->linesize);
+            const int srcStride[4] = {plan.width * 4, 0, 0, 0};
+            sws_scale(scaler, src, srcStride, 0, plan.height, frame->data, frame->linesize);
             frame->pts = i;
             if (!Encode(video, videoStream, frame)) return false;
         }
@@ -139,7 +139,7 @@ struct Writer {
 
 }  // namespace
 
-bool WriteClip(const std::string& path, const ClipSpec& spec, std::string* error) {
+bool WriteClip(const std::string& path, const ClipPlan& plan, std::string* error) {
     av_log_set_level(AV_LOG_QUIET);
     Writer w;
     auto done = [&](bool ok) {
@@ -150,12 +150,12 @@ bool WriteClip(const std::string& path, const ClipSpec& spec, std::string* error
     if (rc < 0 || !w.out) return done(w.Fail("an MP4 writer", rc));
     w.frame = av_frame_alloc();
     w.packet = av_packet_alloc();
-    if (!w.OpenVideo(spec) || (spec.audioTrack && !w.OpenAudio())) return done(false);
+    if (!w.OpenVideo(plan) || (plan.audioTrack && !w.OpenAudio())) return done(false);
     if ((rc = avio_open(&w.out->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0) return done(w.Fail("opening " + path, rc));
     if ((rc = avformat_write_header(w.out, nullptr)) < 0) return done(w.Fail("the header", rc));
-    if (!w.WriteVideoFrames(spec)) return done(false);
-    const int count = spec.paint ? spec.paintedFrames : static_cast<int>(spec.frameColours.size());
-    if (spec.audioTrack && !w.WriteSilence(static_cast<double>(count) / spec.framesPerSecond)) return done(false);
+    if (!w.WriteVideoFrames(plan)) return done(false);
+    const int count = plan.paint ? plan.paintedFrames : static_cast<int>(plan.frameColours.size());
+    if (plan.audioTrack && !w.WriteSilence(static_cast<double>(count) / plan.framesPerSecond)) return done(false);
     if ((rc = av_write_trailer(w.out)) < 0) return done(w.Fail("the trailer", rc));
     return done(true);
 }

@@ -10,7 +10,7 @@
 namespace test_support {
 
 // What a written clip shows: each frame one solid colour, or a picture painted per pixel.
-struct ClipSpec {
+struct ClipPlan {
     int width = 64;
     int height = 48;
     int framesPerSecond = 10;
@@ -25,6 +25,6 @@ struct ClipSpec {
 // Writes an MP4 file with MPEG-4 video from the codec library's own encoder, so tests and
 // fixtures have real clips with frames whose colours are known. False, with the reason in
 // `error`, when the file cannot be written.
-bool WriteClip(const std::string& path, const ClipSpec& spec, std::string* error = nullptr);
+bool WriteClip(const std::string& path, const ClipPlan& plan, std::string* error = nullptr);
 
 }  // namespace test_support

@@ -14,14 +14,14 @@ struct FixtureClip {
     engine::Color32 first;
     engine::Color32 second;
 
-    ClipSpec Spec() const {
-        ClipSpec spec;
-        spec.width = 160;
-        spec.height = 90;
-        spec.framesPerSecond = 10;
-        spec.frameColours.assign(10, first);
-        spec.frameColours.insert(spec.frameColours.end(), 10, second);
-        return spec;
+    ClipPlan Plan() const {
+        ClipPlan plan;
+        plan.width = 160;
+        plan.height = 90;
+        plan.framesPerSecond = 10;
+        plan.frameColours.assign(10, first);
+        plan.frameColours.insert(plan.frameColours.end(), 10, second);
+        return plan;
     }
 };
 

@@ -42,19 +42,19 @@ struct Fixture {
         player->errorReceived.AddListener([this](VideoPlayer*, std::string e) { errors.push_back(std::move(e)); });
     }
 
-    std::string Clip(const test_support::ClipSpec& spec, const std::string& name = "clip.mp4") {
+    std::string Clip(const test_support::ClipPlan& plan, const std::string& name = "clip.mp4") {
         std::string path = folder / name, error;
-        EXPECT_TRUE(test_support::WriteClip(path, spec, &error)) << error;
+        EXPECT_TRUE(test_support::WriteClip(path, plan, &error)) << error;
         return path;
     }
 
     Color32 Centre() const { return player->texture()->GetPixel32(player->width() / 2, player->height() / 2); }
 };
 
-test_support::ClipSpec FourColours() {
-    test_support::ClipSpec spec;
-    spec.frameColours = {kRed, kGreen, kBlue, kWhite};  // 10 frames a second: 0.4 s
-    return spec;
+test_support::ClipPlan FourColours() {
+    test_support::ClipPlan plan;
+    plan.frameColours = {kRed, kGreen, kBlue, kWhite};  // 10 frames a second: 0.4 s
+    return plan;
 }
 
 TEST(VideoPlayerTest, ShowsEachFrameWhenItIsDueOnUnscaledTimeAndEndsOrLoops) {
@@ -100,13 +100,13 @@ TEST(VideoPlayerTest, ShowsEachFrameWhenItIsDueOnUnscaledTimeAndEndsOrLoops) {
 
 TEST(VideoPlayerTest, TextureKeepsTheBottomRowFirstAndSpeedScalesTime) {
     Fixture f;
-    test_support::ClipSpec spec;
-    spec.width = 32;
-    spec.height = 32;
-    spec.paintedFrames = 20;
+    test_support::ClipPlan plan;
+    plan.width = 32;
+    plan.height = 32;
+    plan.paintedFrames = 20;
     // Top half red, bottom half blue, all frames; the frame number in green.
-    spec.paint = [](int frame, int, int y) { return y < 16 ? kRed : Color32(0, static_cast<uint8_t>(frame * 12), 255, 255); };
-    f.player->set_url("file://" + f.Clip(spec));
+    plan.paint = [](int frame, int, int y) { return y < 16 ? kRed : Color32(0, static_cast<uint8_t>(frame * 12), 255, 255); };
+    f.player->set_url("file://" + f.Clip(plan));
     f.player->set_playbackSpeed(4.5f);
     f.player->Play();
     f.world.set_frameTime(0.1);
@@ -154,12 +154,12 @@ TEST(VideoPlayerTest, WhatCannotBePlayedRaisesTheErrorAndLeavesNoPicture) {
 TEST(VideoPlayerTest, AudioTracksFollowThePlayerOnTheirSources) {
     for (auto mode : {VideoAudioOutputMode::AudioSource, VideoAudioOutputMode::None}) {
         Fixture f;
-        test_support::ClipSpec spec = FourColours();
-        spec.audioTrack = true;
+        test_support::ClipPlan plan = FourColours();
+        plan.audioTrack = true;
         auto* source = f.world.Create("Sound")->AddComponent<AudioSource>();
         f.player->audioOutputMode = mode;
         f.player->SetTargetAudioSource(0, source);
-        f.player->set_url("file://" + f.Clip(spec));
+        f.player->set_url("file://" + f.Clip(plan));
         f.player->Play();
         f.world.Step();
         ASSERT_EQ(f.player->audioTrackCount(), 1);
@@ -180,7 +180,7 @@ TEST(VideoPlayerTest, ANewUrlWhilePlayingOpensOnTheNextFrame) {
     f.player->set_url("file://" + f.Clip(FourColours()));
     f.player->Play();
     f.world.Step();
-    test_support::ClipSpec green;
+    test_support::ClipPlan green;
     green.frameColours = {kGreen, kGreen};
     f.player->set_url("file://" + f.Clip(green, "green.mp4"));
     EXPECT_EQ(f.player->texture(), nullptr);
