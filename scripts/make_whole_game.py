@@ -2,9 +2,10 @@
 """Writes tests/play/whole-game.txt: the game played through from a fresh install. The splash
 leads to Help, then the Cover and the map choice, where the second map is bought with the
 starting coins; then every level in order, each with its own script's garage taps and drive
-(tests/play/level<N>.txt), its win panel's Next back to the garage; and in the garage before
-level CAR_BEFORE, once the wins have paid for it, the second car is bought (and the first car
-chosen again, as the drives are tuned to it).
+(tests/play/level<N>.txt), its win panel's Next back to the garage; the rate-me question
+answered No after the wins that bring it; and in the garage before level CAR_BEFORE, once the
+wins have paid for it, the second car is bought (and the first car chosen again, as the drives
+are tuned to it).
 
     scripts/make_whole_game.py
 
@@ -16,6 +17,12 @@ from levelkit import RES, ROOT
 
 LEVELS = 40
 CAR_BEFORE = 9  # the first garage visit with the second car's price in coins
+# The rate-me handler's settings (services/RatemeLevelHandler.h; its resource overrides none):
+# it asks once RATE_INTERVAL new levels are won since it last asked, at most RATE_LIMIT times in
+# one run of the game.
+RATE_INTERVAL = 3
+RATE_LIMIT = 2
+RATE_NO = "MessageBox(Clone)/MessageRoot/No"
 # The win panel's buttons show some seconds after the win, and a level is won or lost by its
 # record's time: Next is tapped this long after that time, whatever the drive took.
 NEXT_AFTER_TIME = 15
@@ -66,13 +73,29 @@ def record_time(n):
     return data[f"level{n}"]["Time"]
 
 
-def level_part(n):
+def rate_me_levels(levels):
+    """The wins after which the rate-me question comes, for levels won once each in one run."""
+    fields = json.loads((RES / "RatemeLevelHandler.json").read_text())["$template"]["components"][0]
+    if fields.get("fields"):
+        raise SystemExit("RatemeLevelHandler.json sets fields of its own; update RATE_INTERVAL and RATE_LIMIT")
+    asked, won_at_last = [], 0
+    for count, n in enumerate(levels, 1):
+        if len(asked) < RATE_LIMIT and count >= won_at_last + RATE_INTERVAL:
+            asked.append(n)
+            won_at_last = count
+    return asked
+
+
+def level_part(n, rate_me):
     script = ROOT / "tests" / "play" / f"level{n}.txt"
     parts = sections(script.read_text())
     scenes = [s for s, _ in parts]
     if scenes[-2:] != ["Garage", "ingame"]:
         raise SystemExit(f"{script.name} does not end with the garage and the level: {scenes}")
     garage, drive = parts[-2][1], parts[-1][1]
+    # Next has made this level the current one, so the level panel opens on its page already:
+    # the page swipe a lone level script needs would turn past it.
+    garage = [l for l in garage if not re.match(r"^[\d.]+ touch ", l) and "swipe" not in l]
     if n == CAR_BEFORE:
         garage = BUY_CAR + later(garage, BUY_CAR_TAKES)
     out = ["", f"# ---- level {n} ----", "scene Garage"] + garage + ["scene ingame"] + drive
@@ -80,6 +103,9 @@ def level_part(n):
         at = record_time(n) + NEXT_AFTER_TIME
         out += ["# the controls let go, so the next level starts from rest, and the win panel's Next"]
         out += [f"{at - 1:g} {held}" for held in released(drive)]
+        if n in rate_me:
+            out += ["# the rate-me question holds the win panel's buttons until it is answered: No",
+                    f"{at - 2:g} tapobject {RATE_NO}"]
         out.append(f"{at:g} tapobject HUD/WinPanel/Box/Buttons/Next")
     return out
 
@@ -93,8 +119,9 @@ def released(drive):
 
 def main():
     lines = HEAD.format(car=CAR_BEFORE).splitlines()
+    rate_me = rate_me_levels(range(1, LEVELS + 1))
     for n in range(1, LEVELS + 1):
-        lines += level_part(n)
+        lines += level_part(n, rate_me)
     (ROOT / "tests" / "play" / "whole-game.txt").write_text("\n".join(lines) + "\n")
 
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct GameRun {
         std::string line;
         int occurrence = 1;
         std::chrono::milliseconds after{0};
+        friend void PrintTo(const KillPoint& k, std::ostream* os) {
+            *os << '"' << k.line << "\" #" << k.occurrence << " +" << k.after.count() << " ms";
+        }
     };
 
     // Runs `carpark --data-dir DIR --script FILE --seconds S` and any further options; its

@@ -472,37 +472,64 @@ TEST_F(WholeGame, WinsEveryLevelInOrderAndSavesExactlyWhatTheRulesGive) {
               (std::vector<std::string>{"SplashScreen", "Help", "Cover"}));
     const auto wins = Wins(run);
     std::vector<int> won, expected;
+    // The coins as the rules count them, win by win: each purchase must find its price there.
+    int coins = rules.startingCoins();
+    EXPECT_GE(coins, Table(rules, "scene2_money")) << "the map is bought with the starting coins";
+    coins -= Table(rules, "scene2_money");
     for (const auto& win : wins) {
         won.push_back(win.level);
         const auto level = rules.FindLevel(win.level);
         ASSERT_TRUE(level);
         EXPECT_EQ(win.stars, LevelRules::StarsFor(*level, win.timeLeft)) << "level " << win.level;
         EXPECT_GE(win.stars, 1) << "level " << win.level;
+        if (win.level == carBefore) {
+            EXPECT_GE(coins, Table(rules, "car2_money")) << "the car is bought before level " << carBefore;
+            coins -= Table(rules, "car2_money");
+        }
+        coins += LevelRules::Payout(*level, 0, win);
+        EXPECT_EQ(win.coinsAfter, coins) << "level " << win.level;
     }
     for (int n = 1; rules.FindLevel(n); ++n) expected.push_back(n);
     ASSERT_EQ(won, expected) << run.Tail(80);
     Entries changes = ProgressAfter(wins, true, true);
+    EXPECT_TRUE(Same(changes["UserData_money"], coins)) << "the payouts of the saved progress are the ones logged";
     changes["UserData_nowlevel"] = expected.back();
     changes["UserData_nowScene"] = std::string("scene2");
+    changes["UserData_nowcar"] = std::string("car1");  // shown again after the purchase
     ExpectProgress(changes);
 }
 
-// The whole game killed outright at a moment of its run, then started again: what it saved is
-// always the progress of some start of the run (the map, the wins logged so far in order, the
-// car once the script has reached it), and the restart loads it unchanged.
+// The whole game killed outright at a moment of its run, then started again. The output says
+// how far the run got: every win logged but the last is saved (the last too once a scene has
+// loaded after it), the map once the garage has loaded, the car once the level after its
+// purchase has. What is saved must be the progress of exactly such a moment, nothing more
+// than the log shows and nothing lost, and the restart loads it unchanged.
 class WholeGameKilled : public WholeGame, public ::testing::WithParamInterface<GameRun::KillPoint> {
 protected:
-    // The progress that `saved` is, or "" when it is none the run could have made so far.
-    std::string NotReachable(const Entries& saved, const std::vector<LevelRules::Win>& wins, int carBefore) const {
+    // "" when `saved` is the progress of a moment the output allows, else what is wrong.
+    std::string NotReachable(const Entries& saved, const GameRun& run, int carBefore) const {
+        const auto wins = Wins(run);
+        size_t lastCoins = 0, lastLoad = 0;
+        int garages = 0, levels = 0;
+        for (size_t i = 0; i < run.lines.size(); ++i) {
+            const std::string& line = run.lines[i];
+            if (line.rfind("Coins: ", 0) == 0) lastCoins = i;
+            if (line.rfind("Loaded scene ", 0) == 0) lastLoad = i;
+            if (line == "Loaded scene Garage") ++garages;
+            if (line == "Loaded scene ingame") ++levels;
+        }
+        const size_t logged = wins.size();
+        const size_t surelySaved = logged == 0 || lastLoad > lastCoins ? logged : logged - 1;
         std::string nearest;
-        for (size_t j = 0; j <= wins.size(); ++j) {
+        for (size_t j = surelySaved; j <= logged; ++j) {
             const std::vector<LevelRules::Win> done(wins.begin(), wins.begin() + j);
             const int won = static_cast<int>(j);
             for (bool map : {false, true}) {
-                if (j > 0 && !map) continue;  // the map is bought before the first level
+                if (!map && (j > 0 || garages > 0)) continue;
                 for (bool car : {false, true}) {
-                    if (car && won < carBefore - 1) continue;
-                    if (!car && won > carBefore - 1) continue;
+                    // Bought between the win before its level and that level's load.
+                    const bool carSure = won >= carBefore || levels >= carBefore, carPossible = won >= carBefore - 1;
+                    if (car ? !carPossible : carSure) continue;
                     Entries expected = ProgressAfter(done, map, car);
                     // The choices a player makes between those moments: the level chosen
                     // (the last one won or the next), the map and the car shown.
@@ -526,7 +553,7 @@ protected:
                 }
             }
         }
-        return "no start of the run saves this (" + std::to_string(wins.size()) + " wins logged); first: " + nearest;
+        return "no moment of the run with " + std::to_string(logged) + " wins logged saves this; first: " + nearest;
     }
 };
 
@@ -536,7 +563,7 @@ TEST_P(WholeGameKilled, LeavesProgressTheRulesCouldHaveMade) {
     ASSERT_TRUE(run.killed) << "the run ended before " << GetParam().line << " #" << GetParam().occurrence << "\n"
                             << run.Tail();
     const Entries saved = SavedStore::Read(data);
-    EXPECT_EQ(NotReachable(saved, Wins(run), carBefore), "");
+    EXPECT_EQ(NotReachable(saved, run, carBefore), "") << run.Tail(20);
 
     const fs::path restart = folder.path() / "restart.txt";
     std::ofstream(restart) << "# the game started again after the kill, left on its first screens\n";
