@@ -131,8 +131,8 @@ T* Find(const char* path) {
 
 // The demo against the server: the house banner in both sizes at both edges and hidden, the
 // house interstitial, the list dialog holding the server's games and ending in its tip, mails
-// with a "javascript:" and a "file:" head refused and a plain one opened, then a typed bundle
-// added once and a bundle and a platform picked, each starting the manager again.
+// with a "javascript:" and a "file:" head refused and a plain one opened, then a bundle and a
+// platform picked, each starting the manager again, and a typed bundle added once.
 TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnlyAPlainMail) {
     DevRun run(data, server, "PromotSystemDemo", "dev-promotion-demo.txt");
     ASSERT_TRUE(run.ok());
@@ -204,6 +204,7 @@ TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnly
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->itemList,
               (std::vector<std::string>{"com.example.carpark", "com.example.towtruck", "com.example.digger"}));
+    EXPECT_EQ(bundle->Value(), "com.example.towtruck");
     for (const auto& r : server.Requests())
         if (r["path"] == "/game/promote/enable") bundles.push_back(r["body"].get<std::string>());
     ASSERT_GE(bundles.size(), 3u);
