@@ -312,10 +312,12 @@ card = ui("Card", [0, 0, 0], [
     ], ident="cardBuy"),
 ])
 
+# Matched on the height: landscape phones differ in width only, so the whole height of the layout
+# always shows and a wider screen only widens the sides.
 canvas = ui("Canvas", [0, 0, 0], [
     rect([1280, 720]), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
     {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                                        "matchWidthOrHeight": 0.5}},
+                                        "matchWidthOrHeight": 1}},
 ], [
     ui("Background", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1])), image("UI/menu_bg", raycast=False)]),
     ui("TopBar", [0, 310, 0], [rect([1280, 100]), image("UI/topbar", raycast=False)], [
