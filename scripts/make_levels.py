@@ -71,7 +71,7 @@ LEVELS = {
     23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
          "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
-                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 25, 15, 5)},
+                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
                             "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
     26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
@@ -100,8 +100,8 @@ LEVELS = {
          "record": (36, 18, 11, 4)},
     38: {"base": 24, "what": "the plough lowered, the tractor straight up the long strip between the hay bales",
          "shift": (300, -220), "record": (30, 18, 11, 4)},
-    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the narrowest bay, "
-                             "with traffic beside the lot", "shift": (250, -120), "bay": (0.92, 0.88), "record": (55, 22, 14, 4)},
+    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the tight bay, "
+                             "with traffic beside the lot", "shift": (240, -120), "bay": (0.95, 0.9), "record": (55, 22, 14, 4)},
     40: {"base": 6, "what": "right, left and right round the lanes of the last lot, into its tight bay, with traffic "
                             "beside the lot", "shift": (220, -180), "bay": (0.95, 0.9), "record": (52, 18, 10, 3)},
 }
