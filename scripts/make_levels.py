@@ -21,7 +21,11 @@ A description (LEVELS below) holds:
   spawn_back  moves the start and the car back along -z by so many metres
   gate     (x, z, width) a farm gate across the drive, closed, and 22 m before it a volume that
            opens it when the car drives in (`PlayerEnterEvent` starting the gate's joint sequence:
-           the latch lifts, then both leaves swing away from the car)
+           the latch lifts, then both leaves swing away from the car); a gate counter on the screen
+           fades in as the gate begins to open and counts it open when it is
+  layout   candidate props off the drive, of which the level keeps a random few when the car
+           arrives at its start (`LevelCreator`): {"spots": [...], "keep": n, "finals": [...]},
+           props as in `props`; it keeps `keep` of the spots and one of the finals
   record   (Time, g3st, g2st, g1st)
 Later levels need only a line here; a kind of level of its own (a new layout) comes from its
 kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
@@ -79,7 +83,10 @@ LEVELS = {
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
                              "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
     28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",
-         "shift": (350, 60), "record": (38, 20, 12, 3)},
+         "shift": (350, 60), "record": (38, 20, 12, 3),
+         # Outside the yard's walls, clear of the drive up its middle: a new stacking each time.
+         "layout": {"spots": [("crate", -47, 14), ("crate", -47, 44), ("crate", -74, 8), ("crate", -74, 30)], "keep": 2,
+                    "finals": [("parked", -46, -2), ("parkedred", -75, 52)]}},
     29: {"base": 15, "what": "down the market street, the three customers wanting bananas, milk and apples",
          "shift": (-150, -300), "goods": [5, 9, 3], "record": (65, 40, 28, 8)},
     30: {"base": 19, "what": "the laid road of level 19, with its traffic car, on less time", "record": (90, 35, 22, 8)},
@@ -158,14 +165,53 @@ def gate(x, z, width):
             {"type": "MoveLocalItem", "id": "Latch_joint", "fields": {"yAxis": True, "actionLimit": [0.8, 1.4], "actionSpeed": 3}}],
          "children": [box("Bolt", (0, 0, 0), (0.5, 0.3, 0.3), "Wall", solid=False)]},
         {"name": "Opener", "components": [{"type": "JointItems.JointItemSequenceAction", "id": "gate_opener", "fields": {
+            "begineEvent": calls(("gate_counter_fade", "Show"), ("gate_counter", "SumNode")),
+            "finishEvent": calls(("gate_counter", "NodeChange")),
             "sequenceAction": [step("Latch_joint", 100, 0.2), step("LeafWest_joint", 0, 0.8)],
             "sequenceActionSynchronization": [{"sequenceAction": None, "parallelAction": []},
                                               {"sequenceAction": None, "parallelAction": [step("LeafEast_joint", 100, 0.8)]}]}}]},
         {"name": "GateTrigger", "transform": {"position": [0, 1.5, -22]}, "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [width, 3, 4]}},
-            {"type": "PlayerEnterEvent", "fields": {"onEnter": {"calls": [
-                {"target": {"ref": "gate_opener"}, "method": "BeginSequenceAction", "argument": "None"}]}}}]},
+            {"type": "PlayerEnterEvent", "fields": {"onEnter": calls(("gate_opener", "BeginSequenceAction"))}}]},
     ]}
+
+
+def calls(*targets):
+    """A scene event's bound calls, each (object id, method) with no argument."""
+    return {"calls": [{"target": {"ref": i}, "method": m, "argument": "None"} for i, m in targets]}
+
+
+def gate_counter():
+    """The gates opened of those begun, left on the screen below the clock and the coins and
+    above the steering buttons, under the HUD's panels (a lower sorting order): hidden until a
+    gate begins to open."""
+    # A UI object's position is read against its parent's rectangle as loaded (the canvas
+    # 960 x 540, the panel 210 x 52 from its top left corner) and its anchors keep it there
+    # once the canvas takes the screen's size: the panel stays 16 units in from the left edge
+    # and 186 down from the top, the coins' bar ending 172 down.
+    return {"name": "GateCounter", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 4}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}}],
+        "children": [{"name": "Panel", "transform": {"position": [-480 + 16, 270 - 186, 0]}, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                 "sizeDelta": [210, 52]}},
+            {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"}, "type": "Sliced", "raycastTarget": False}},
+            {"type": "CanvasGroup", "fields": {"alpha": 0, "interactable": False, "blocksRaycasts": False}},
+            {"type": "Tessaly.Widget.UITween", "id": "gate_counter_fade", "fields": {
+                "tweenName": "GateCounterFade", "tweenType": "CanvasGroupAlpha", "showTime": 0.3,
+                "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}},
+            {"type": "NodeCalculate", "id": "gate_counter", "fields": {"showtext": {"ref": "gate_counter_text"}}}],
+            "children": [
+                {"name": "Label", "transform": {"position": [74, -26, 0]}, "components": [
+                    {"type": "RectTransform", "fields": {"sizeDelta": [120, 44]}},
+                    {"type": "Text", "fields": {"text": "Gates", "fontSize": 28, "alignment": "MiddleLeft",
+                                                "raycastTarget": False}}]},
+                {"name": "Count", "transform": {"position": [158, -26, 0]}, "components": [
+                    {"type": "RectTransform", "fields": {"sizeDelta": [80, 44]}},
+                    {"type": "Text", "id": "gate_counter_text", "fields": {
+                        "text": "0/0", "fontSize": 28, "alignment": "MiddleRight", "color": [1, 0.85, 0.3, 1],
+                        "raycastTarget": False}}]}]}]}
 
 
 def prop(i, kind, x, z, yaw=0):
@@ -180,12 +226,16 @@ def level(n, desc):
     holder = next(c for c in t["components"] if c["type"] == "EasyPrefabNode")
     holder["fields"]["assetName"] = f"Level/Level{n}"
     nodes = holder["fields"]["nodeList"]
-    if desc.get("props") or "gate" in desc:  # a road level has no "Map": its ground is the laid road
+    if desc.get("props") or "gate" in desc or "layout" in desc:  # a road level has no "Map": its ground is the laid road
         mapobj = next(c for c in t["children"] if c["name"] == "Map")
         props = next(c for c in mapobj["children"] if c["name"] == "Props")
         props["children"] += [prop(i, *p) for i, p in enumerate(desc.get("props", []))]
         if "gate" in desc:
             props["children"].append(gate(*desc["gate"]))
+        if "layout" in desc:
+            car = next(e for e in nodes if e["depth"] == 0 and e["name"] == "Nodes/LoaderCar")["position"]
+            origin = mapobj.get("transform", {}).get("position", [0, 0, 0])
+            props["children"].append(layout(desc["layout"], (car[0] - origin[0], car[2] - origin[2])))
     if "spawn_back" in desc:
         for e in nodes:
             if e["depth"] == 0 and e["name"] in ("Nodes/NodeStart", "Nodes/LoaderCar"):
@@ -217,7 +267,26 @@ def level(n, desc):
             if e["depth"] == 0:
                 e["position"][0] += dx
                 e["position"][2] += dz
+    if "gate" in desc:
+        t["children"].append(gate_counter())
     return {"$template": t}
+
+
+def layout(desc, start):
+    """Candidate props and the randomiser that keeps some of them, run the first time the
+    player's car stands in the volume round its start (`start`, in the map's frame): the car is
+    dropped there when the level starts. The randomiser moves no start point: the level's start
+    stays where its drive begins."""
+    spots = [dict(prop(i, *p), name=f"Spot{i}", id=f"layout_spot{i}") for i, p in enumerate(desc["spots"])]
+    finals = [dict(prop(i, *p), name=f"Final{i}", id=f"layout_final{i}") for i, p in enumerate(desc["finals"])]
+    return {"name": "Layout", "components": [
+        {"type": "LevelCreator", "id": "layout", "fields": {
+            "missionlist": [{"ref": s["id"]} for s in spots], "finallist": [{"ref": f["id"]} for f in finals],
+            "number": desc["keep"]}}],
+        "children": spots + finals + [
+            {"name": "StartArea", "transform": {"position": [start[0], 1.5, start[1]]}, "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [6, 3, 8]}},
+                {"type": "PlayerEnterEvent", "fields": {"onEnter": calls(("layout", "CreartLevel"))}}]}]}
 
 
 def panel_taps(n):

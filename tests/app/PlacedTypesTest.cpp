@@ -84,9 +84,6 @@ const std::set<std::string> kDevOnly = {
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
     "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
-    // On the layout trial until a shipped level raises a scene event for them: no mission node
-    // or trigger of the shipped levels raises one yet, and no level is authored as candidate spots.
-    "NodeCalculate", "LevelCreator",
 };
 
 std::string Demangled(const std::type_index& type) {
