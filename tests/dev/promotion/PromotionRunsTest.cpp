@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +24,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/net/WebRequestSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -54,13 +58,26 @@ using PromotSystem::PromotSystemManagers;
 
 const std::string kSource = CARPARK_SOURCE_DIR;
 
-// The games the local promotion server offers, by name.
-std::set<std::string> ServedGames() {
-    std::ifstream in(kSource + "/server/fixtures/catalog.json");
+engine::Color32 MiddleOf(const engine::Texture2D& texture) {
+    return texture.GetPixel32(texture.width() / 2, texture.height() / 2);
+}
+
+// The middle pixel of each game's icon on the local promotion server, by the game's name
+// (each fixture icon has colours of its own).
+std::map<std::string, engine::Color32> ServedIcons() {
+    const std::string fixtures = kSource + "/server/fixtures/";
+    std::ifstream in(fixtures + "catalog.json");
     const nlohmann::json catalog = nlohmann::json::parse(in);
-    std::set<std::string> names;
-    for (const auto& game : catalog["games"]) names.insert(game["name"].get<std::string>());
-    return names;
+    std::map<std::string, engine::Color32> icons;
+    for (const auto& game : catalog["games"])
+        for (const auto& resource : game["resources"]) {
+            if (resource["resource_type"] != 0) continue;
+            std::ifstream file(fixtures + "files/" + resource["file"].get<std::string>(), std::ios::binary);
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+            engine::Texture2D icon(1, 1);
+            if (icon.LoadImage(bytes)) icons[game["name"]] = MiddleOf(icon);
+        }
+    return icons;
 }
 
 // A run of the development host as `carpark-dev --scene SCENE --script FILE` starts one, in
@@ -131,16 +148,18 @@ T* Find(const char* path) {
 
 // The demo against the server: the house banner in both sizes at both edges and hidden, the
 // house interstitial, the list dialog holding the server's games and ending in its tip, mails
-// with a "javascript:" and a "file:" head refused and a plain one opened, then a typed bundle
-// added once and a bundle and a platform picked, each starting the manager again.
+// with a "javascript:" and a "file:" head refused and a plain one opened, then a bundle and a
+// platform picked, each starting the manager again, and a typed bundle added once.
 TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnlyAPlainMail) {
     DevRun run(data, server, "PromotSystemDemo", "dev-promotion-demo.txt");
     ASSERT_TRUE(run.ok());
 
-    const std::set<std::string> served = ServedGames();
+    const std::map<std::string, engine::Color32> served = ServedIcons();
+    ASSERT_GE(served.size(), 3u);
     std::vector<std::string> banners;  // "SIZE EDGE" of the banner on screen, "none" when gone, as it changed
     std::set<std::string> interstitialGames;
-    std::set<std::string> listedGames;  // shown in the list dialog with their icons
+    std::set<std::string> listedGames;  // shown in the list dialog with their own icons
+    std::set<std::string> wrongIcons;
     std::vector<std::string> tips;
     std::vector<std::string> bundles;
     ASSERT_TRUE(run.Play([&] {
@@ -165,9 +184,12 @@ TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnly
         PromotMoreGamesList* list = PromotMoreGamesList::instance.get();
         if (list && list->InShowingPromotMoregameList())
             for (PromotDetailFillItem* view : list->GetComponentsInChildren<PromotDetailFillItem>())
-                if (view->gameInfo && view->gameName && view->imageInfos[0].image->sprite) {
+                if (const auto& icon = view->imageInfos[0].image->sprite; icon && view->gameInfo && view->gameName) {
                     EXPECT_EQ(view->gameName->text, view->gameInfo->name);
                     listedGames.insert(view->gameName->text);
+                    const auto own = served.find(view->gameName->text);
+                    if (own == served.end() || !(MiddleOf(*icon->texture()) == own->second))
+                        wrongIcons.insert(view->gameName->text);
                 }
 
         if (MessageBox::_instance && MessageBox::_instance->gameObject()->activeInHierarchy() &&
@@ -190,7 +212,7 @@ TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnly
     ASSERT_EQ(interstitialGames.size(), 1u) << "the house interstitial showed a game with its picture";
     EXPECT_TRUE(served.contains(*interstitialGames.begin())) << *interstitialGames.begin();
     EXPECT_GE(listedGames.size(), 3u) << ::testing::PrintToString(listedGames);
-    for (const auto& name : listedGames) EXPECT_TRUE(served.contains(name)) << name;
+    EXPECT_TRUE(wrongIcons.empty()) << "not the game's own icon: " << ::testing::PrintToString(wrongIcons);
     EXPECT_NE(std::find(tips.begin(), tips.end(), "Show MoreGameList With forceTimeOut:False Success"), tips.end())
         << ::testing::PrintToString(tips);
     EXPECT_FALSE(MessageBox::_instance && MessageBox::_instance->gameObject()->activeInHierarchy())
@@ -204,6 +226,7 @@ TEST_F(PromotionRuns, TheDemoShowsTheHouseWindowsWithTheServersGamesAndOpensOnly
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->itemList,
               (std::vector<std::string>{"com.example.carpark", "com.example.towtruck", "com.example.digger"}));
+    EXPECT_EQ(bundle->Value(), "com.example.towtruck");
     for (const auto& r : server.Requests())
         if (r["path"] == "/game/promote/enable") bundles.push_back(r["body"].get<std::string>());
     ASSERT_GE(bundles.size(), 3u);
