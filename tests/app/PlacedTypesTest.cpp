@@ -67,9 +67,7 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"SelectorNameCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
     {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
     {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
-    {"PathraSplineConnector", "scene tool"}, {"PathraSplineCustom", "scene tool"},
-    {"PathraSplineFenceMaker", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
-    {"PathraSplinePlaneMaker", "scene tool"}, {"PathraSplineSegmentManager", "scene tool"},
+    {"PathraSplineCustom", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
     {"PathraSplineSelector", "scene tool"},
     // So far on the development trials of the movers, the helicopter and the walker only.
     {"Airscrew", "trials"}, {"CameraTest", "trials"}, {"CarCameraCtrl", "trials"}, {"Ctrl", "trials"},
