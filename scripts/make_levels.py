@@ -31,7 +31,8 @@ A description (LEVELS below) holds:
            props as in `props`; it keeps `keep` of the spots and one of the finals
   record   (Time, g3st, g2st, g1st)
 Later levels need only a line here; a kind of level of its own (a new layout) comes from its
-kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
+kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py, make_lots.py) and can be
+built on here."""
 import copy
 import json
 import re
@@ -112,8 +113,6 @@ LEVELS = {
          "shift": (300, -220), "record": (30, 18, 11, 4)},
     39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the tight bay, "
                              "with traffic beside the lot", "shift": (260, -130), "bay": (1.0, 0.9), "record": (55, 22, 14, 4)},
-    40: {"base": 6, "what": "right, left and right round the lanes of the last lot, into its tight bay, with traffic "
-                            "beside the lot", "shift": (220, -180), "bay": (0.95, 0.9), "record": (52, 18, 10, 3)},
 }
 
 
