@@ -19,6 +19,9 @@ A description (LEVELS below) holds:
   props    extra props, each (kind, x, z[, yaw]) in the base level's frame before mirroring and
            shifting: "cone", "parked", "parkedred", "crate", "barrier", "lamp", "bale"
   spawn_back  moves the start and the car back along -z by so many metres
+  settle   the handbrake holds the car as it lands, until the drive starts: a drive that starts
+           while the car still rolls from its drop ends elsewhere when the level starts a frame
+           earlier or later
   gate     (x, z, width) a farm gate across the drive, closed, and 22 m before it a volume that
            opens it when the car drives in (`PlayerEnterEvent` starting the gate's joint sequence:
            the latch lifts, then both leaves swing away from the car); a gate counter on the screen
@@ -28,7 +31,8 @@ A description (LEVELS below) holds:
            props as in `props`; it keeps `keep` of the spots and one of the finals
   record   (Time, g3st, g2st, g1st)
 Later levels need only a line here; a kind of level of its own (a new layout) comes from its
-kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
+kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py, make_lots.py) and can be
+built on here."""
 import copy
 import json
 import re
@@ -65,7 +69,7 @@ LEVELS = {
                             "with traffic beside the lot", "mirror": -72, "bay": (0.95, 0.9),
          "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
     20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
-         "mirror": -29.5, "bay": (0.95, 0.92),
+         "mirror": -29.5, "bay": (0.95, 0.92), "settle": True,
          "props": [("cone", -52, z) for z in (-50, -35, -20, -5)] + [("parked", -6, -40), ("parkedred", -6, -20), ("lamp", -8, 0)], "record": (55, 30, 20, 5)},
     21: {"base": 2, "what": "the bus at the stop of the third page's first street, then on to the finish",
          "shift": (-200, -180), "props": [("parkedred", 50, z) for z in (-10, 30, 70)] + [("lamp", 70, z) for z in (0, 50)], "record": (50, 25, 15, 3)},
@@ -75,7 +79,7 @@ LEVELS = {
     23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
          "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
-                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 25, 15, 5)},
+                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
                             "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
     26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
@@ -107,10 +111,8 @@ LEVELS = {
          "record": (36, 18, 11, 4)},
     38: {"base": 24, "what": "the plough lowered, the tractor straight up the long strip between the hay bales",
          "shift": (300, -220), "record": (30, 18, 11, 4)},
-    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the narrowest bay, "
-                             "with traffic beside the lot", "shift": (250, -120), "bay": (0.92, 0.88), "record": (55, 22, 14, 4)},
-    40: {"base": 6, "what": "right, left and right round the lanes of the last lot, into its tight bay, with traffic "
-                            "beside the lot", "shift": (220, -180), "bay": (0.95, 0.9), "record": (52, 18, 10, 3)},
+    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the tight bay, "
+                             "with traffic beside the lot", "shift": (260, -130), "bay": (1.0, 0.9), "record": (55, 22, 14, 4)},
 }
 
 
@@ -332,6 +334,10 @@ def script(n, desc):
     lines = drive(desc["base"], "mirror" in desc)
     if "goods" in desc:
         lines = sell_taps(lines, desc["goods"])
+    if desc.get("settle"):
+        first = next(i for i, l in enumerate(lines) if l and not l.startswith("#"))
+        start = lines[first].split()[0]
+        lines[0:0] = ["# the handbrake holds the car still as it lands", "0.5 key Space down", f"{start} key Space up"]
     return "\n".join(head + panel_taps(n) + ["scene ingame"] + lines) + "\n"
 
 

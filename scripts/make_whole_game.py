@@ -7,11 +7,13 @@ answered No after the wins that bring it; and in the garage before level CAR_BEF
 wins have paid for it, the second car is bought (and the first car chosen again, as the drives
 are tuned to it).
 
-    scripts/make_whole_game.py
+    scripts/make_whole_game.py           write it
+    scripts/make_whole_game.py --check   fail when the written one is not what it would write
 
 Run it again after a level's script or record changes."""
 import json
 import re
+import sys
 
 from levelkit import RES, ROOT
 
@@ -122,7 +124,14 @@ def main():
     rate_me = rate_me_levels(range(1, LEVELS + 1))
     for n in range(1, LEVELS + 1):
         lines += level_part(n, rate_me)
-    (ROOT / "tests" / "play" / "whole-game.txt").write_text("\n".join(lines) + "\n")
+    text = "\n".join(lines) + "\n"
+    target = ROOT / "tests" / "play" / "whole-game.txt"
+    if sys.argv[1:] == ["--check"]:
+        if not target.exists() or target.read_text() != text:
+            raise SystemExit(f"{target.relative_to(ROOT)} does not follow the level scripts and records: "
+                             "run scripts/make_whole_game.py")
+        return
+    target.write_text(text)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include "app/DevHost.h"
 #include "app/GameHost.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -23,7 +25,9 @@
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/TimeManager.h"
+#include "shell/sound/ButtonSoundOnClick.h"
 #include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundSettingAudioInfoViewer.h"
 #include "vehicles/fittings/PoliceContral.h"
 #include "tests/support/ShippedGame.h"
 
@@ -258,11 +262,23 @@ TEST_F(PlacedScreens, TheDinosaurLevelsCardsHoldTheGameUntilTapped) {
 // The development samples open in the development host without an error; the message-box
 // sample shows its tip.
 TEST_F(PlacedScreens, TheMenuSamplesOpenInTheDevelopmentHost) {
-    GameHost::Options o = Options("0.5 tapobject Canvas/OkTip\n", "MenuSamples");
+    GameHost::Options o = Options("0.3 tapobject Canvas/PlaySound\n0.5 tapobject Canvas/OkTip\n", "MenuSamples");
     AddDevelopmentContent(o);
     GameHost host(o);
     ASSERT_TRUE(host.ok());
-    host.Run(90, 1.0 / 60.0);
+    host.Run(2, 1.0 / 60.0);
+    engine::GameObject* speaker = engine::GameObject::Find("Speaker");
+    ASSERT_NE(speaker, nullptr);
+    auto* viewer = speaker->GetComponent<SoundSettingAudioInfoViewer>();
+    ASSERT_NE(viewer, nullptr);
+    bool heard = false;  // the speaker's viewer sees it play once its button is tapped
+    for (int i = 0; i < 88; ++i) {
+        host.Run(1, 1.0 / 60.0);
+        EXPECT_FALSE(viewer->nowPlaying && i < 15) << "playing before the tap";
+        heard = heard || viewer->nowPlaying;
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_GT(viewer->length, 0.0f) << "and reads its clip's length";
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MenuSamples");
     EXPECT_TRUE(log.Contains("this is a tip!", engine::LogType::Log) || engine::GameObject::Find("MessageBox(Clone)"));
     ExpectNoErrors();
@@ -270,6 +286,24 @@ TEST_F(PlacedScreens, TheMenuSamplesOpenInTheDevelopmentHost) {
 
 // The looping effects of the screens run where they are placed, one host per test (a host run
 // after another in the same process finds the earlier one's time scale and ad state).
+
+// The Cover's buttons each make ready their click, silent until pressed.
+TEST_F(PlacedScreens, TheCoversButtonsHoldTheirClickReady) {
+    GameHost host(Options(""));
+    ASSERT_TRUE(host.ok());
+    host.Run(3, 1.0 / 60.0);
+    for (const char* path : {"Canvas/Play", "Canvas/Help", "Canvas/Settings", "Canvas/Rate"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* button = engine::GameObject::Find(path);
+        ASSERT_NE(button, nullptr);
+        auto* sound = button->GetComponent<ButtonSoundOnClick>();
+        ASSERT_TRUE(sound && sound->source() && sound->source()->clip);
+        EXPECT_EQ(sound->source()->clip->name(), "ButtonClick");
+        EXPECT_FALSE(sound->source()->playOnAwake);
+        EXPECT_FALSE(sound->source()->isPlaying());
+    }
+    ExpectNoErrors();
+}
 
 // The Cover's badge turns and its more-games button bobs within its range.
 TEST_F(PlacedScreens, TheCoversBadgeTurnsAndItsMoreGamesButtonBobs) {

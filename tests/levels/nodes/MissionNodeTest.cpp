@@ -11,6 +11,9 @@
 #include "levels/nodes/OutSideTriger.h"
 #include "levels/nodes/SuccessNode.h"
 #include "levels/nodes/TipNode.h"
+#include "levels/nodes/TriggerTipNode.h"
+#include "levels/parking/ParkTriger.h"
+#include "platform/core/Vector3.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -289,6 +292,27 @@ TEST_F(Nodes, TheEndAndOutsideVolumesReportOnlyThePlayersCar) {
         EXPECT_EQ(ear->ends, c.ends);
         EXPECT_EQ(ear->outsides, c.outsides);
         engine::Object::DestroyImmediate(volume);
+    }
+}
+
+// The shipped parking tip shows, after its delay, only for a car standing in its area on its
+// first frame; a car that drives in later never sees it.
+TEST_F(Nodes, AParkingTipShowsOnlyForACarInItsAreaFromTheStart) {
+    for (const bool fromTheStart : {false, true}) {
+        SCOPED_TRACE(fromTheStart ? "in the area from the start" : "driving in later");
+        auto* cube = world.Create("ParkCube");
+        cube->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+        auto* body = cube->AddComponent<engine::BoxCollider>();
+        cube->transform()->set_position(fromTheStart ? engine::Vector3(0, 1, 0) : engine::Vector3(40, 1, 0));
+        auto* node = Make<TriggerTipNode>("TriggerTipNode", holder, "Park");
+        ASSERT_TRUE(node && node->tip && node->areaTrigger);
+        world.Step(3);
+        if (!fromTheStart) world.FireTrigger(node->areaTrigger->GetComponent<engine::Collider>(), body);
+        EXPECT_EQ(node->areaTrigger->hitCount, 1);
+        world.Advance(node->delayTime + 0.1);
+        EXPECT_EQ(node->tip->activeSelf(), fromTheStart);
+        engine::Object::DestroyImmediate(node->gameObject());
+        engine::Object::DestroyImmediate(cube);
     }
 }
 
