@@ -320,10 +320,11 @@ canvas = ui("Canvas", [0, 0, 0], [
                                         "matchWidthOrHeight": 1}},
 ], [
     ui("Background", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1])), image("UI/menu_bg", raycast=False)]),
-    ui("TopBar", [0, 310, 0], [rect([1280, 100]), image("UI/topbar", raycast=False)], [
-        ui("Back", [-570, 0, 0], [rect([84, 84]), image("Icon/ArrowLeft"), button("select", "OnBack")]),
+    # The bar spans the screen, its back button and coins keep to its ends.
+    ui("TopBar", [0, 310, 0], [rect([0, 100], ([0, 1], [1, 1])), image("UI/topbar", raycast=False)], [
+        ui("Back", [-570, 0, 0], [rect([84, 84], ([0, 0.5], [0, 0.5])), image("Icon/ArrowLeft"), button("select", "OnBack")]),
         label("Title", [-200, 0, 0], [560, 70], "CHOOSE A MAP", 44),
-        ui("CoinBar", [470, 0, 0], [rect([250, 70]), image("UI/panel", sliced=True),
+        ui("CoinBar", [470, 0, 0], [rect([250, 70], ([1, 0.5], [1, 0.5])), image("UI/panel", sliced=True),
                                     {"type": "Coins", "id": "coins", "fields": {"text": {"ref": "coinText"}}},
                                     button("coins", "OnShop")], [
             ui("Icon", [-86, 0, 0], [rect([50, 50]), image("UI/coin", raycast=False)]),
@@ -358,7 +359,7 @@ canvas = ui("Canvas", [0, 0, 0], [
         label("Hint", [-170, 0, 0], [150, 70], "LOCKED", 28),
     ]),
     ui("BuyPosition1", [380, -205, 0], [rect([10, 10])]),
-    ui("Next", [520, -305, 0], [rect([200, 70]), image("UI/button_play"), button("select", "OnNext")]),
+    ui("Next", [520, -305, 0], [rect([200, 70], ([1, 0], [1, 0])), image("UI/button_play"), button("select", "OnNext")]),
     ui("FWindow", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1]))]),
 ], tag="Parent")
 

@@ -499,13 +499,14 @@ def place_ingame():
         obj("NoVideo", [rect((150, 56)), image("Reward/AdNotReady"), {"type": "Button", "id": "rw_freeNo"}],
             [label("Text", "No video", 24, (0, 0), (140, 48), (0.8, 0.8, 0.8, 1))]),
         obj("Pop", [
-            rect((240, 110), (0, 110)), image("UI/panel"),
+            rect((240, 110), (0, 110)),
             {"type": "Tessaly.Widget.UITween", "id": "rw_popShow", "fields": {
                 "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2, "ignoreTimeScale": True,
                 "showStartScale": [0.5, 0.5, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],
                 "rootTarget": {"ref": "rw_popObj"}}},
+        # The plate shows with the reward it holds, not as an empty frame beside the panel.
         ], [obj("Coins", [
-            rect((240, 110)),
+            rect((240, 110)), image("UI/panel"),
             {"type": "RewardResponses", "id": "rw_pop", "fields": {
                 "timeText": {"ref": "rw_popAmount"}, "totalText": {"ref": total_id},
                 "FlyText": {"ref": "rw_popFly"}, "MoneyImage": {"ref": "rw_popCoin"}}},
