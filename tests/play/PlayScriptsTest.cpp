@@ -587,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, WholeGameKilled,
     ::testing::Values(GameRun::KillPoint{"Loaded scene Garage", 1},  // just after the map's purchase
                       GameRun::KillPoint{"Coins: ", 1},              // as the first win is being saved
-                      GameRun::KillPoint{"Loaded scene Garage", 9, std::chrono::milliseconds(30)},  // the car's garage
+                      GameRun::KillPoint{"Loaded scene Garage", 9, std::chrono::milliseconds(1)},  // about the car's purchase
                       GameRun::KillPoint{"Coins: ", 17, std::chrono::milliseconds(3)},
                       GameRun::KillPoint{"Loaded scene ingame", 30, std::chrono::milliseconds(200)},  // mid-drive
                       GameRun::KillPoint{"Coins: ", 40}),
