@@ -27,7 +27,11 @@ A description (LOTS below) holds:
   turns   the guide points of the route, one where the car turns and one at the kerb
   traffic (dx, dz): level 6's traffic loop moved beside the lot, or none
   drive   the script's lines under "scene ingame"
-  record  (Time, g3st, g2st, g1st)"""
+  record  (Time, g3st, g2st, g1st)
+
+The cargo levels of YARDS start in level 3's yard (its pickup round the truck, its barrier
+ahead) at the start of the lanes and end at a finish line and wall at the end of the last lane;
+their descriptions hold lanes, width, ground, props, turns, drive and record as above."""
 import copy
 import json
 import sys
@@ -202,6 +206,48 @@ LOTS = {
          "record": (75, 32, 18, 5)},
 }
 
+# Cargo levels whose yard opens on a route of its own: the truck is loaded where it spawns (level
+# 3's pickup, its barrier 6 m ahead), then drives the lanes to the finish at the end of the last.
+YARDS = {
+    35: {"what": "the truck loaded in the yard, then out and right, left, left and right through the lanes "
+                 "of the depot, past its crates, to the finish",
+         "lanes": [(-200, -243.5), (-200, -205), (-166, -205), (-166, -170), (-200, -170), (-200, -140)],
+         "width": 14.4, "ground": (-185, -195, 70, 120),
+         "props": [("crate", -195.5, -220), ("crate", -204.5, -216), ("crate", -183, -201), ("crate", -178, -210),
+                   ("barrier", -186, -210.2), ("crate", -161.8, -190), ("crate", -171, -185), ("parked", -159.9, -193),
+                   ("crate", -182, -166.2), ("crate", -188, -175), ("cone", -194.5, -152), ("cone", -204, -152),
+                   ("lamp", -207, -225), ("lamp", -159, -200), ("lamp", -207, -160)],
+         "turns": [(-197.5, -208), (-169, -202.5), (-169, -173.5), (-197, -167.5)],
+         "drive": """\
+# The truck stands still in the pickup while the carriers load it; the yard's barrier goes
+# with the pickup; then a light throttle, as full throttle spins the rear wheels, a fixed
+# steer (0.6) round each corner, and a short pull after each turn to keep the speed up
+7.5 axis Vertical 0.3
+10.3 axis Vertical 0
+# right out of the yard
+12.3 axis Horizontal 0.6
+15.58 axis Horizontal 0
+15.58 axis Vertical 0.3
+16.38 axis Vertical 0
+# left past the crates
+19.2 axis Horizontal -0.6
+22.86 axis Horizontal 0
+22.86 axis Vertical 0.3
+23.66 axis Vertical 0
+# left again
+27.2 axis Horizontal -0.6
+31.45 axis Horizontal 0
+31.45 axis Vertical 0.3
+32.25 axis Vertical 0
+# right, up the last lane to the finish
+35.8 axis Horizontal 0.6
+40.55 axis Horizontal 0
+40.55 axis Vertical 0.3
+41.35 axis Vertical 0
+""",
+         "record": (70, 30, 18, 5)},
+}
+
 LEFT = {(0, 1): (-1, 0), (0, -1): (1, 0), (1, 0): (0, 1), (-1, 0): (0, -1)}  # heading -> its left, y up
 
 
@@ -342,6 +388,50 @@ def level(n, desc):
     return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
 
 
+def yard_level(n, desc):
+    """Level 3's yard (its pickup round the truck's spawn and the barrier ahead of it, the dock
+    and crate stacks beside it) at the start of the lanes, the finish at the end of the last."""
+    lanes, width = desc["lanes"], desc["width"]
+    base = json.loads((RES / "Level" / "Level3.json").read_text())["$template"]
+    old = next(c for c in base["components"] if c["type"] == "EasyPrefabNode")["fields"]["nodeList"]
+    d0 = unit(lanes[0], lanes[1])
+    spawn = (lanes[0][0] + 12.2 * d0[0], lanes[0][1] + 12.2 * d0[1])  # level 3's spawn is 12.2 m from its back wall
+    end = lanes[-1]
+    dn = unit(lanes[-2], end)
+    finish = (end[0] - 8 * dn[0], end[1] - 8 * dn[1])
+    by = {e["name"]: e for e in old}
+    nodes = [copy.deepcopy(by["Nodes/NodeStart"]), copy.deepcopy(by["Nodes/LoaderCar"])]
+    nodes[1]["position"] = [spawn[0], 0, spawn[1]]
+    for i, (x, z) in enumerate(desc["turns"]):
+        nodes.append(entry("Nodes/GuidePointNode", (x, 0, z), exdata=ex(f"Route{i + 1}", [("isOther", "System.Boolean", "False")])))
+    for name in ("Nodes/GuidePointNode", "Nodes/SuccessNode"):
+        e = copy.deepcopy(by[name])
+        e["position"] = [finish[0], 0, finish[1]]
+        nodes.append(e)
+    pickup = copy.deepcopy(by["Park/CargoPickup"])
+    pickup["position"] = [spawn[0], 0, spawn[1]]
+    nodes += [pickup, copy.deepcopy(by["Park/StopBarrier"])]
+    # Level 3's dock and stacks beside its pickup, moved to this one.
+    base_props = next(c for c in next(c for c in base["children"] if c["name"] == "Map")["children"] if c["name"] == "Props")
+    yard = []
+    for o in base_props["children"]:
+        if o["name"] in ("Dock", "CrateStack1", "CrateStack2", "CrateStack3", "Pallet", "LampPost1"):
+            o = copy.deepcopy(o)
+            shift(o, spawn[0] + 60, spawn[1])
+            yard.append(o)
+    line = box("FinishLine", (finish[0], 0.01, finish[1]), (width - 2, 0.02, 1) if dn[0] == 0 else (1, 0.02, width - 2), "Line",
+               solid=False)
+    walls = lane_walls(lanes, width, None)
+    walls[-1] = wall("EndWall", *[(end[0] + LEFT[dn][0] * width / 2 * k, end[1] + LEFT[dn][1] * width / 2 * k) for k in (-1, 1)])
+    g = desc["ground"]
+    children = [{"name": "Map", "children": [
+        {"name": "Ground", "children": [box("Yard", (g[0], -0.1, g[1]), (g[2], 0.2, g[3]), "Asphalt")]},
+        {"name": "Walls", "children": walls},
+        {"name": "Props", "children": yard + [line] + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}]
+    holder = {"type": "EasyPrefabNode", "fields": {"assetName": f"Level/Level{n}", "AutoCreat": True, "nodeList": nodes}}
+    return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
+
+
 def script(n, desc):
     head = [f"# Level {n}: {desc['what']}.",
             "# A lot of its own, laid round this drive by scripts/make_lots.py, which writes this script too.",
@@ -351,10 +441,11 @@ def script(n, desc):
 
 def main():
     only = [int(a) for a in sys.argv[1:]]
-    for n, desc in LOTS.items():
+    for n, (desc, make) in sorted({**{n: (d, level) for n, d in LOTS.items()},
+                                   **{n: (d, yard_level) for n, d in YARDS.items()}}.items()):
         if only and n not in only:
             continue
-        write(RES / "Level" / f"Level{n}.json", level(n, desc))
+        write(RES / "Level" / f"Level{n}.json", make(n, desc))
         (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, desc))
         set_record(n, desc["record"])
 
