@@ -98,12 +98,8 @@ LEVELS = {
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
     32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
                              "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
-    33: {"base": 20, "what": "up the lane, left at its end and into the tightest bay past the cones",
-         "shift": (250, 40), "bay": (0.92, 0.9), "record": (45, 25, 15, 4)},
     34: {"base": 21, "what": "the bus at the stop past the parked cars, then on to the finish",
          "shift": (200, 300), "record": (42, 20, 11, 3)},
-    35: {"base": 23, "what": "the truck loaded in the yard, out between the crates to the finish",
-         "shift": (-300, -350), "record": (35, 20, 12, 3)},
     36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
          "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
     37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "
@@ -111,8 +107,6 @@ LEVELS = {
          "record": (36, 18, 11, 4)},
     38: {"base": 24, "what": "the plough lowered, the tractor straight up the long strip between the hay bales",
          "shift": (300, -220), "record": (30, 18, 11, 4)},
-    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the tight bay, "
-                             "with traffic beside the lot", "shift": (260, -130), "bay": (1.0, 0.9), "record": (55, 22, 14, 4)},
 }
 
 

@@ -18,6 +18,7 @@ A description (LOTS below) holds:
   lanes   the lanes' centre line from the start to the kerb of the dead end: (x, z) points, each
           leg along x or z
   width   the lanes' width between their walls
+  ground  (x, z, size x, size z) of the lot's ground; without it the ground spans the lanes
   row     the bays along the last lane: "side" of the lane they open on ("left" or "right" as
           the car drives), "bay" (x, z) of the bay the car is to take (it faces away from the
           lane: the car reverses in), "scale" (x across, z along; below 1 is tighter), "bays"
@@ -26,7 +27,11 @@ A description (LOTS below) holds:
   turns   the guide points of the route, one where the car turns and one at the kerb
   traffic (dx, dz): level 6's traffic loop moved beside the lot, or none
   drive   the script's lines under "scene ingame"
-  record  (Time, g3st, g2st, g1st)"""
+  record  (Time, g3st, g2st, g1st)
+
+The cargo levels of YARDS start in level 3's yard (its pickup round the truck, its barrier
+ahead) at the start of the lanes and end at a finish line and wall at the end of the last lane;
+their descriptions hold lanes, width, ground, props, turns, drive and record as above."""
 import copy
 import json
 import sys
@@ -35,6 +40,118 @@ from levelkit import RES, ROOT, box, entry, ex, write
 from make_levels import panel_taps, prop, set_record, shift
 
 LOTS = {
+    33: {"what": "up the lane, left, right and right round the lanes of parked cars and cones to the dead end, "
+                 "nose to its kerb, and reverse into the bay between two parked cars",
+         "lanes": [(-220, 146.5), (-220, 183.6), (-257.75, 183.6), (-257.75, 214.3), (-221.6, 214.3)], "width": 11,
+         "ground": (-240, 185, 70, 90),
+         "row": {"side": "right", "bay": (-233.6, 205.3), "scale": (0.95, 0.9), "bays": 2},
+         "props": [("parked", -224.2, z, 0) for z in (158, 165)] + [("cone", -216.2, z) for z in (152, 158, 164)] +
+                  [("parkedred", x, 187.9, 90) for x in (-236, -243)] + [("cone", x, 179.6) for x in (-234, -240, -246)] +
+                  [("parked", -253.8, 199, 0), ("lamp", -262.9, 190), ("lamp", -214.8, 150)],
+         "turns": [(-222.5, 181), (-255, 186), (-255, 211.5), (-224, 214.3)],
+         "drive": """\
+# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
+# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
+# car's speed there, and a short pull after each turn to keep the speed up
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+# left at the end of the first lane
+8.0 axis Horizontal -0.6
+11.58 axis Horizontal 0
+11.58 axis Vertical 0.3
+12.4 axis Vertical 0
+# right past the parked cars
+16.5 axis Horizontal 0.6
+20.74 axis Horizontal 0
+20.74 axis Vertical 0.3
+21.54 axis Vertical 0
+# right into the lane of the bays
+24.5 axis Horizontal 0.6
+29.17 axis Horizontal 0
+29.17 axis Vertical 0.3
+30.0 axis Vertical 0
+# brake short of the dead end, then creep up to its kerb and press against it: the car stands
+# square to the kerb, at the same place however fast it came
+36.0 axis Vertical -0.3
+36.5 axis Vertical 0
+37.0 axis Vertical 0.2
+40.1 axis Vertical 0
+# reverse, turning, into the bay; brake, then creep back against the bay's kerb
+40.6 axis Horizontal 0.6
+40.6 axis Vertical -0.3
+42.1 axis Vertical 0
+46.75 axis Horizontal 0
+47.1 axis Vertical 0.3
+47.6 axis Vertical 0
+48.1 axis Vertical -0.2
+50.1 axis Vertical 0
+50.2 key Space down
+""",
+         "record": (80, 31, 18, 5)},
+    39: {"what": "right, left, left, right and right round five lanes of parked cars and cones to the dead end, "
+                 "nose to its kerb, and reverse into the tight bay between parked cars, with traffic beside the lot",
+         "lanes": [(180, 56.5), (180, 93.7), (213.55, 93.7), (213.55, 122.26), (184.3, 122.26), (184.3, 153.6),
+                   (223.2, 153.6)], "width": 11,
+         "ground": (200, 110, 110, 120),
+         "row": {"side": "right", "bay": (211.2, 144.55), "scale": (0.92, 0.9), "bays": 3},
+         "props": [("parkedred", 175.8, 70, 0), ("cone", 184.2, 64), ("cone", 184.2, 76)] +
+                  [("parked", x, 97.9, 90) for x in (192, 199)] + [("cone", x, 89.4) for x in (195, 201)] +
+                  [("parkedred", 217.7, 106, 0)] + [("cone", x, 118.0) for x in (200, 205)] +
+                  [("parked", 180.1, 136, 0), ("lamp", 175, 60), ("lamp", 218.7, 98), ("lamp", 185.5, 158.8)],
+         "turns": [(182.5, 91), (211, 96.5), (211, 119.5), (187, 124.5), (187, 151), (220.5, 153.6)],
+         "traffic": (377.5, 50),
+         "drive": """\
+# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
+# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
+# car's speed there, and a short pull after each turn to keep the speed up
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+# right at the end of the first lane
+8.0 axis Horizontal 0.6
+11.58 axis Horizontal 0
+11.58 axis Vertical 0.3
+12.4 axis Vertical 0
+# left past the parked cars
+15.5 axis Horizontal -0.6
+19.52 axis Horizontal 0
+19.52 axis Vertical 0.3
+20.32 axis Vertical 0
+# left into the lane of the bays
+22.5 axis Horizontal -0.6
+26.76 axis Horizontal 0
+26.76 axis Vertical 0.3
+27.6 axis Vertical 0
+# right, and right again into the lane of the bays
+30.0 axis Horizontal 0.6
+34.4 axis Horizontal 0
+34.4 axis Vertical 0.3
+35.2 axis Vertical 0
+38.5 axis Horizontal 0.6
+43.44 axis Horizontal 0
+43.44 axis Vertical 0.3
+44.24 axis Vertical 0
+# brake short of the dead end, then creep up to its kerb and press against it: the car stands
+# square to the kerb, at the same place however fast it came
+52.0 axis Vertical -0.3
+52.5 axis Vertical 0
+53.0 axis Vertical 0.2
+56.1 axis Vertical 0
+# reverse, turning, into the bay; brake, then creep back against the bay's kerb
+56.6 axis Horizontal 0.6
+56.6 axis Vertical -0.3
+58.1 axis Vertical 0
+62.75 axis Horizontal 0
+63.1 axis Vertical 0.3
+63.6 axis Vertical 0
+64.1 axis Vertical -0.2
+66.1 axis Vertical 0
+66.2 key Space down
+""",
+         "record": (100, 36, 20, 6)},
     40: {"what": "up the lane, right, left, left along the rows of parked cars to the dead end, nose to its kerb, "
                  "and reverse into the tight bay between two parked cars, with traffic beside the lot",
          "lanes": [(100, -253.5), (100, -216.3), (133.5, -216.3), (133.5, -188), (103.4, -188)], "width": 11,
@@ -87,6 +204,48 @@ LOTS = {
 45.1 key Space down
 """,
          "record": (75, 32, 18, 5)},
+}
+
+# Cargo levels whose yard opens on a route of its own: the truck is loaded where it spawns (level
+# 3's pickup, its barrier 6 m ahead), then drives the lanes to the finish at the end of the last.
+YARDS = {
+    35: {"what": "the truck loaded in the yard, then out and right, left, left and right through the lanes "
+                 "of the depot, past its crates, to the finish",
+         "lanes": [(-200, -243.5), (-200, -205), (-166, -205), (-166, -170), (-200, -170), (-200, -140)],
+         "width": 14.4, "ground": (-185, -195, 70, 120),
+         "props": [("crate", -195.5, -220), ("crate", -204.5, -216), ("crate", -183, -201), ("crate", -178, -210),
+                   ("barrier", -186, -210.2), ("crate", -161.8, -190), ("crate", -171, -185), ("parked", -159.9, -193),
+                   ("crate", -182, -166.2), ("crate", -188, -175), ("cone", -194.5, -152), ("cone", -204, -152),
+                   ("lamp", -207, -225), ("lamp", -159, -200), ("lamp", -207, -160)],
+         "turns": [(-197.5, -208), (-169, -202.5), (-169, -173.5), (-197, -167.5)],
+         "drive": """\
+# The truck stands still in the pickup while the carriers load it; the yard's barrier goes
+# with the pickup; then a light throttle, as full throttle spins the rear wheels, a fixed
+# steer (0.6) round each corner, and a short pull after each turn to keep the speed up
+7.5 axis Vertical 0.3
+10.3 axis Vertical 0
+# right out of the yard
+12.3 axis Horizontal 0.6
+15.58 axis Horizontal 0
+15.58 axis Vertical 0.3
+16.38 axis Vertical 0
+# left past the crates
+19.2 axis Horizontal -0.6
+22.86 axis Horizontal 0
+22.86 axis Vertical 0.3
+23.66 axis Vertical 0
+# left again
+27.2 axis Horizontal -0.6
+31.45 axis Horizontal 0
+31.45 axis Vertical 0.3
+32.25 axis Vertical 0
+# right, up the last lane to the finish
+35.8 axis Horizontal 0.6
+40.55 axis Horizontal 0
+40.55 axis Vertical 0.3
+41.35 axis Vertical 0
+""",
+         "record": (70, 30, 18, 5)},
 }
 
 LEFT = {(0, 1): (-1, 0), (0, -1): (1, 0), (1, 0): (0, 1), (-1, 0): (0, -1)}  # heading -> its left, y up
@@ -205,7 +364,9 @@ def level(n, desc):
     nodes[-1]["scale"] = [row["scale"][0], 1, row["scale"][1]]
     bay = row["bay"]
     children = [{"name": "Map", "children": [
-        {"name": "Ground", "children": [ground(lanes, width, [(bay[0], bay[1] - 6)])]},
+        {"name": "Ground", "children": [box("Lot", (desc["ground"][0], -0.1, desc["ground"][1]),
+                                            (desc["ground"][2], 0.2, desc["ground"][3]), "Asphalt")
+                                        if "ground" in desc else ground(lanes, width, [(bay[0], bay[1] - 6)])]},
         {"name": "Walls", "children": lane_walls(lanes, width, (leg, row["side"]))},
         {"name": "Props", "children": row_objects + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}]
     if desc.get("traffic"):
@@ -227,6 +388,50 @@ def level(n, desc):
     return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
 
 
+def yard_level(n, desc):
+    """Level 3's yard (its pickup round the truck's spawn and the barrier ahead of it, the dock
+    and crate stacks beside it) at the start of the lanes, the finish at the end of the last."""
+    lanes, width = desc["lanes"], desc["width"]
+    base = json.loads((RES / "Level" / "Level3.json").read_text())["$template"]
+    old = next(c for c in base["components"] if c["type"] == "EasyPrefabNode")["fields"]["nodeList"]
+    d0 = unit(lanes[0], lanes[1])
+    spawn = (lanes[0][0] + 12.2 * d0[0], lanes[0][1] + 12.2 * d0[1])  # level 3's spawn is 12.2 m from its back wall
+    end = lanes[-1]
+    dn = unit(lanes[-2], end)
+    finish = (end[0] - 8 * dn[0], end[1] - 8 * dn[1])
+    by = {e["name"]: e for e in old}
+    nodes = [copy.deepcopy(by["Nodes/NodeStart"]), copy.deepcopy(by["Nodes/LoaderCar"])]
+    nodes[1]["position"] = [spawn[0], 0, spawn[1]]
+    for i, (x, z) in enumerate(desc["turns"]):
+        nodes.append(entry("Nodes/GuidePointNode", (x, 0, z), exdata=ex(f"Route{i + 1}", [("isOther", "System.Boolean", "False")])))
+    for name in ("Nodes/GuidePointNode", "Nodes/SuccessNode"):
+        e = copy.deepcopy(by[name])
+        e["position"] = [finish[0], 0, finish[1]]
+        nodes.append(e)
+    pickup = copy.deepcopy(by["Park/CargoPickup"])
+    pickup["position"] = [spawn[0], 0, spawn[1]]
+    nodes += [pickup, copy.deepcopy(by["Park/StopBarrier"])]
+    # Level 3's dock and stacks beside its pickup, moved to this one.
+    base_props = next(c for c in next(c for c in base["children"] if c["name"] == "Map")["children"] if c["name"] == "Props")
+    yard = []
+    for o in base_props["children"]:
+        if o["name"] in ("Dock", "CrateStack1", "CrateStack2", "CrateStack3", "Pallet", "LampPost1"):
+            o = copy.deepcopy(o)
+            shift(o, spawn[0] + 60, spawn[1])
+            yard.append(o)
+    line = box("FinishLine", (finish[0], 0.01, finish[1]), (width - 2, 0.02, 1) if dn[0] == 0 else (1, 0.02, width - 2), "Line",
+               solid=False)
+    walls = lane_walls(lanes, width, None)
+    walls[-1] = wall("EndWall", *[(end[0] + LEFT[dn][0] * width / 2 * k, end[1] + LEFT[dn][1] * width / 2 * k) for k in (-1, 1)])
+    g = desc["ground"]
+    children = [{"name": "Map", "children": [
+        {"name": "Ground", "children": [box("Yard", (g[0], -0.1, g[1]), (g[2], 0.2, g[3]), "Asphalt")]},
+        {"name": "Walls", "children": walls},
+        {"name": "Props", "children": yard + [line] + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}]
+    holder = {"type": "EasyPrefabNode", "fields": {"assetName": f"Level/Level{n}", "AutoCreat": True, "nodeList": nodes}}
+    return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
+
+
 def script(n, desc):
     head = [f"# Level {n}: {desc['what']}.",
             "# A lot of its own, laid round this drive by scripts/make_lots.py, which writes this script too.",
@@ -236,10 +441,11 @@ def script(n, desc):
 
 def main():
     only = [int(a) for a in sys.argv[1:]]
-    for n, desc in LOTS.items():
+    for n, (desc, make) in sorted({**{n: (d, level) for n, d in LOTS.items()},
+                                   **{n: (d, yard_level) for n, d in YARDS.items()}}.items()):
         if only and n not in only:
             continue
-        write(RES / "Level" / f"Level{n}.json", level(n, desc))
+        write(RES / "Level" / f"Level{n}.json", make(n, desc))
         (ROOT / "tests" / "play" / f"level{n}.txt").write_text(script(n, desc))
         set_record(n, desc["record"])
 
