@@ -82,8 +82,6 @@ LEVELS = {
                             "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
                             "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
-    26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
-                             "finish", "shift": (-100, -250), "record": (45, 22, 12, 3)},
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
                              "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
     28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",
@@ -98,8 +96,6 @@ LEVELS = {
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
     32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
                              "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
-    34: {"base": 21, "what": "the bus at the stop past the parked cars, then on to the finish",
-         "shift": (200, 300), "record": (42, 20, 11, 3)},
     36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
          "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
     37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "
