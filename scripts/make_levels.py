@@ -98,8 +98,6 @@ LEVELS = {
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
     32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
                              "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
-    34: {"base": 21, "what": "the bus at the stop past the parked cars, then on to the finish",
-         "shift": (200, 300), "record": (42, 20, 11, 3)},
     36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
          "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
     37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "

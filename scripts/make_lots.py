@@ -29,9 +29,9 @@ A description (LOTS below) holds:
   drive   the script's lines under "scene ingame"
   record  (Time, g3st, g2st, g1st)
 
-The cargo levels of YARDS start in level 3's yard (its pickup round the truck, its barrier
-ahead) at the start of the lanes and end at a finish line and wall at the end of the last lane;
-their descriptions hold lanes, width, ground, props, turns, drive and record as above."""
+The levels of ROUTES start as level 2 (the bus stop) or 3 (the cargo pickup) does, `base`, at
+the start of the lanes and end at a finish line and wall at the end of the last lane; their
+descriptions hold lanes, width, ground, props, turns, drive and record as above."""
 import copy
 import json
 import sys
@@ -151,7 +151,7 @@ LOTS = {
 66.1 axis Vertical 0
 66.2 key Space down
 """,
-         "record": (100, 36, 20, 6)},
+         "record": (90, 28, 15, 5)},
     40: {"what": "up the lane, right, left, left along the rows of parked cars to the dead end, nose to its kerb, "
                  "and reverse into the tight bay between two parked cars, with traffic beside the lot",
          "lanes": [(100, -253.5), (100, -216.3), (133.5, -216.3), (133.5, -188), (103.4, -188)], "width": 11,
@@ -206,10 +206,49 @@ LOTS = {
          "record": (75, 32, 18, 5)},
 }
 
-# Cargo levels whose yard opens on a route of its own: the truck is loaded where it spawns (level
-# 3's pickup, its barrier 6 m ahead), then drives the lanes to the finish at the end of the last.
-YARDS = {
-    35: {"what": "the truck loaded in the yard, then out and right, left, left and right through the lanes "
+# Levels that start as level 2 or 3 does (`base`: the bus stop 20 m ahead of the bus, or the
+# cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
+# everything is aboard), then go on by lanes of their own to the finish at the end of the last.
+ROUTES = {
+    34: {"base": 2, "what": "the bus at the stop, the passengers aboard, then right, left and right through the streets "
+                 "to the finish",
+         "lanes": [(-100, 60), (-100, 133.2), (-61.5, 133.2), (-61.5, 173.6), (-20, 173.6)],
+         "width": 14.4, "ground": (-62, 120, 100, 140),
+         "props": [("crate", -94.2, 80), ("crate", -94.2, 110), ("parkedred", -94.0, 118), ("parked", -86, 127.1, 90),
+                   ("parkedred", -79, 127.1, 90), ("cone", -84, 139), ("crate", -67, 150), ("parked", -55.4, 155),
+                   ("cone", -30, 168), ("cone", -30, 179), ("lamp", -92.9, 100), ("lamp", -68.5, 160)],
+         "turns": [(-97.5, 130.7), (-63.8, 135.5), (-59.4, 171.5)],
+         "drive": """\
+# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
+# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
+# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.6 key Space down
+8 key Space up
+# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
+20 axis Vertical 0.3
+22.8 axis Vertical 0
+# right at the end of the street
+28.4 axis Horizontal 0.6
+32.37 axis Horizontal 0
+32.37 axis Vertical 0.3
+33.17 axis Vertical 0
+# left up the next street
+38.0 axis Horizontal -0.6
+42.91 axis Horizontal 0
+42.91 axis Vertical 0.3
+43.71 axis Vertical 0
+# right into the last street, to the finish
+50.5 axis Horizontal 0.6
+57.28 axis Horizontal 0
+57.28 axis Vertical 0.3
+58.08 axis Vertical 0
+""",
+         "record": (90, 28, 15, 5)},
+    35: {"base": 3, "what": "the truck loaded in the yard, then out and right, left, left and right through the lanes "
                  "of the depot, past its crates, to the finish",
          "lanes": [(-200, -243.5), (-200, -205), (-166, -205), (-166, -170), (-200, -170), (-200, -140)],
          "width": 14.4, "ground": (-185, -195, 70, 120),
@@ -388,37 +427,46 @@ def level(n, desc):
     return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
 
 
-def yard_level(n, desc):
-    """Level 3's yard (its pickup round the truck's spawn and the barrier ahead of it, the dock
-    and crate stacks beside it) at the start of the lanes, the finish at the end of the last."""
+# What a level of ROUTES takes from the level it starts like, besides its chain: the props at its
+# start (moved with it), the level's own spawn's distance from the back wall.
+START_PROPS = {3: ("Dock", "CrateStack1", "CrateStack2", "CrateStack3", "Pallet", "LampPost1"),
+               2: ("Shelter", "Bench", "LampPost1")}
+BACK = 12.2
+
+
+def start_level(n, desc):
+    """The start of the level `base` (3: the cargo pickup round the truck and the barrier ahead
+    of it; 2: the bus stop 20 m ahead of the bus and its barrier) at the start of the lanes,
+    facing +z, and its finish at the end of the last lane."""
     lanes, width = desc["lanes"], desc["width"]
-    base = json.loads((RES / "Level" / "Level3.json").read_text())["$template"]
+    base = json.loads((RES / "Level" / f"Level{desc['base']}.json").read_text())["$template"]
     old = next(c for c in base["components"] if c["type"] == "EasyPrefabNode")["fields"]["nodeList"]
-    d0 = unit(lanes[0], lanes[1])
-    spawn = (lanes[0][0] + 12.2 * d0[0], lanes[0][1] + 12.2 * d0[1])  # level 3's spawn is 12.2 m from its back wall
+    assert unit(lanes[0], lanes[1]) == (0, 1), "the start lane runs along +z, as the base level's"
+    spawn = (lanes[0][0], lanes[0][1] + BACK)
+    car = next(e for e in old if e["name"] == "Nodes/LoaderCar")["position"]
+    dx, dz = spawn[0] - car[0], spawn[1] - car[2]
     end = lanes[-1]
     dn = unit(lanes[-2], end)
     finish = (end[0] - 8 * dn[0], end[1] - 8 * dn[1])
-    by = {e["name"]: e for e in old}
-    nodes = [copy.deepcopy(by["Nodes/NodeStart"]), copy.deepcopy(by["Nodes/LoaderCar"])]
-    nodes[1]["position"] = [spawn[0], 0, spawn[1]]
-    for i, (x, z) in enumerate(desc["turns"]):
-        nodes.append(entry("Nodes/GuidePointNode", (x, 0, z), exdata=ex(f"Route{i + 1}", [("isOther", "System.Boolean", "False")])))
-    for name in ("Nodes/GuidePointNode", "Nodes/SuccessNode"):
-        e = copy.deepcopy(by[name])
-        e["position"] = [finish[0], 0, finish[1]]
+    nodes = []
+    for e in old:
+        e = copy.deepcopy(e)
+        name = next((x["value"] for x in e["exData"] if x["Name"] == "nodeName"), "")
+        if name == "DriveToFinish":
+            nodes += [entry("Nodes/GuidePointNode", (x, 0, z), exdata=ex(f"Route{i + 1}", [("isOther", "System.Boolean", "False")]))
+                      for i, (x, z) in enumerate(desc["turns"])]
+        if name in ("DriveToFinish", "Finish"):
+            e["position"] = [finish[0], 0, finish[1]]
+        elif e["depth"] == 0 and e["name"] != "Nodes/NodeStart":
+            e["position"] = [e["position"][0] + dx, 0, e["position"][2] + dz]
         nodes.append(e)
-    pickup = copy.deepcopy(by["Park/CargoPickup"])
-    pickup["position"] = [spawn[0], 0, spawn[1]]
-    nodes += [pickup, copy.deepcopy(by["Park/StopBarrier"])]
-    # Level 3's dock and stacks beside its pickup, moved to this one.
     base_props = next(c for c in next(c for c in base["children"] if c["name"] == "Map")["children"] if c["name"] == "Props")
-    yard = []
+    start = []
     for o in base_props["children"]:
-        if o["name"] in ("Dock", "CrateStack1", "CrateStack2", "CrateStack3", "Pallet", "LampPost1"):
+        if o["name"] in START_PROPS[desc["base"]]:
             o = copy.deepcopy(o)
-            shift(o, spawn[0] + 60, spawn[1])
-            yard.append(o)
+            shift(o, dx, dz)
+            start.append(o)
     line = box("FinishLine", (finish[0], 0.01, finish[1]), (width - 2, 0.02, 1) if dn[0] == 0 else (1, 0.02, width - 2), "Line",
                solid=False)
     walls = lane_walls(lanes, width, None)
@@ -427,7 +475,7 @@ def yard_level(n, desc):
     children = [{"name": "Map", "children": [
         {"name": "Ground", "children": [box("Yard", (g[0], -0.1, g[1]), (g[2], 0.2, g[3]), "Asphalt")]},
         {"name": "Walls", "children": walls},
-        {"name": "Props", "children": yard + [line] + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}]
+        {"name": "Props", "children": start + [line] + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}]
     holder = {"type": "EasyPrefabNode", "fields": {"assetName": f"Level/Level{n}", "AutoCreat": True, "nodeList": nodes}}
     return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
 
@@ -442,7 +490,7 @@ def script(n, desc):
 def main():
     only = [int(a) for a in sys.argv[1:]]
     for n, (desc, make) in sorted({**{n: (d, level) for n, d in LOTS.items()},
-                                   **{n: (d, yard_level) for n, d in YARDS.items()}}.items()):
+                                   **{n: (d, start_level) for n, d in ROUTES.items()}}.items()):
         if only and n not in only:
             continue
         write(RES / "Level" / f"Level{n}.json", make(n, desc))
