@@ -82,8 +82,6 @@ LEVELS = {
                             "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
                             "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
-    26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
-                             "finish", "shift": (-100, -250), "record": (45, 22, 12, 3)},
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
                              "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
     28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",

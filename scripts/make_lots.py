@@ -210,6 +210,39 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    26: {"base": 2, "what": "the bus at the stop, the passengers aboard, then left and right through the streets to "
+                 "the finish",
+         "lanes": [(0, 150), (0, 223.2), (-38.6, 223.2), (-38.6, 282)],
+         "width": 14.4, "ground": (-18, 215, 70, 140),
+         "props": [("crate", 5.8, 170), ("parked", 5.9, 205), ("parkedred", -15, 217.1, 90), ("parked", -22, 217.1, 90),
+                   ("cone", -18, 229), ("crate", -33.5, 250), ("crate", -43.7, 262), ("lamp", 7.0, 195),
+                   ("lamp", -45.6, 240)],
+         "turns": [(-2.5, 220.7), (-36.4, 225.4)],
+         "drive": """\
+# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
+# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
+# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.6 key Space down
+8 key Space up
+# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
+20 axis Vertical 0.3
+22.8 axis Vertical 0
+# left at the end of the street
+28.4 axis Horizontal -0.6
+32.37 axis Horizontal 0
+32.37 axis Vertical 0.3
+33.17 axis Vertical 0
+# right up the last street, to the finish
+38.0 axis Horizontal 0.6
+42.91 axis Horizontal 0
+42.91 axis Vertical 0.3
+43.71 axis Vertical 0
+""",
+         "record": (80, 28, 16, 5)},
     34: {"base": 2, "what": "the bus at the stop, the passengers aboard, then right, left and right through the streets "
                  "to the finish",
          "lanes": [(-100, 60), (-100, 133.2), (-61.5, 133.2), (-61.5, 173.6), (-20, 173.6)],
