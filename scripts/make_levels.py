@@ -76,12 +76,8 @@ LEVELS = {
     22: {"base": 16, "what": "the dinosaur steered up the long trail through the trees on the left to the bait, then the "
                              "truck past the guide point to the park's gate", "mirror": 200,
          "props": [("bale", 160, -200), ("bale", 160, -150), ("crate", 250, -180)], "record": (45, 28, 18, 6)},
-    23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
-         "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
                             "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
-    25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
-                            "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
                              "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
     28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",

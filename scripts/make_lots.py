@@ -40,6 +40,52 @@ from levelkit import RES, ROOT, box, entry, ex, write
 from make_levels import panel_taps, prop, set_record, shift
 
 LOTS = {
+    25: {"what": "up the lane, right, left into the lane of the bays to the dead end, nose to its kerb, and reverse "
+                 "into the bay between two parked cars, with traffic beside the lot",
+         "lanes": [(-150, -83.5), (-150, -46.3), (-116.5, -46.3), (-116.5, -8.8)], "width": 11,
+         "ground": (-128, -45, 60, 85),
+         "row": {"side": "right", "bay": (-107.45, -20.8), "scale": (0.97, 0.9), "bays": 2},
+         "props": [("parked", -154.2, -70), ("cone", -145.8, -75), ("cone", -145.8, -65), ("cone", -135, -50.5),
+                   ("cone", -129, -50.5), ("parkedred", -137, -42.1, 90), ("parked", -120.8, -30), ("lamp", -155.2, -58),
+                   ("lamp", -121.7, -15)],
+         "turns": [(-147.5, -48.8), (-118.7, -43.9), (-116.5, -11.5)],
+         "traffic": (-47.5, -95),
+         "drive": """\
+# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
+# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
+# car's speed there, and a short pull after each turn to keep the speed up
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+# right at the end of the first lane
+8.0 axis Horizontal 0.6
+11.58 axis Horizontal 0
+11.58 axis Vertical 0.3
+12.4 axis Vertical 0
+# left into the lane of the bays
+15.5 axis Horizontal -0.6
+19.6 axis Horizontal 0
+19.6 axis Vertical 0.3
+20.4 axis Vertical 0
+# brake short of the dead end, then creep up to its kerb and press against it: the car stands
+# square to the kerb, at the same place however fast it came
+26.0 axis Vertical -0.3
+26.5 axis Vertical 0
+27.0 axis Vertical 0.2
+30.1 axis Vertical 0
+# reverse, turning, into the bay; brake, then creep back against the bay's kerb
+30.6 axis Horizontal 0.6
+30.6 axis Vertical -0.3
+32.1 axis Vertical 0
+36.75 axis Horizontal 0
+37.1 axis Vertical 0.3
+37.6 axis Vertical 0
+38.1 axis Vertical -0.2
+40.1 axis Vertical 0
+40.2 key Space down
+""",
+         "record": (65, 26, 15, 5)},
     33: {"what": "up the lane, left, right and right round the lanes of parked cars and cones to the dead end, "
                  "nose to its kerb, and reverse into the bay between two parked cars",
          "lanes": [(-220, 146.5), (-220, 183.6), (-257.75, 183.6), (-257.75, 214.3), (-221.6, 214.3)], "width": 11,
@@ -210,6 +256,32 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    23: {"base": 3, "what": "the truck loaded in the yard, then out and right and left through the lanes of the "
+                 "depot, past its crates, to the finish",
+         "lanes": [(150, 180), (150, 218.5), (184, 218.5), (184, 262)],
+         "width": 14.4, "ground": (167, 220, 60, 90),
+         "props": [("crate", 154.5, 200), ("crate", 145.5, 206), ("crate", 165, 223), ("barrier", 170, 214.3),
+                   ("crate", 179.5, 235), ("crate", 188.5, 242), ("cone", 179.5, 250), ("cone", 188.5, 250),
+                   ("lamp", 143, 195), ("lamp", 191, 230)],
+         "turns": [(152.5, 216), (181.6, 220.9)],
+         "drive": """\
+# The truck stands still in the pickup while the carriers load it; the yard's barrier goes
+# with the pickup; then a light throttle, as full throttle spins the rear wheels, a fixed
+# steer (0.6) round each corner, and a short pull after each turn to keep the speed up
+7.5 axis Vertical 0.3
+10.3 axis Vertical 0
+# right out of the yard
+12.3 axis Horizontal 0.6
+15.58 axis Horizontal 0
+15.58 axis Vertical 0.3
+16.38 axis Vertical 0
+# left, up the last lane to the finish
+19.2 axis Horizontal -0.6
+22.86 axis Horizontal 0
+22.86 axis Vertical 0.3
+23.66 axis Vertical 0
+""",
+         "record": (50, 18, 10, 3)},
     26: {"base": 2, "what": "the bus at the stop, the passengers aboard, then left and right through the streets to "
                  "the finish",
          "lanes": [(0, 150), (0, 223.2), (-38.6, 223.2), (-38.6, 282)],
