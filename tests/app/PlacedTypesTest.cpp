@@ -50,10 +50,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Game components whose screens come with the work that builds them: placed or not, they
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
-    {"AnimatorIKControl", "the scenery props"}, {"ColorDoor", "the scenery props"},
-    {"GetColorData", "the scenery props"},
-    {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
-    {"SetParent", "the scenery props"},
     {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
     {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
     // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
