@@ -19,12 +19,20 @@ A description (LEVELS below) holds:
   props    extra props, each (kind, x, z[, yaw]) in the base level's frame before mirroring and
            shifting: "cone", "parked", "parkedred", "crate", "barrier", "lamp", "bale"
   spawn_back  moves the start and the car back along -z by so many metres
+  settle   the handbrake holds the car as it lands, until the drive starts: a drive that starts
+           while the car still rolls from its drop ends elsewhere when the level starts a frame
+           earlier or later
   gate     (x, z, width) a farm gate across the drive, closed, and 22 m before it a volume that
            opens it when the car drives in (`PlayerEnterEvent` starting the gate's joint sequence:
-           the latch lifts, then both leaves swing away from the car)
+           the latch lifts, then both leaves swing away from the car); a gate counter on the screen
+           fades in as the gate begins to open and counts it open when it is
+  layout   candidate props off the drive, of which the level keeps a random few when the car
+           arrives at its start (`LevelCreator`): {"spots": [...], "keep": n, "finals": [...]},
+           props as in `props`; it keeps `keep` of the spots and one of the finals
   record   (Time, g3st, g2st, g1st)
 Later levels need only a line here; a kind of level of its own (a new layout) comes from its
-kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py) and can be built on here."""
+kind's generator (make_road.py, make_plantation.py, make_dinosaurs.py, make_lots.py) and can be
+built on here."""
 import copy
 import json
 import re
@@ -61,7 +69,7 @@ LEVELS = {
                             "with traffic beside the lot", "mirror": -72, "bay": (0.95, 0.9),
          "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
     20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
-         "mirror": -29.5, "bay": (0.95, 0.92),
+         "mirror": -29.5, "bay": (0.95, 0.92), "settle": True,
          "props": [("cone", -52, z) for z in (-50, -35, -20, -5)] + [("parked", -6, -40), ("parkedred", -6, -20), ("lamp", -8, 0)], "record": (55, 30, 20, 5)},
     21: {"base": 2, "what": "the bus at the stop of the third page's first street, then on to the finish",
          "shift": (-200, -180), "props": [("parkedred", 50, z) for z in (-10, 30, 70)] + [("lamp", 70, z) for z in (0, 50)], "record": (50, 25, 15, 3)},
@@ -71,15 +79,14 @@ LEVELS = {
     23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
          "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
-                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 25, 15, 5)},
-    25: {"base": 8, "what": "up the lane, left, along the row of parked cars, right, into a still shorter bay, with "
-                            "traffic beside the lot", "shift": (-60, 180), "bay": (0.97, 0.9), "record": (50, 25, 16, 5)},
-    26: {"base": 13, "what": "the bus down the long street of lamp posts to the stop, the passengers aboard, on to the "
-                             "finish", "shift": (-100, -250), "record": (45, 22, 12, 3)},
+                            "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "
                              "the guide point to the park's gate", "shift": (-250, 250), "record": (40, 22, 14, 5)},
     28: {"base": 14, "what": "the truck loaded in the yard, out past the crates and the barrier to the finish",
-         "shift": (350, 60), "record": (38, 20, 12, 3)},
+         "shift": (350, 60), "record": (38, 20, 12, 3),
+         # Outside the yard's walls, clear of the drive up its middle: a new stacking each time.
+         "layout": {"spots": [("crate", -47, 14), ("crate", -47, 44), ("crate", -74, 8), ("crate", -74, 30)], "keep": 2,
+                    "finals": [("parked", -46, -2), ("parkedred", -75, 52)]}},
     29: {"base": 15, "what": "down the market street, the three customers wanting bananas, milk and apples",
          "shift": (-150, -300), "goods": [5, 9, 3], "record": (65, 40, 28, 8)},
     30: {"base": 19, "what": "the laid road of level 19, with its traffic car, on less time", "record": (90, 35, 22, 8)},
@@ -87,12 +94,6 @@ LEVELS = {
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
     32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
                              "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
-    33: {"base": 20, "what": "up the lane, left at its end and into the tightest bay past the cones",
-         "shift": (250, 40), "bay": (0.92, 0.9), "record": (45, 25, 15, 4)},
-    34: {"base": 21, "what": "the bus at the stop past the parked cars, then on to the finish",
-         "shift": (200, 300), "record": (42, 20, 11, 3)},
-    35: {"base": 23, "what": "the truck loaded in the yard, out between the crates to the finish",
-         "shift": (-300, -350), "record": (35, 20, 12, 3)},
     36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
          "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
     37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "
@@ -100,10 +101,6 @@ LEVELS = {
          "record": (36, 18, 11, 4)},
     38: {"base": 24, "what": "the plough lowered, the tractor straight up the long strip between the hay bales",
          "shift": (300, -220), "record": (30, 18, 11, 4)},
-    39: {"base": 18, "what": "right, left and right round three lanes of parked cars and cones, into the narrowest bay, "
-                             "with traffic beside the lot", "shift": (250, -120), "bay": (0.92, 0.88), "record": (55, 22, 14, 4)},
-    40: {"base": 6, "what": "right, left and right round the lanes of the last lot, into its tight bay, with traffic "
-                            "beside the lot", "shift": (220, -180), "bay": (0.95, 0.9), "record": (52, 18, 10, 3)},
 }
 
 
@@ -158,14 +155,53 @@ def gate(x, z, width):
             {"type": "MoveLocalItem", "id": "Latch_joint", "fields": {"yAxis": True, "actionLimit": [0.8, 1.4], "actionSpeed": 3}}],
          "children": [box("Bolt", (0, 0, 0), (0.5, 0.3, 0.3), "Wall", solid=False)]},
         {"name": "Opener", "components": [{"type": "JointItems.JointItemSequenceAction", "id": "gate_opener", "fields": {
+            "begineEvent": calls(("gate_counter_fade", "Show"), ("gate_counter", "SumNode")),
+            "finishEvent": calls(("gate_counter", "NodeChange")),
             "sequenceAction": [step("Latch_joint", 100, 0.2), step("LeafWest_joint", 0, 0.8)],
             "sequenceActionSynchronization": [{"sequenceAction": None, "parallelAction": []},
                                               {"sequenceAction": None, "parallelAction": [step("LeafEast_joint", 100, 0.8)]}]}}]},
         {"name": "GateTrigger", "transform": {"position": [0, 1.5, -22]}, "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [width, 3, 4]}},
-            {"type": "PlayerEnterEvent", "fields": {"onEnter": {"calls": [
-                {"target": {"ref": "gate_opener"}, "method": "BeginSequenceAction", "argument": "None"}]}}}]},
+            {"type": "PlayerEnterEvent", "fields": {"onEnter": calls(("gate_opener", "BeginSequenceAction"))}}]},
     ]}
+
+
+def calls(*targets):
+    """A scene event's bound calls, each (object id, method) with no argument."""
+    return {"calls": [{"target": {"ref": i}, "method": m, "argument": "None"} for i, m in targets]}
+
+
+def gate_counter():
+    """The gates opened of those begun, left on the screen below the clock and the coins and
+    above the steering buttons, under the HUD's panels (a lower sorting order): hidden until a
+    gate begins to open."""
+    # A UI object's position is read against its parent's rectangle as loaded (the canvas
+    # 960 x 540, the panel 210 x 52 from its top left corner) and its anchors keep it there
+    # once the canvas takes the screen's size: the panel stays 16 units in from the left edge
+    # and 186 down from the top, the coins' bar ending 172 down.
+    return {"name": "GateCounter", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 4}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}}],
+        "children": [{"name": "Panel", "transform": {"position": [-480 + 16, 270 - 186, 0]}, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                 "sizeDelta": [210, 52]}},
+            {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"}, "type": "Sliced", "raycastTarget": False}},
+            {"type": "CanvasGroup", "fields": {"alpha": 0, "interactable": False, "blocksRaycasts": False}},
+            {"type": "Tessaly.Widget.UITween", "id": "gate_counter_fade", "fields": {
+                "tweenName": "GateCounterFade", "tweenType": "CanvasGroupAlpha", "showTime": 0.3,
+                "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}},
+            {"type": "NodeCalculate", "id": "gate_counter", "fields": {"showtext": {"ref": "gate_counter_text"}}}],
+            "children": [
+                {"name": "Label", "transform": {"position": [74, -26, 0]}, "components": [
+                    {"type": "RectTransform", "fields": {"sizeDelta": [120, 44]}},
+                    {"type": "Text", "fields": {"text": "Gates", "fontSize": 28, "alignment": "MiddleLeft",
+                                                "raycastTarget": False}}]},
+                {"name": "Count", "transform": {"position": [158, -26, 0]}, "components": [
+                    {"type": "RectTransform", "fields": {"sizeDelta": [80, 44]}},
+                    {"type": "Text", "id": "gate_counter_text", "fields": {
+                        "text": "0/0", "fontSize": 28, "alignment": "MiddleRight", "color": [1, 0.85, 0.3, 1],
+                        "raycastTarget": False}}]}]}]}
 
 
 def prop(i, kind, x, z, yaw=0):
@@ -180,12 +216,16 @@ def level(n, desc):
     holder = next(c for c in t["components"] if c["type"] == "EasyPrefabNode")
     holder["fields"]["assetName"] = f"Level/Level{n}"
     nodes = holder["fields"]["nodeList"]
-    if desc.get("props") or "gate" in desc:  # a road level has no "Map": its ground is the laid road
+    if desc.get("props") or "gate" in desc or "layout" in desc:  # a road level has no "Map": its ground is the laid road
         mapobj = next(c for c in t["children"] if c["name"] == "Map")
         props = next(c for c in mapobj["children"] if c["name"] == "Props")
         props["children"] += [prop(i, *p) for i, p in enumerate(desc.get("props", []))]
         if "gate" in desc:
             props["children"].append(gate(*desc["gate"]))
+        if "layout" in desc:
+            car = next(e for e in nodes if e["depth"] == 0 and e["name"] == "Nodes/LoaderCar")["position"]
+            origin = mapobj.get("transform", {}).get("position", [0, 0, 0])
+            props["children"].append(layout(desc["layout"], (car[0] - origin[0], car[2] - origin[2])))
     if "spawn_back" in desc:
         for e in nodes:
             if e["depth"] == 0 and e["name"] in ("Nodes/NodeStart", "Nodes/LoaderCar"):
@@ -217,7 +257,26 @@ def level(n, desc):
             if e["depth"] == 0:
                 e["position"][0] += dx
                 e["position"][2] += dz
+    if "gate" in desc:
+        t["children"].append(gate_counter())
     return {"$template": t}
+
+
+def layout(desc, start):
+    """Candidate props and the randomiser that keeps some of them, run the first time the
+    player's car stands in the volume round its start (`start`, in the map's frame): the car is
+    dropped there when the level starts. The randomiser moves no start point: the level's start
+    stays where its drive begins."""
+    spots = [dict(prop(i, *p), name=f"Spot{i}", id=f"layout_spot{i}") for i, p in enumerate(desc["spots"])]
+    finals = [dict(prop(i, *p), name=f"Final{i}", id=f"layout_final{i}") for i, p in enumerate(desc["finals"])]
+    return {"name": "Layout", "components": [
+        {"type": "LevelCreator", "id": "layout", "fields": {
+            "missionlist": [{"ref": s["id"]} for s in spots], "finallist": [{"ref": f["id"]} for f in finals],
+            "number": desc["keep"]}}],
+        "children": spots + finals + [
+            {"name": "StartArea", "transform": {"position": [start[0], 1.5, start[1]]}, "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [6, 3, 8]}},
+                {"type": "PlayerEnterEvent", "fields": {"onEnter": calls(("layout", "CreartLevel"))}}]}]}
 
 
 def panel_taps(n):
@@ -263,6 +322,10 @@ def script(n, desc):
     lines = drive(desc["base"], "mirror" in desc)
     if "goods" in desc:
         lines = sell_taps(lines, desc["goods"])
+    if desc.get("settle"):
+        first = next(i for i, l in enumerate(lines) if l and not l.startswith("#"))
+        start = lines[first].split()[0]
+        lines[0:0] = ["# the handbrake holds the car still as it lands", "0.5 key Space down", f"{start} key Space up"]
     return "\n".join(head + panel_taps(n) + ["scene ingame"] + lines) + "\n"
 
 

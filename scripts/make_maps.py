@@ -312,16 +312,19 @@ card = ui("Card", [0, 0, 0], [
     ], ident="cardBuy"),
 ])
 
+# Matched on the height: landscape phones differ in width only, so the whole height of the layout
+# always shows and a wider screen only widens the sides.
 canvas = ui("Canvas", [0, 0, 0], [
     rect([1280, 720]), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
     {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                                        "matchWidthOrHeight": 0.5}},
+                                        "matchWidthOrHeight": 1}},
 ], [
     ui("Background", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1])), image("UI/menu_bg", raycast=False)]),
-    ui("TopBar", [0, 310, 0], [rect([1280, 100]), image("UI/topbar", raycast=False)], [
-        ui("Back", [-570, 0, 0], [rect([84, 84]), image("Icon/ArrowLeft"), button("select", "OnBack")]),
+    # The bar spans the screen, its back button and coins keep to its ends.
+    ui("TopBar", [0, 310, 0], [rect([0, 100], ([0, 1], [1, 1])), image("UI/topbar", raycast=False)], [
+        ui("Back", [-570, 0, 0], [rect([84, 84], ([0, 0.5], [0, 0.5])), image("Icon/ArrowLeft"), button("select", "OnBack")]),
         label("Title", [-200, 0, 0], [560, 70], "CHOOSE A MAP", 44),
-        ui("CoinBar", [470, 0, 0], [rect([250, 70]), image("UI/panel", sliced=True),
+        ui("CoinBar", [470, 0, 0], [rect([250, 70], ([1, 0.5], [1, 0.5])), image("UI/panel", sliced=True),
                                     {"type": "Coins", "id": "coins", "fields": {"text": {"ref": "coinText"}}},
                                     button("coins", "OnShop")], [
             ui("Icon", [-86, 0, 0], [rect([50, 50]), image("UI/coin", raycast=False)]),
@@ -356,7 +359,7 @@ canvas = ui("Canvas", [0, 0, 0], [
         label("Hint", [-170, 0, 0], [150, 70], "LOCKED", 28),
     ]),
     ui("BuyPosition1", [380, -205, 0], [rect([10, 10])]),
-    ui("Next", [520, -305, 0], [rect([200, 70]), image("UI/button_play"), button("select", "OnNext")]),
+    ui("Next", [520, -305, 0], [rect([200, 70], ([1, 0], [1, 0])), image("UI/button_play"), button("select", "OnNext")]),
     ui("FWindow", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1]))]),
 ], tag="Parent")
 

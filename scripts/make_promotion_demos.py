@@ -8,8 +8,8 @@ scenes in content/dev/build.json. The sample clip beside the pictures is written
 scripts/make_promotion_demos.sh. Open a scene with `carpark-dev --scene NAME`."""
 from pathlib import Path
 
-from make_ad_test_scenes import dropdown, list_dev_scenes
-from make_rewards import button, call, image, label, obj, rect, stretch, text, write
+from devscenekit import action, dropdown, field, list_dev_scenes, scene, toggle
+from make_rewards import image, label, obj, rect, text, write
 from pngfile import write_png
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -18,40 +18,9 @@ ASSETS = DEV / "StreamingAssets"
 SCENES = ["PromotSystemDemo", "LogApplicationPath", "MedaiPlayerTestDemo"]
 CLIP = "demo_clip.mp4"
 PICTURES = ["demo_icon.png", "demo_banner.png"]
-
-
-def canvas(children):
-    return obj("Canvas", [
-        {"type": "RectTransform", "fields": {"sizeDelta": [1280, 720]}},
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                                            "matchWidthOrHeight": 0.5}},
-    ], children)
-
-
-def scene(bench, children):
-    return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 1, -10]}},
-        obj("EventSystem", [{"type": "EventSystem"}]),
-        bench,
-        canvas([obj("Background", [stretch(), image(color=[0.1, 0.12, 0.18, 1], raycast=False)]),
-                label("Title", bench["name"], 30, (0, 330), (800, 40)), *children]),
-    ]}
-
-
-def action(name, target, method, pos, size=(220, 52)):
-    return obj(name, [rect(size, pos), image("UI/button"), button(call(target, method))],
-               [label("Text", name, 22, (0, 0), size)])
-
-
-def field(name, pos, size, fid, font=22, align="MiddleLeft", value=None):
-    shown = text("", font, cid=fid + "Text")
-    shown["fields"]["alignment"] = align
-    fields = {"textComponent": {"ref": fid + "Text"}}
-    if value is not None:
-        fields["text"] = value
-    return obj(name, [rect(size, pos), image("UI/panel"), {"type": "InputField", "id": fid, "fields": fields}],
-        [obj("Text", [rect((size[0] - 20, size[1] - 8)), shown])])
+SCREEN = (1280, 720)
+BUTTON = (230, 52)
+LEFT = "MiddleLeft"
 
 
 def demo_scene():
@@ -62,32 +31,31 @@ def demo_scene():
             "bundleInput": {"ref": "bundleText"}, "platform": {"ref": "platform"}, "bannerType": {"ref": "size"},
             "bannerPosition": {"ref": "edge"}, "bannerAdItem": {"ref": "placement"},
             "CullInstallFlagToggle": {"ref": "cull"}}}])
-    bundles = dropdown("Bundle", (-60, 200), "bundle")
+    bundles = dropdown("Bundle", (-90, 200), "bundle", SCREEN, 320)
     bundles["components"][1]["fields"]["itemList"] = ["com.example.carpark", "com.example.towtruck"]
     names = [("Init", "Init"), ("AddBundle", "AddBundle"), ("ShowBanner", "ShowBannerAd"), ("HideBanner", "HideBannerAd"),
              ("CheckReload", "CheckReload"), ("Interstitial", "ShowInterstitialAds"),
              ("ListInit", "MoreGamesList_InitWithCheckTimeout"), ("ListShowWithDelay", "MoreGameList_ShowWithDelay"),
              ("SendEmail", "SendEmail")]
-    buttons = [action(n, "demo", m, (-480 + 240 * (i % 5), -90 - 70 * (i // 5))) for i, (n, m) in enumerate(names)]
-    for i, flag in enumerate([False, True]):
-        c = call("demo", "MoreGameList_ShowAndCheck")
-        c.update({"argument": "Bool", "boolArgument": flag})
-        name = "ListShowNow" if flag else "ListShowAfterTimeout"
-        buttons.append(obj(name, [rect((220, 52), [(480, -160), (-480, -230)][i]), image("UI/button"), button(c)],
-                           [label("Text", name, 20, (0, 0), (220, 52))]))
-    cull = obj("CullInstalled", [rect((220, 44), (480, 200)), image("UI/panel"),
-                                 {"type": "Toggle", "id": "cull", "fields": {"isOn": True}}],
-               [label("Text", "Cull installed", 20, (0, 0), (210, 44))])
-    return scene(bench, buttons + [
-        label("PlatformLabel", "Platform", 22, (-480, 245), (220, 30)), dropdown("Platform", (-480, 200), "platform"),
-        label("BundleLabel", "Bundle", 22, (-60, 245), (220, 30)), bundles,
-        field("BundleText", (200, 200), (260, 46), "bundleText", 18),
-        label("SizeLabel", "Banner size", 22, (-480, 80), (220, 30)), dropdown("Size", (-480, 40), "size"),
-        label("EdgeLabel", "Banner edge", 22, (-200, 80), (220, 30)), dropdown("Edge", (-200, 40), "edge"),
-        field("MailHead", (200, 40), (200, 46), "head", 18, value="mailto:"),
-        field("Mail", (470, 40), (300, 46), "mail", 18, value="player@example.com"),
+    # Five columns of buttons over the lower half, clear of a bottom banner's strip.
+    buttons = [action(n, "demo", m, (-500 + 250 * (i % 5), -90 - 70 * (i // 5)), BUTTON, 18 if n.startswith("List") else 22)
+               for i, (n, m) in enumerate(names)]
+    buttons += [action("ListShowAfterTimeout", "demo", "MoreGameList_ShowAndCheck", (500, -160), BUTTON, 18, b=False),
+                action("ListShowNow", "demo", "MoreGameList_ShowAndCheck", (-500, -230), BUTTON, 18, b=True)]
+    cull = toggle("CullInstalled", (510, 200), "cull", on=True, size=(220, 44), caption="Cull installed")
+    return scene("PromotSystemDemo", bench, buttons + [
+        label("PlatformLabel", "Platform", 22, (-480, 245), (220, 30)), dropdown("Platform", (-480, 200), "platform", SCREEN),
+        label("BundleLabel", "Bundle", 22, (-90, 245), (320, 30)), bundles,
+        label("BundleTextLabel", "New bundle", 22, (230, 245), (260, 30)),
+        field("BundleText", (230, 200), "bundleText", (260, 46), 18, LEFT),
+        label("SizeLabel", "Banner size", 22, (-480, 80), (220, 30)), dropdown("Size", (-480, 40), "size", SCREEN),
+        label("EdgeLabel", "Banner edge", 22, (-200, 80), (220, 30)), dropdown("Edge", (-200, 40), "edge", SCREEN),
+        label("MailHeadLabel", "Mail head", 22, (200, 80), (200, 30)),
+        field("MailHead", (200, 40), "head", (200, 46), 18, LEFT, "mailto:"),
+        label("MailLabel", "Address", 22, (470, 80), (300, 30)),
+        field("Mail", (470, 40), "mail", (300, 46), 18, LEFT, "player@example.com"),
         cull,
-    ])
+    ], SCREEN)
 
 
 def paths_scene():
@@ -96,11 +64,11 @@ def paths_scene():
         "ItemPaths": [CLIP, *PICTURES]}}])
     names = [("ShowPaths", "LogApplicationPathInfo"), ("CacheFolder", "OpenCacheFolder"),
              ("CacheItems", "TryToCacheItem"), ("Reload", "Reload"), ("Quit", "Quit")]
-    buttons = [action(n, "bench", m, (-500, 200 - 70 * i)) for i, (n, m) in enumerate(names)]
-    return scene(bench, buttons + [
+    buttons = [action(n, "bench", m, (-500, 200 - 70 * i), BUTTON, 22) for i, (n, m) in enumerate(names)]
+    return scene("LogApplicationPath", bench, buttons + [
         obj("Time", [rect((300, 40), (480, 320)), text("", 24, cid="time")]),
-        field("Info", (130, -30), (900, 560), "info", 16, "UpperLeft"),
-    ])
+        field("Info", (130, -30), "info", (900, 560), 16, "UpperLeft"),
+    ], SCREEN)
 
 
 def player_scene():
@@ -110,7 +78,7 @@ def player_scene():
         "currentVideoName": CLIP, "videoPlayer": {"ref": "promotPlayer"}, "scrMedia": {"ref": "player"},
         "stateInfoText": {"ref": "state"}}}])
     screen = obj("Screen", [
-        rect((480, 270), (200, 120)),
+        rect((480, 270), (200, 110)),
         {"type": "RawImage", "id": "screenImage", "fields": {"raycastTarget": False}},
         {"type": "AudioSource", "id": "sound", "fields": {"playOnAwake": False}},
         {"type": "VideoPlayer", "id": "player", "fields": {"playOnAwake": False, "audioOutputMode": "AudioSource",
@@ -125,19 +93,18 @@ def player_scene():
              ("Loop", "ToggleInverseLoop"), ("NormalSpeed", "NormalSpeed"), ("NextSpeed", "NextSpeed"),
              ("LoadVideo", "LoadVideo"), ("ScanFolder", "ScanVideoFile"), ("StreamFolder", "ChangeToStreamFolder"),
              ("CacheFolder", "ChangeToCacheDir")]
-    controls = [action(n, "bench", m, (-150 + 220 * (i % 4), -120 - 60 * (i // 4)), (200, 50))
+    controls = [action(n, "bench", m, (-150 + 220 * (i % 4), -120 - 60 * (i // 4)), (200, 50), 22)
                 for i, (n, m) in enumerate(names)]
-    mute = obj("Mute", [rect((220, 44), (-480, -110)), image("UI/panel"),
-                        {"type": "Toggle", "id": "muteToggle", "fields": {"isOn": False}}],
-               [label("Text", "Mute", 22, (0, 0), (200, 44))])
-    return scene(bench, files + controls + [
+    mute = toggle("Mute", (-480, -110), "muteToggle", size=(220, 44), font=22)
+    return scene("MedaiPlayerTestDemo", bench, files + controls + [
         screen, mute,
         label("FolderLabel", "Folder", 20, (-480, 275), (260, 30)),
-        field("Folder", (160, 275), (900, 44), "folder", 18),
-        field("File", (200, -50), (480, 40), "file", 16),
-        obj("State", [rect((480, 60), (-480, -210)), text("", 16, cid="state")]),
+        field("Folder", (160, 275), "folder", (900, 44), 18, LEFT),
+        field("File", (160, -50), "file", (900, 40), 16, LEFT),
+        # Two lines of state across the foot of the screen, under the controls.
+        obj("State", [rect((1200, 60), (0, -315)), text("", 18, cid="state")]),
         obj("MuteState", [rect((220, 30), (-480, -160)), text("", 18, cid="mute")]),
-    ])
+    ], SCREEN)
 
 
 def pictures():

@@ -413,8 +413,9 @@ def place_garage():
     for o in scene["objects"]:
         drop_owned(o)
     canvas = find(scene["objects"], "Canvas")
+    # The two buttons keep to the screen's sides, as the car arrows under them do.
     gift = obj("DailyGift", [
-        rect((72, 72), (-420, 120)), image("Reward/Gift"), {"type": "DailyBtn", "id": "rw_dailyBtn"},
+        rect((72, 72), (-420, 120), anchor=(0, 0.5)), image("Reward/Gift"), {"type": "DailyBtn", "id": "rw_dailyBtn"},
         button(call("rw_dailyBtn", "DailyClick"))], [
         obj("RedPoint", [rect((18, 18), (28, 28)), image(color=[0.9, 0.1, 0.1, 1], raycast=False)], active=False,
             oid="rw_dailyRed2"),
@@ -422,7 +423,7 @@ def place_garage():
     ])
     window = five_day_window("rw_5d_")
     five = obj("FiveDayButton", [
-        rect((72, 72), (420, 120)), image("Reward/Coin"),
+        rect((72, 72), (420, 120), anchor=(1, 0.5)), image("Reward/Coin"),
         {"type": "Tessaly.Widget.UITween", "id": "rw_5dShow", "fields": {
             "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2, "ignoreTimeScale": True,
             "showStartScale": [0.9, 0.9, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],
@@ -498,13 +499,14 @@ def place_ingame():
         obj("NoVideo", [rect((150, 56)), image("Reward/AdNotReady"), {"type": "Button", "id": "rw_freeNo"}],
             [label("Text", "No video", 24, (0, 0), (140, 48), (0.8, 0.8, 0.8, 1))]),
         obj("Pop", [
-            rect((240, 110), (0, 110)), image("UI/panel"),
+            rect((240, 110), (0, 110)),
             {"type": "Tessaly.Widget.UITween", "id": "rw_popShow", "fields": {
                 "tweenType": "uiScale", "showTime": 0.2, "hideTime": 0.2, "ignoreTimeScale": True,
                 "showStartScale": [0.5, 0.5, 1], "showTargetScale": [1, 1, 1], "hideScale": [1, 1, 1],
                 "rootTarget": {"ref": "rw_popObj"}}},
+        # The plate shows with the reward it holds, not as an empty frame beside the panel.
         ], [obj("Coins", [
-            rect((240, 110)),
+            rect((240, 110)), image("UI/panel"),
             {"type": "RewardResponses", "id": "rw_pop", "fields": {
                 "timeText": {"ref": "rw_popAmount"}, "totalText": {"ref": total_id},
                 "FlyText": {"ref": "rw_popFly"}, "MoneyImage": {"ref": "rw_popCoin"}}},

@@ -51,6 +51,10 @@ public:
     // Resolves taps on named UI objects; the UI toolkit installs it.
     void SetObjectTapHandler(std::function<bool(std::string_view path)> handler);
     const std::function<bool(std::string_view)>& objectTapHandler() const { return tapHandler_; }
+    // Hands typed text to named text fields; the UI toolkit installs it too.
+    using TextHandler = std::function<bool(std::string_view path, std::string_view text)>;
+    void SetObjectTextHandler(TextHandler handler) { textHandler_ = std::move(handler); }
+    const TextHandler& objectTextHandler() const { return textHandler_; }
     // Takes the pictures that "shot" lines ask for; a host that keeps screenshots installs it.
     void SetShotHandler(std::function<void(std::string_view name)> handler) { shotHandler_ = std::move(handler); }
     const std::function<void(std::string_view)>& shotHandler() const { return shotHandler_; }
@@ -131,6 +135,7 @@ private:
     std::vector<std::function<void()>> nextFrame_;
     std::unique_ptr<ScriptedInput> script_;
     std::function<bool(std::string_view)> tapHandler_;
+    TextHandler textHandler_;
     std::function<void(std::string_view)> shotHandler_;
 };
 

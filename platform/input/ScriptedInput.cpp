@@ -84,6 +84,16 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         size_t start = words[2].data() - line.data();
         size_t end = words.back().data() + words.back().size() - line.data();
         e.text = std::string(line.substr(start, end - start));
+    } else if (kind == "text") {
+        if (words.size() < 3) throw LineError("expected \"TIME text PATH TEXT\"");
+        e.kind = ScriptedInput::Kind::Text;
+        e.text = std::string(words[2]);
+        // The entry is the rest of the line, inner spaces kept; none clears the field.
+        if (words.size() > 3) {
+            size_t start = words[3].data() - line.data();
+            size_t end = words.back().data() + words.back().size() - line.data();
+            e.typed = std::string(line.substr(start, end - start));
+        }
     } else if (kind == "touch") {
         if (words.size() >= 3 && words[2] == "up") {
             Expect(words, 3, "touch up");
@@ -111,7 +121,7 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         Expect(words, 2, "nextday");
         e.kind = ScriptedInput::Kind::NextDay;
     } else {
-        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, touch, accel, shot or nextday)");
+        throw LineError("unknown event \"" + std::string(kind) + "\" (key, axis, tap, tapobject, text, touch, accel, shot or nextday)");
     }
     return e;
 }
@@ -239,6 +249,13 @@ void ScriptedInput::Fire(const Event& e, InputSystem& input) {
             if (Clock::IsFixed()) Clock::Advance(86400.0);
             else Debug::LogError(Where(e) + "the calendar clock follows the system; \"nextday\" needs a fixed date");
             break;
+        case Kind::Text: {
+            const auto& handler = input.objectTextHandler();
+            std::string where = Where(e);
+            if (!handler) Debug::LogError(where + "nothing hands text to UI objects yet; \"" + e.text + "\" not filled");
+            else if (!handler(e.text, e.typed)) Debug::LogError(where + "no text field \"" + e.text + "\" to fill");
+            break;
+        }
         case Kind::TapObject: {
             const auto& handler = input.objectTapHandler();
             std::string where = Where(e);

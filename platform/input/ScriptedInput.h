@@ -23,6 +23,8 @@ class InputSystem;
 //   1.0 axis Horizontal -1     an analog value (-1..1) for an axis of the input settings
 //   2.0 tap 640 360            a finger down and, on the next frame, up at a screen point
 //   2.5 tapobject Canvas/Play  a tap on the named UI object (resolved by the UI toolkit)
+//   2.6 text Canvas/Name Ann   a finished edit of the named text field (PATH without spaces),
+//                              as a keyboard hands it over: the rest of the line replaces its text
 //   3.0 accel 0.5 0 -1         the accelerometer reading, in g
 //   4.0 touch down 900 360     a finger that stays down (a drag): down, then "touch move X Y"
 //   4.1 touch up               lines as it goes, then up; taps use other fingers meanwhile
@@ -43,7 +45,7 @@ class InputSystem;
 // nothing after it fires).
 class ScriptedInput {
 public:
-    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Accel, TouchDown, TouchMove, TouchUp, Shot, NextDay };
+    enum class Kind { KeyDown, KeyUp, KeyPress, Axis, Tap, TapObject, Text, Accel, TouchDown, TouchMove, TouchUp, Shot, NextDay };
     static constexpr int kDragFinger = 9;  // clear of the fingers taps take (0 upwards)
     struct Event {
         double time = 0.0;
@@ -51,6 +53,7 @@ public:
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
         std::string text;  // axis name, object path or picture name
+        std::string typed;  // what a "text" line enters
         Vector3 value;     // axis value in x, a point, or a reading
         int section = 0;   // 0: timed from the start; n: from the start of the n-th section
     };

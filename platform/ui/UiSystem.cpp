@@ -17,10 +17,13 @@ namespace engine {
 
 namespace {
 
-// Scripted input taps UI objects by name through the input system.
-void InstallTapHandler(InputSystem* input) {
+// Scripted input taps UI objects and fills text fields by name through the input system.
+void InstallObjectHandlers(InputSystem* input) {
     if (input && !input->objectTapHandler())
         input->SetObjectTapHandler([](std::string_view path) { return UiTestInput::TapNamed(path); });
+    if (input && !input->objectTextHandler())
+        input->SetObjectTextHandler(
+            [](std::string_view path, std::string_view text) { return UiTestInput::EnterText(path, text); });
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ void InstallTapHandler(InputSystem* input) {
 UiSystem& UiSystem::Current() { return Engine::Current().AddSystem<UiSystem>(); }
 
 UiSystem::UiSystem() {
-    InstallTapHandler(Engine::Current().GetSystem<InputSystem>());
+    InstallObjectHandlers(Engine::Current().GetSystem<InputSystem>());
     RenderSystem::Current().SetOverlaySource([this](FramePacket& packet) { UiFramePacker::Pack(*this, packet); });
 }
 
@@ -38,7 +41,7 @@ void UiSystem::set_eventSystem(EventSystem* system) { eventSystem_ = system; }
 void UiSystem::OnInput() {
     // The input system is never made here: made without settings it reports them missing.
     InputSystem* input = Engine::Current().GetSystem<InputSystem>();
-    InstallTapHandler(input);
+    InstallObjectHandlers(input);
     EventSystem* es = eventSystem();
     if (!es) return;
     if (input) inputBridge_.Feed(*input, *es);

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -31,6 +32,23 @@ bool UiTestInput::TapNamed(std::string_view nameOrPath, int pointerId) {
         return false;
     }
     return Tap(target, pointerId);
+}
+
+bool UiTestInput::EnterText(std::string_view nameOrPath, std::string_view text) {
+    GameObject* target = GameObject::Find(nameOrPath);
+    InputField* field = target ? target->GetComponent<InputField>() : nullptr;
+    if (!field) {
+        Debug::LogError("UI text: no active text field named " + std::string(nameOrPath));
+        return false;
+    }
+    field->ActivateInputField();
+    if (!field->isFocused()) {
+        Debug::LogError("UI text: the text field " + std::string(nameOrPath) + " takes no typing");
+        return false;
+    }
+    field->set_text(std::string(text));
+    field->DeactivateInputField();
+    return true;
 }
 
 bool UiTestInput::Tap(GameObject* target, int pointerId) {

@@ -18,6 +18,8 @@
 namespace game {
 namespace {
 
+constexpr int kLastLevel = 40;  // it opens no level after it
+
 struct LevelScript {
     const char* file;
     int level;
@@ -30,7 +32,9 @@ struct LevelScript {
 // saved.
 TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars) {
     for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1},
-                          LevelScript{"level5.txt", 5, 3}, LevelScript{"level6.txt", 6, 3}}) {
+                          LevelScript{"level5.txt", 5, 3}, LevelScript{"level6.txt", 6, 3},
+                          LevelScript{"level25.txt", 25, 2}, LevelScript{"level33.txt", 33, 2}, LevelScript{"level39.txt", 39, 2},
+                          LevelScript{"level40.txt", 40, 2}}) {
         SCOPED_TRACE(s.file);
         engine::testing::TempFolder data;
         engine::LogCapture log;
@@ -43,6 +47,8 @@ TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars
                 engine::Prefs::SetInt("level" + std::to_string(k) + "_nowStars", 3);
                 engine::Prefs::SetInt("level" + std::to_string(k + 1) + "_isunlcok", 1);
             }
+            // The level panel opens on the page of the last level won.
+            if (s.level > 1) engine::Prefs::SetInt("UserData_nowlevel", s.level - 1);
             engine::Prefs::Save();
         }
         o.scriptFile = std::string(CARPARK_SOURCE_DIR) + "/tests/play/" + s.file;
@@ -70,10 +76,14 @@ TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars
             EXPECT_EQ(stars, s.stars) << rule->time << " s left";
             host.Run(60 * 5, 1.0 / 60.0);
             EXPECT_EQ(Main::Sington()->GetNowLevelData(s.level)->nowStars(), s.stars);
-            EXPECT_TRUE(Main::Sington()->GetNowLevelData(s.level + 1)->isunlcok());
-            // The splash's and the loader's own lines on the way to the level are not the level's.
+            if (s.level < kLastLevel) EXPECT_TRUE(Main::Sington()->GetNowLevelData(s.level + 1)->isunlcok());
+            // The splash's and the loader's own lines on the way to the level are not the level's;
+            // the last level's win looks up the level after it, which the table does not have.
+            const std::string pastTheLast =
+                "Null Item Of Target Key: (VexLevelDataData).(level" + std::to_string(kLastLevel + 1) + ")";
             for (const auto& e : test_support::ErrorsBesidesOfflinePromotion(log))
-                if (e.rfind("ApplicationLoadLevel", 0) != 0 && e.rfind(" delay ", 0) != 0) ADD_FAILURE() << e;
+                if (e.rfind("ApplicationLoadLevel", 0) != 0 && e.rfind(" delay ", 0) != 0 && e != pastTheLast)
+                    ADD_FAILURE() << e;
         }
         engine::Content::SetRoot({});
     }

@@ -7,8 +7,12 @@
 #include "app/DevHost.h"
 #include "app/GameHost.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/NotificationCenter.h"
@@ -21,7 +25,9 @@
 #include "shell/data/Main.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/TimeManager.h"
+#include "shell/sound/ButtonSoundOnClick.h"
 #include "shell/sound/SoundSetting.h"
+#include "shell/sound/SoundSettingAudioInfoViewer.h"
 #include "vehicles/fittings/PoliceContral.h"
 #include "tests/support/ShippedGame.h"
 
@@ -256,13 +262,109 @@ TEST_F(PlacedScreens, TheDinosaurLevelsCardsHoldTheGameUntilTapped) {
 // The development samples open in the development host without an error; the message-box
 // sample shows its tip.
 TEST_F(PlacedScreens, TheMenuSamplesOpenInTheDevelopmentHost) {
-    GameHost::Options o = Options("0.5 tapobject Canvas/OkTip\n", "MenuSamples");
+    GameHost::Options o = Options("0.3 tapobject Canvas/PlaySound\n0.5 tapobject Canvas/OkTip\n", "MenuSamples");
     AddDevelopmentContent(o);
     GameHost host(o);
     ASSERT_TRUE(host.ok());
-    host.Run(90, 1.0 / 60.0);
+    host.Run(2, 1.0 / 60.0);
+    engine::GameObject* speaker = engine::GameObject::Find("Speaker");
+    ASSERT_NE(speaker, nullptr);
+    auto* viewer = speaker->GetComponent<SoundSettingAudioInfoViewer>();
+    ASSERT_NE(viewer, nullptr);
+    bool heard = false;  // the speaker's viewer sees it play once its button is tapped
+    for (int i = 0; i < 88; ++i) {
+        host.Run(1, 1.0 / 60.0);
+        EXPECT_FALSE(viewer->nowPlaying && i < 15) << "playing before the tap";
+        heard = heard || viewer->nowPlaying;
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_GT(viewer->length, 0.0f) << "and reads its clip's length";
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MenuSamples");
     EXPECT_TRUE(log.Contains("this is a tip!", engine::LogType::Log) || engine::GameObject::Find("MessageBox(Clone)"));
+    ExpectNoErrors();
+}
+
+// The looping effects of the screens run where they are placed, one host per test (a host run
+// after another in the same process finds the earlier one's time scale and ad state).
+
+// The Cover's buttons each make ready their click, silent until pressed.
+TEST_F(PlacedScreens, TheCoversButtonsHoldTheirClickReady) {
+    GameHost host(Options(""));
+    ASSERT_TRUE(host.ok());
+    host.Run(3, 1.0 / 60.0);
+    for (const char* path : {"Canvas/Play", "Canvas/Help", "Canvas/Settings", "Canvas/Rate"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* button = engine::GameObject::Find(path);
+        ASSERT_NE(button, nullptr);
+        auto* sound = button->GetComponent<ButtonSoundOnClick>();
+        ASSERT_TRUE(sound && sound->source() && sound->source()->clip);
+        EXPECT_EQ(sound->source()->clip->name(), "ButtonClick");
+        EXPECT_FALSE(sound->source()->playOnAwake);
+        EXPECT_FALSE(sound->source()->isPlaying());
+    }
+    ExpectNoErrors();
+}
+
+// The Cover's badge turns and its more-games button bobs within its range.
+TEST_F(PlacedScreens, TheCoversBadgeTurnsAndItsMoreGamesButtonBobs) {
+    GameHost host(Options(""));
+    ASSERT_TRUE(host.ok());
+    host.Run(30, 1.0 / 60.0);
+    engine::GameObject* badge = engine::GameObject::Find("Canvas/Badge");
+    engine::GameObject* moreGames = engine::GameObject::Find("Canvas/MoreGames");
+    ASSERT_TRUE(badge && moreGames);
+    auto* bob = moreGames->GetComponent<engine::RectTransform>();
+    const float angle = badge->transform()->localEulerAngles().z, y = bob->anchoredPosition().y;
+    host.Run(24, 1.0 / 60.0);
+    EXPECT_NE(badge->transform()->localEulerAngles().z, angle);
+    EXPECT_NE(bob->anchoredPosition().y, y);
+    for (const float at : {y, bob->anchoredPosition().y}) EXPECT_TRUE(at >= -10.0f && at <= -2.0f) << at;
+    ExpectNoErrors();
+}
+
+// The loading screen's tips change every 2 s and its car crosses.
+TEST_F(PlacedScreens, TheLoadingScreensTipsChangeAndItsCarCrosses) {
+    GameHost host(Options("", "Loading"));
+    ASSERT_TRUE(host.ok());
+    host.Run(10, 1.0 / 60.0);
+    engine::GameObject* tipsObject = engine::GameObject::Find("Canvas/Tips");
+    engine::GameObject* carObject = engine::GameObject::Find("Canvas/Car");
+    ASSERT_TRUE(tipsObject && carObject);
+    auto* tips = tipsObject->GetComponentInChildren<engine::Image>();
+    auto* car = carObject->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(tips && car);
+    const auto* firstTip = tips->sprite.get();
+    const float carX = car->anchoredPosition().x;
+    host.Run(130, 1.0 / 60.0);
+    EXPECT_NE(tips->sprite.get(), firstTip) << "a new tip every 2 s";
+    EXPECT_NE(car->anchoredPosition().x, carX);
+    // Opened on its own, the screen has no scene to load and stays (which keeps it in view).
+    EXPECT_EQ(test_support::ErrorsOfAnOfflineRun(log),
+              std::vector<std::string>{"Loading: no target scene was set; staying in Loading"});
+}
+
+// The shop's watch button pulses while it waits for a tap.
+TEST_F(PlacedScreens, TheShopsWatchButtonPulses) {
+    GameHost host(Options("scene Cover\n1.0 tapobject Canvas/Play\nscene SceneSelect\n1.0 tapobject Canvas/Next\n"
+                          "scene Garage\n1.0 tapobject Canvas/TopBar/CoinBar\n"));
+    ASSERT_TRUE(host.ok());
+    for (int i = 0; i < 60 * 40 && engine::SceneManager::GetActiveScene().name() != "Shop"; ++i) host.Run(1, 1.0 / 60.0);
+    host.Run(60 * 6, 1.0 / 60.0);  // the button shows once a video is ready
+    engine::GameObject* button = engine::GameObject::Find("Canvas/Bonus/Watch/WatchButton");
+    ASSERT_NE(button, nullptr);
+    engine::Transform* watch = button->transform();
+    const float scale = watch->localScale().x;
+    host.Run(30, 1.0 / 60.0);
+    EXPECT_NE(watch->localScale().x, scale);
+    ExpectNoErrors();
+}
+
+// The level plays its ambience from its first frame.
+TEST_F(PlacedScreens, TheLevelPlaysItsAmbience) {
+    GameHost host(Options("", "ingame"));
+    ASSERT_TRUE(host.ok());
+    host.Run(30, 1.0 / 60.0);
+    EXPECT_FALSE(engine::AudioManager::PlayingVariations("Water_OceanLoop").empty());
     ExpectNoErrors();
 }
 

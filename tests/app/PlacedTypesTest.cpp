@@ -67,9 +67,7 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"SelectorNameCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
     {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
     {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
-    {"PathraSplineConnector", "scene tool"}, {"PathraSplineCustom", "scene tool"},
-    {"PathraSplineFenceMaker", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
-    {"PathraSplinePlaneMaker", "scene tool"}, {"PathraSplineSegmentManager", "scene tool"},
+    {"PathraSplineCustom", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
     {"PathraSplineSelector", "scene tool"},
     // So far on the development trials of the movers, the helicopter and the walker only.
     {"Airscrew", "trials"}, {"CameraTest", "trials"}, {"CarCameraCtrl", "trials"}, {"Ctrl", "trials"},
@@ -84,9 +82,6 @@ const std::set<std::string> kDevOnly = {
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
     "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
-    // On the layout trial until a shipped level raises a scene event for them: no mission node
-    // or trigger of the shipped levels raises one yet, and no level is authored as candidate spots.
-    "NodeCalculate", "LevelCreator",
 };
 
 std::string Demangled(const std::type_index& type) {

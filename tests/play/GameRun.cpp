@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
@@ -14,7 +17,23 @@ namespace play_test {
 
 namespace {
 
-GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir) {
+// Counts the lines starting with `prefix` that the output has gained since the last call;
+// `partial` holds a line not finished yet.
+int CountNewLines(std::ifstream& in, std::string& partial, const std::string& prefix) {
+    int found = 0;
+    in.clear();
+    for (char c; in.get(c);) {
+        if (c != '\n') {
+            partial += c;
+            continue;
+        }
+        if (partial.rfind(prefix, 0) == 0) ++found;
+        partial.clear();
+    }
+    return found;
+}
+
+GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir, const GameRun::KillPoint* kill = nullptr) {
     GameRun run;
     const std::string output = dataDir.string() + ".log";
     std::vector<char*> argv;
@@ -33,7 +52,29 @@ GameRun Run(std::vector<std::string> args, const std::filesystem::path& dataDir)
         return run;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (kill) {
+        // Watches the output as it is written and kills the game outright once the line has
+        // shown `occurrence` times (or lets it end by itself before that).
+        std::ifstream watch(output);
+        std::string partial;
+        int seen = 0;
+        for (;;) {
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            seen += CountNewLines(watch, partial, kill->line);
+            if (seen >= kill->occurrence) {
+                std::this_thread::sleep_for(kill->after);
+                ::kill(pid, SIGKILL);
+                run.killed = true;
+                while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                }
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else {
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
 
@@ -50,6 +91,13 @@ GameRun GameRun::Play(const std::filesystem::path& dataDir, const std::filesyste
                                      "--seconds", std::to_string(seconds)};
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     return Run(std::move(args), dataDir);
+}
+
+GameRun GameRun::PlayUntilKilled(const std::filesystem::path& dataDir, const std::filesystem::path& script,
+                                 double seconds, const KillPoint& kill) {
+    return Run({CARPARK_EXECUTABLE, "--data-dir", dataDir.string(), "--script", script.string(), "--seconds",
+                std::to_string(seconds)},
+               dataDir, &kill);
 }
 
 GameRun GameRun::PlayDev(const std::filesystem::path& dataDir, const std::filesystem::path& script, double seconds,

@@ -81,7 +81,7 @@ int LevelRules::Payout(const Level& level, int savedStars, const Win& win) {
 std::optional<LevelRules::Win> LevelRules::ParseWin(const std::string& winLine, const std::string& coinsLine,
                                                     std::string& error) {
     static const std::regex won(R"(^Level (\d+) won: (\d+) stars, (-?[0-9.eE+-]+) s left$)");
-    static const std::regex coins(R"(^Coins: \d+ for \d+ new stars \+ \d+ for -?\d+ s \+ (-?\d+) from the level = -?\d+$)");
+    static const std::regex coins(R"(^Coins: \d+ for \d+ new stars \+ \d+ for -?\d+ s \+ (-?\d+) from the level = (-?\d+)$)");
     std::smatch w, c;
     if (!std::regex_match(winLine, w, won)) {
         error = "not a win line: " + winLine;
@@ -96,6 +96,7 @@ std::optional<LevelRules::Win> LevelRules::ParseWin(const std::string& winLine, 
     win.stars = std::atoi(w[2].str().c_str());
     win.timeLeft = std::strtof(w[3].str().c_str(), nullptr);
     win.levelMoney = std::atoi(c[1].str().c_str());
+    win.coinsAfter = std::atoi(c[2].str().c_str());
     return win;
 }
 

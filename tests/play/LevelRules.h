@@ -25,6 +25,7 @@ public:
         int stars = 0;
         float timeLeft = 0;
         int levelMoney = 0;
+        int coinsAfter = 0;  // the player's coins once it is paid, as the game counted them
     };
 
     LevelRules();  // reads content/resources/vex_data.json of the source tree

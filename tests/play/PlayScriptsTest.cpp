@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
@@ -388,6 +390,208 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LevelScript, ::testing::ValuesIn(ScriptsMatchi
                          [](const ::testing::TestParamInfo<std::string>& info) { return TestNameOf(info.param); });
 // Until the first level script lands there is nothing to instantiate.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelScript);
+
+// The whole game, whole-game.txt (written by scripts/make_whole_game.py from the level
+// scripts): from a fresh install through Help, the Cover and the map choice, where it buys the
+// second map, then every level in order, buying the second car in one garage on the way.
+class WholeGame : public PlayScripts {
+protected:
+    static constexpr const char* kScript = "whole-game.txt";
+    static constexpr double kSeconds = 6000;
+
+    // The level whose garage visit buys the second car, read from the script's level marks.
+    static int CarBoughtBeforeLevel() {
+        std::ifstream in(PlayFolder() / kScript);
+        int level = 0;
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_match(line, m, std::regex(R"(# ---- level (\d+) ----)"))) level = std::stoi(m[1].str());
+            if (line.find("CoinUnlock") != std::string::npos) return level;
+        }
+        return 0;
+    }
+
+    // Every win the run logged, in order (a win line without its coin line is left out).
+    static std::vector<LevelRules::Win> Wins(const GameRun& run) {
+        std::vector<LevelRules::Win> wins;
+        const auto levels = run.LinesStartingWith("Level "), coins = run.LinesStartingWith("Coins: ");
+        for (size_t i = 0; i < levels.size() && i < coins.size(); ++i) {
+            std::string error;
+            auto win = LevelRules::ParseWin(levels[i], coins[i], error);
+            EXPECT_TRUE(win) << error;
+            if (win) wins.push_back(*win);
+        }
+        return wins;
+    }
+
+    // The progress the rules give from a fresh install for these wins (each level once) and
+    // purchases: stars, unlocks and coins.
+    Entries ProgressAfter(const std::vector<LevelRules::Win>& wins, bool map, bool car) const {
+        Entries progress;
+        int coins = rules.startingCoins();
+        if (map) {
+            progress["scene2_isunlcok"] = 1;
+            coins -= Table(rules, "scene2_money");
+        }
+        if (car) {
+            progress["car2_isunlcok"] = 1;
+            coins -= Table(rules, "car2_money");
+        }
+        for (const LevelRules::Win& win : wins) {
+            const auto level = rules.FindLevel(win.level);
+            if (!level) continue;
+            progress["level" + std::to_string(win.level) + "_nowStars"] = win.stars;
+            if (rules.FindLevel(win.level + 1)) progress["level" + std::to_string(win.level + 1) + "_isunlcok"] = 1;
+            coins += LevelRules::Payout(*level, 0, win);
+        }
+        progress["UserData_money"] = coins;
+        return progress;
+    }
+
+    // The first progress key on which `saved` and `expected` differ ("" when none does).
+    std::string Difference(const Entries& saved, const Entries& expected) const {
+        std::set<std::string> keys;
+        for (const auto& e : saved) keys.insert(e.first);
+        for (const auto& e : expected) keys.insert(e.first);
+        for (const std::string& key : keys) {
+            if (!rules.IsProgressKey(key)) continue;
+            const auto a = rules.Effective(saved, key), b = rules.Effective(expected, key);
+            if (!Same(a, b)) return key + " is " + Show(a) + ", the rules give " + Show(b);
+        }
+        return "";
+    }
+};
+
+TEST_F(WholeGame, WinsEveryLevelInOrderAndSavesExactlyWhatTheRulesGive) {
+    const int carBefore = CarBoughtBeforeLevel();
+    ASSERT_GT(carBefore, 1) << "the script buys no car after a win";
+    GameRun run = Play(kScript, {}, kSeconds);
+    const auto scenes = run.Scenes();
+    ASSERT_GE(scenes.size(), 3u) << run.Tail();
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 3),
+              (std::vector<std::string>{"SplashScreen", "Help", "Cover"}));
+    const auto wins = Wins(run);
+    std::vector<int> won, expected;
+    // The coins as the rules count them, win by win: each purchase must find its price there.
+    int coins = rules.startingCoins();
+    EXPECT_GE(coins, Table(rules, "scene2_money")) << "the map is bought with the starting coins";
+    coins -= Table(rules, "scene2_money");
+    for (const auto& win : wins) {
+        won.push_back(win.level);
+        const auto level = rules.FindLevel(win.level);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(win.stars, LevelRules::StarsFor(*level, win.timeLeft)) << "level " << win.level;
+        EXPECT_GE(win.stars, 1) << "level " << win.level;
+        if (win.level == carBefore) {
+            EXPECT_GE(coins, Table(rules, "car2_money")) << "the car is bought before level " << carBefore;
+            coins -= Table(rules, "car2_money");
+        }
+        coins += LevelRules::Payout(*level, 0, win);
+        EXPECT_EQ(win.coinsAfter, coins) << "level " << win.level;
+    }
+    for (int n = 1; rules.FindLevel(n); ++n) expected.push_back(n);
+    ASSERT_EQ(won, expected) << run.Tail(80);
+    Entries changes = ProgressAfter(wins, true, true);
+    EXPECT_TRUE(Same(changes["UserData_money"], coins)) << "the payouts of the saved progress are the ones logged";
+    changes["UserData_nowlevel"] = expected.back();
+    changes["UserData_nowScene"] = std::string("scene2");
+    changes["UserData_nowcar"] = std::string("car1");  // shown again after the purchase
+    ExpectProgress(changes);
+}
+
+// The whole game killed outright at a moment of its run, then started again. The output says
+// how far the run got: every win logged but the last is saved (the last too once a scene has
+// loaded after it), the map once the garage has loaded, the car once the level after its
+// purchase has. What is saved must be the progress of exactly such a moment, nothing more
+// than the log shows and nothing lost, and the restart loads it unchanged.
+class WholeGameKilled : public WholeGame, public ::testing::WithParamInterface<GameRun::KillPoint> {
+protected:
+    // "" when `saved` is the progress of a moment the output allows, else what is wrong.
+    std::string NotReachable(const Entries& saved, const GameRun& run, int carBefore) const {
+        const auto wins = Wins(run);
+        size_t lastCoins = 0, lastLoad = 0;
+        int garages = 0, levels = 0;
+        for (size_t i = 0; i < run.lines.size(); ++i) {
+            const std::string& line = run.lines[i];
+            if (line.rfind("Coins: ", 0) == 0) lastCoins = i;
+            if (line.rfind("Loaded scene ", 0) == 0) lastLoad = i;
+            if (line == "Loaded scene Garage") ++garages;
+            if (line == "Loaded scene ingame") ++levels;
+        }
+        const size_t logged = wins.size();
+        const size_t surelySaved = logged == 0 || lastLoad > lastCoins ? logged : logged - 1;
+        std::string nearest;
+        for (size_t j = surelySaved; j <= logged; ++j) {
+            const std::vector<LevelRules::Win> done(wins.begin(), wins.begin() + j);
+            const int won = static_cast<int>(j);
+            for (bool map : {false, true}) {
+                if (!map && (j > 0 || garages > 0)) continue;
+                for (bool car : {false, true}) {
+                    // Bought between the win before its level and that level's load.
+                    const bool carSure = won >= carBefore || levels >= carBefore, carPossible = won >= carBefore - 1;
+                    if (car ? !carPossible : carSure) continue;
+                    Entries expected = ProgressAfter(done, map, car);
+                    // The choices a player makes between those moments: the level chosen
+                    // (the last one won or the next), the map and the car shown.
+                    auto choice = [&](const std::string& key, const std::vector<engine::PrefValue>& allowed) {
+                        const auto now = rules.Effective(saved, key);
+                        for (const auto& value : allowed)
+                            if (Same(now, value)) {
+                                expected[key] = value;
+                                return;
+                            }
+                        expected[key] = allowed.front();
+                    };
+                    choice("UserData_nowlevel", {std::max(won, 1), won + 1});
+                    choice("UserData_nowScene", map ? std::vector<engine::PrefValue>{std::string("scene1"), std::string("scene2")}
+                                                    : std::vector<engine::PrefValue>{std::string("scene1")});
+                    choice("UserData_nowcar", car ? std::vector<engine::PrefValue>{std::string("car1"), std::string("car2")}
+                                                  : std::vector<engine::PrefValue>{std::string("car1")});
+                    const std::string difference = Difference(saved, expected);
+                    if (difference.empty()) return "";
+                    if (nearest.empty()) nearest = difference;
+                }
+            }
+        }
+        return "no moment of the run with " + std::to_string(logged) + " wins logged saves this; first: " + nearest;
+    }
+};
+
+TEST_P(WholeGameKilled, LeavesProgressTheRulesCouldHaveMade) {
+    const int carBefore = CarBoughtBeforeLevel();
+    GameRun run = GameRun::PlayUntilKilled(data, PlayFolder() / kScript, kSeconds, GetParam());
+    ASSERT_TRUE(run.killed) << "the run ended before " << GetParam().line << " #" << GetParam().occurrence << "\n"
+                            << run.Tail();
+    const Entries saved = SavedStore::Read(data);
+    EXPECT_EQ(NotReachable(saved, run, carBefore), "") << run.Tail(20);
+
+    const fs::path restart = folder.path() / "restart.txt";
+    std::ofstream(restart) << "# the game started again after the kill, left on its first screens\n";
+    GameRun again = GameRun::Play(data, restart, 10);
+    EXPECT_EQ(again.exitCode, 0) << again.Tail();
+    for (const std::string& line : again.LinesStartingWith("[error]"))
+        EXPECT_EQ(line.find("Prefs"), std::string::npos) << line;
+    EXPECT_EQ(Difference(SavedStore::Read(data), saved), "");
+}
+
+std::string KillPointName(const ::testing::TestParamInfo<GameRun::KillPoint>& info) {
+    std::string name;
+    for (char c : info.param.line)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    name += "_" + std::to_string(info.param.occurrence);
+    if (info.param.after.count()) name += "_" + std::to_string(info.param.after.count()) + "ms";
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, WholeGameKilled,
+    ::testing::Values(GameRun::KillPoint{"Loaded scene Garage", 1},  // just after the map's purchase
+                      GameRun::KillPoint{"Coins: ", 1},              // as the first win is being saved
+                      GameRun::KillPoint{"Loaded scene Garage", 9, std::chrono::milliseconds(1)},  // about the car's purchase
+                      GameRun::KillPoint{"Coins: ", 17, std::chrono::milliseconds(3)},
+                      GameRun::KillPoint{"Loaded scene ingame", 30, std::chrono::milliseconds(200)},  // mid-drive
+                      GameRun::KillPoint{"Coins: ", 40}),
+    KillPointName);
 
 }  // namespace
 }  // namespace play_test

@@ -2,14 +2,21 @@
 #include <vector>
 
 #include "tests/levels/LevelWorld.h"
+#include "levels/nodes/EndTriger.h"
 #include "levels/nodes/GuidePointNode.h"
 #include "levels/rule/InGameMission.h"
 #include "levels/nodes/NoUseNode.h"
 #include "levels/nodes/NodeCalculate.h"
 #include "levels/nodes/NodeStart.h"
+#include "levels/nodes/OutSideTriger.h"
 #include "levels/nodes/SuccessNode.h"
 #include "levels/nodes/TipNode.h"
+#include "levels/nodes/TriggerTipNode.h"
+#include "levels/parking/ParkTriger.h"
+#include "platform/core/Vector3.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/NotificationCenter.h"
 #include "platform/runtime/Time.h"
 #include "shell/TimeManager.h"
@@ -252,6 +259,61 @@ TEST_F(Nodes, NearestTargetsAreFlatAndTiesKeepTheFirst) {
     EXPECT_EQ(mission->GetNearestTarget(car, false), high);  // height does not count; the tie keeps "high"
     mission->othertarget = {far};
     EXPECT_EQ(mission->GetNearestTarget(car, true), far);
+}
+
+// The shipped end and outside volumes each post their own notice, and only for the player's car.
+TEST_F(Nodes, TheEndAndOutsideVolumesReportOnlyThePlayersCar) {
+    struct Ear : engine::Behaviour {
+        int ends = 0, outsides = 0;
+        void MissionComplete() { ++ends; }
+        void OutSide() { ++outsides; }
+    };
+    world.engine().types().Type<Ear>("LevelsTest.VolumeEar").Base<engine::Behaviour>()
+        .Method("MissionComplete", &Ear::MissionComplete).Method("OutSide", &Ear::OutSide);
+    auto* ear = world.Create("ear")->AddComponent<Ear>();
+    for (const char* name : {"MissionComplete", "OutSide"}) engine::NotificationCenter::Default().AddObserver(ear, name);
+    auto* car = world.Create("car");
+    car->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+    auto* body = car->AddComponent<engine::BoxCollider>();
+    struct Case { const char* kind; int ends, outsides; } cases[] = {{"EndTriger", 1, 0}, {"OutSideTriger", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        engine::GameObject* volume = engine::Instantiate(Template(std::string("Nodes/") + c.kind));
+        ASSERT_NE(volume, nullptr);
+        auto* area = volume->GetComponent<engine::Collider>();
+        ear->ends = ear->outsides = 0;
+        for (const char* tag : {"Untagged", "Player"}) {
+            car->set_tag(tag);
+            car->transform()->set_position({-50, 0, 0});
+            world.Step(3);
+            world.FireTrigger(area, body);
+        }
+        world.Step(3);
+        EXPECT_EQ(ear->ends, c.ends);
+        EXPECT_EQ(ear->outsides, c.outsides);
+        engine::Object::DestroyImmediate(volume);
+    }
+}
+
+// The shipped parking tip shows, after its delay, only for a car standing in its area on its
+// first frame; a car that drives in later never sees it.
+TEST_F(Nodes, AParkingTipShowsOnlyForACarInItsAreaFromTheStart) {
+    for (const bool fromTheStart : {false, true}) {
+        SCOPED_TRACE(fromTheStart ? "in the area from the start" : "driving in later");
+        auto* cube = world.Create("ParkCube");
+        cube->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+        auto* body = cube->AddComponent<engine::BoxCollider>();
+        cube->transform()->set_position(fromTheStart ? engine::Vector3(0, 1, 0) : engine::Vector3(40, 1, 0));
+        auto* node = Make<TriggerTipNode>("TriggerTipNode", holder, "Park");
+        ASSERT_TRUE(node && node->tip && node->areaTrigger);
+        world.Step(3);
+        if (!fromTheStart) world.FireTrigger(node->areaTrigger->GetComponent<engine::Collider>(), body);
+        EXPECT_EQ(node->areaTrigger->hitCount, 1);
+        world.Advance(node->delayTime + 0.1);
+        EXPECT_EQ(node->tip->activeSelf(), fromTheStart);
+        engine::Object::DestroyImmediate(node->gameObject());
+        engine::Object::DestroyImmediate(cube);
+    }
 }
 
 TEST_F(Nodes, TheCounterIsFoundAgainAfterTheSceneIsRebuilt) {

@@ -97,6 +97,23 @@ TEST_F(ApplicationTest, OpenURLOpensOnlyWebAndStoreLinksOfSaneLength) {
     EXPECT_EQ(Application::openedURLs(), expected);
 }
 
+TEST_F(ApplicationTest, OpenMailToOpensOnlyAMailToOnePlainAddress) {
+    const std::pair<std::string, bool> cases[] = {
+        {"mailto:player@example.com", true}, {"javascript:alert(1)", false}, {"file:///etc/passwd", false},
+        {"mailto:a@b.c?subject=hi", false},  {"mailto:a@b.c&cc=x@y.z", false}, {"mailto:a@b.c#x", false},
+        {"mailto:a b@c.d", false},           {"mailto:a@b@c", false},         {"mailto:nobody", false},
+        {"mailto:@b.c", false},              {"mailto:a\n@b.c", false},      {"MAILTO:a@b.c", false},
+    };
+    for (const auto& [url, opens] : cases) {
+        world.log().Clear();
+        const size_t opened = Application::openedURLs().size();
+        EXPECT_EQ(Application::OpenMailTo(url), opens) << url;
+        EXPECT_EQ(Application::openedURLs().size(), opened + (opens ? 1 : 0)) << url;
+        EXPECT_EQ(world.log().Contains("Application.OpenMailTo: refused", LogType::Error), !opens) << url;
+    }
+    EXPECT_EQ(Application::openedURLs().front(), "mailto:player@example.com");
+}
+
 TEST_F(ApplicationTest, QuitAsksTheEngineToStop) {
     EXPECT_FALSE(world.engine().quitRequested());
     Application::Quit();

@@ -232,5 +232,25 @@ TEST_F(ScriptedInputTest, TapsReachTheScreenAndNamedObjectsGoToTheUI) {
     EXPECT_NE(errors[0].find("line 3"), std::string::npos);
 }
 
+TEST_F(ScriptedInputTest, TextLinesHandTheRestOfTheLineToTheNamedField) {
+    std::vector<std::pair<std::string, std::string>> entered;
+    ASSERT_FALSE(LoadScript(
+        "0.1 text Canvas/Mail  a b@c.d \n"
+        "0.2 text Canvas/Head\n"
+        "0.3 text Canvas/Nothing x\n"
+        "0.4 text\n"));
+    InputSystem::Current().SetObjectTextHandler([&](std::string_view path, std::string_view text) {
+        entered.emplace_back(path, text);
+        return path != "Canvas/Nothing";
+    });
+    world.Advance(0.5);
+    EXPECT_EQ(entered, (std::vector<std::pair<std::string, std::string>>{
+                           {"Canvas/Mail", "a b@c.d"}, {"Canvas/Head", ""}, {"Canvas/Nothing", "x"}}));
+    auto errors = world.log().Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("line 4"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("line 3"), std::string::npos) << errors[1];
+}
+
 }  // namespace
 }  // namespace engine

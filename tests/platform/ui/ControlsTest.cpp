@@ -174,6 +174,17 @@ TEST(InputFields, TextIsFilteredLimitedAndEndsEditing) {
     field->set_text("42");
     field->DeactivateInputField();
     EXPECT_EQ(ended, std::vector<std::string>{"42"});
+
+    // Entered by name, as a script types: one whole edit, ended; a read-only field takes none.
+    field->contentType = InputField::ContentType::Standard;
+    EXPECT_TRUE(UiTestInput::EnterText("field", "mailto:"));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended.back(), "mailto:");
+    field->readOnly = true;
+    EXPECT_FALSE(UiTestInput::EnterText("field", "x"));
+    EXPECT_EQ(field->text(), "mailto:");
+    EXPECT_FALSE(UiTestInput::EnterText("nowhere", "x"));
+    EXPECT_EQ(ui.world.log().Messages(LogType::Error).size(), 2u);
 }
 
 }  // namespace
