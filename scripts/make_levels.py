@@ -76,8 +76,6 @@ LEVELS = {
     22: {"base": 16, "what": "the dinosaur steered up the long trail through the trees on the left to the bait, then the "
                              "truck past the guide point to the park's gate", "mirror": 200,
          "props": [("bale", 160, -200), ("bale", 160, -150), ("crate", 250, -180)], "record": (45, 28, 18, 6)},
-    23: {"base": 3, "what": "the truck loaded in the yard, out between the crates on the other side to the finish",
-         "mirror": -60, "shift": (250, 150), "props": [("crate", -50, z) for z in (10, 22, 34, 46)] + [("lamp", -70, 20)], "record": (40, 25, 15, 4)},
     24: {"base": 7, "what": "the plough lowered, the tractor straight up the long strip of the farm with the barn on the "
                             "right", "mirror": 0, "shift": (-150, 50), "props": [("bale", 22, z) for z in (110, 130, 150)], "record": (35, 24, 15, 5)},
     27: {"base": 16, "what": "the dinosaur steered up the long trail through the trees to the bait, then the truck past "

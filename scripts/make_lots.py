@@ -256,6 +256,32 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    23: {"base": 3, "what": "the truck loaded in the yard, then out and right and left through the lanes of the "
+                 "depot, past its crates, to the finish",
+         "lanes": [(150, 180), (150, 218.5), (184, 218.5), (184, 262)],
+         "width": 14.4, "ground": (167, 220, 60, 90),
+         "props": [("crate", 154.5, 200), ("crate", 145.5, 206), ("crate", 165, 223), ("barrier", 170, 214.3),
+                   ("crate", 179.5, 235), ("crate", 188.5, 242), ("cone", 179.5, 250), ("cone", 188.5, 250),
+                   ("lamp", 143, 195), ("lamp", 191, 230)],
+         "turns": [(152.5, 216), (181.6, 220.9)],
+         "drive": """\
+# The truck stands still in the pickup while the carriers load it; the yard's barrier goes
+# with the pickup; then a light throttle, as full throttle spins the rear wheels, a fixed
+# steer (0.6) round each corner, and a short pull after each turn to keep the speed up
+7.5 axis Vertical 0.3
+10.3 axis Vertical 0
+# right out of the yard
+12.3 axis Horizontal 0.6
+15.58 axis Horizontal 0
+15.58 axis Vertical 0.3
+16.38 axis Vertical 0
+# left, up the last lane to the finish
+19.2 axis Horizontal -0.6
+22.86 axis Horizontal 0
+22.86 axis Vertical 0.3
+23.66 axis Vertical 0
+""",
+         "record": (50, 18, 10, 3)},
     26: {"base": 2, "what": "the bus at the stop, the passengers aboard, then left and right through the streets to "
                  "the finish",
          "lanes": [(0, 150), (0, 223.2), (-38.6, 223.2), (-38.6, 282)],

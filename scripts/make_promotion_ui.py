@@ -78,6 +78,12 @@ def main():
     write_png(OUT / "DotOff.png", (24, 24), dot(24, (150, 155, 165)))
 
 
+# The layout is made for the reference phone screen; without it the scaler assumes a smaller
+# one and blows everything up past the screen's edges.
+CANVAS_SCALER = {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                    "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
+
+
 def rect(size=None, pos=None, anchor_min=None, anchor_max=None, pivot=None, **extra):
     fields = dict(extra)
     if size is not None:
@@ -148,7 +154,7 @@ def game_view(prefix, size, icon):
         obj("Name", [rect(size=[w - 24, 40], pos=[0, -h / 2 + 70] if h > w * 0.8 else [icon / 2 + 10, 12]),
                      text("", 22, id_=f"{prefix}Name")]),
         obj("Get", [rect(size=[150, 44], pos=[0, -h / 2 + 30] if h > w * 0.8 else [w / 2 - 95, -24]),
-                    {"type": "Image", "fields": {"sprite": {"resource": "UI/button_play"}, "raycastTarget": False}}],
+                    {"type": "Image", "fields": {"sprite": {"resource": "UI/button"}, "raycastTarget": False}}],
             [label("Text", "Get", 22, [0, 0], [150, 44])], id_=f"{prefix}Get"),
     ], id_=f"{prefix}View", active=False)
 
@@ -301,7 +307,7 @@ def window_template():
     root = obj("PromotMoregames", [
         {"type": "RectTransform"},
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 940, "overrideSorting": True}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}},
+        CANVAS_SCALER,
         {"type": "PromotSystem.PromotMoregames", "id": "window", "fields": {
             "destroyToClose": True, "hideTweenType": "InOutCubic", "showTweenType": "OutCubic", "tweenDuration": 0.35,
             "leftSideHideTransform": {"ref": "leftMarker"}, "centerShowTransform": {"ref": "centreMarker"},
@@ -362,6 +368,7 @@ def patch_list_dialog():
     path = ROOT / "content" / "resources" / "PromotMoreGamesList.json"
     dialog = json.loads(path.read_text())
     root = dialog["$template"]
+    root["components"] = [CANVAS_SCALER if c["type"] == "CanvasScaler" else c for c in root["components"]]
     for component in root["components"]:
         if component["type"] == "PromotMoreGamesList":
             component["fields"]["requireResourceReady"] = True
@@ -379,6 +386,11 @@ def patch_list_dialog():
     grid = {"type": "GridLayoutGroup", "id": "dialogLayout", "fields": {
         "cellSize": [300, 260], "spacing": [30, 24], "startCorner": "UpperLeft", "startAxis": "Horizontal",
         "childAlignment": "UpperCenter", "constraint": "Flexible"}}
+    # The panel, its title (the game's name, filled in at start) and its close button, drawn.
+    find(root, "Panel")["components"][1] = {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"},
+                                                                        "color": [0.16, 0.2, 0.3, 1]}}
+    find(root, "Title")["components"][1] = dict(text("", 40), id="title")
+    find(root, "Close")["components"][1] = {"type": "Image", "fields": {"sprite": {"resource": "UI/close"}}}
     games = find(root, "Games")
     games["children"] = [
         scroll_list("dialog", "list", grid, False, (300, 260), 140,

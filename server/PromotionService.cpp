@@ -129,7 +129,10 @@ void PromotionService::Mount(httplib::Server& server) {
                             api("/statistic/resource/click", &PromotionService::ResourceEvent),
                             api("/statistic/resource/show", &PromotionService::ResourceEvent)})
         server.Post(path, fn);
-    server.Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
+    server.Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        ServeFile(req, res);
+        LogRequest(req, res.status, true);
+    });
 }
 
 bool PromotionService::WaitIfSlow() const {
@@ -167,10 +170,11 @@ bool PromotionService::Authorized(const httplib::Request& req, httplib::Response
     return true;
 }
 
-void PromotionService::LogRequest(const httplib::Request& req, int status) {
+void PromotionService::LogRequest(const httplib::Request& req, int status, bool download) {
     if (options_.requestLogPath.empty()) return;
     // The body, the outcome and the host asked for: the query (key and signature) stays out.
     In line{{"path", req.path}, {"body", req.body}, {"status", status}, {"host", HostName(req)}};
+    if (download) line["download"] = true;
     std::lock_guard<std::mutex> lock(logMutex_);
     std::ofstream out(options_.requestLogPath, std::ios::app | std::ios::binary);
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -38,7 +38,7 @@ private:
     // Whether this request of --fail-path is one that fails.
     bool InjectFailure(const httplib::Request& req);
     void Reply(httplib::Response& res, int status, const Json& body) const;
-    void LogRequest(const httplib::Request& req, int status);
+    void LogRequest(const httplib::Request& req, int status, bool download = false);
 
     Json Flag(const nlohmann::json& body, std::string& problem) const;
     Json ActiveList(const nlohmann::json& body, std::string& problem) const;

@@ -21,7 +21,7 @@ struct ServerOptions {
     std::string fixturesDir;
     std::string certPath;
     std::string keyPath;
-    std::string requestLogPath;  // one JSON line per API request (path, body, status)
+    std::string requestLogPath;  // one JSON line per API request (path, body, status) and file fetched
 
     FaultMode fault = FaultMode::None;
     std::string faultName = "none";

@@ -84,26 +84,51 @@ std::vector<Component*> GameObject::GetComponents(std::string_view typeName) con
     return out;
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-    if (nameOrPath.empty()) return nullptr;
+namespace {
+
+// Whether `go` ends the path `parts`, walking up its parents; `anchored` wants the first part a root.
+bool EndsPath(const GameObject& go, const std::vector<std::string_view>& parts, bool anchored) {
+    if (go.name() != parts.back()) return false;
+    const Transform* t = go.transform();
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+        t = t->parent();
+        if (!t || t->gameObject()->name() != parts[i]) return false;
+    }
+    return !(anchored && t->parent());
+}
+
+// Visits the active objects at `nameOrPath` until `visit` returns false.
+void ForEachAtPath(std::string_view nameOrPath, const std::function<bool(GameObject&)>& visit) {
+    if (nameOrPath.empty()) return;
     const bool anchored = nameOrPath.front() == '/';
     auto parts = SplitPath(nameOrPath);
-    if (parts.empty()) return nullptr;
-    GameObject* found = nullptr;
+    if (parts.empty()) return;
+    bool more = true;
     SceneGraph::Current().ForEachGameObject(
         [&](GameObject& go) {
-            if (found || go.name() != parts.back()) return;
-            // Walk up matching the rest of the path.
-            const Transform* t = go.transform();
-            for (size_t i = parts.size() - 1; i-- > 0;) {
-                t = t->parent();
-                if (!t || t->gameObject()->name() != parts[i]) return;
-            }
-            if (anchored && t->parent()) return;
-            found = &go;
+            if (more && EndsPath(go, parts, anchored)) more = visit(go);
         },
         false);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    ForEachAtPath(nameOrPath, [&](GameObject& go) {
+        found = &go;
+        return false;
+    });
     return found;
+}
+
+std::vector<GameObject*> GameObject::FindAll(std::string_view nameOrPath) {
+    std::vector<GameObject*> out;
+    ForEachAtPath(nameOrPath, [&](GameObject& go) {
+        out.push_back(&go);
+        return true;
+    });
+    return out;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

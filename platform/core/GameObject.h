@@ -93,6 +93,8 @@ public:
     // Lookups over the loaded scenes (and the kept-across-loads objects). Find takes a name,
     // or a path "a/b/c" ("/a/b" anchors a at a root), and finds active objects only.
     static GameObject* Find(std::string_view nameOrPath);
+    // Every active object at that name or path (siblings may share a name), in Find's order.
+    static std::vector<GameObject*> FindAll(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     template <class T>

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/Clock.h"
 #include "platform/io/File.h"
@@ -144,24 +145,39 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::vector<std::string_view> words = Split(line);
         if (words.empty() || words[0].front() == '#') continue;
-        if (words[0] == "scene") {
-            if (words.size() < 2) {
+        if (words[0] == "scene" || words[0] == "shown") {
+            const bool scene = words[0] == "scene";
+            auto bad = [&](const std::string& what) {
                 good = false;
-                Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) +
-                                ": expected \"scene NAME\": " + std::string(line));
+                Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) + ": " +
+                                what + ": " + std::string(line));
+            };
+            int count = scene ? 0 : 1;
+            size_t first = 1;
+            if (!scene && words.size() > 2) {
+                int n = 0;
+                auto [end, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), n);
+                if (ec == std::errc() && end == words[1].data() + words[1].size()) {
+                    if (n < 1) {
+                        bad("the count of a \"shown\" line is at least 1");
+                        continue;
+                    }
+                    count = n;
+                    first = 2;
+                }
+            }
+            if (words.size() <= first) {
+                bad(scene ? "expected \"scene NAME\"" : "expected \"shown [COUNT] PATH\"");
                 continue;
             }
-            // Scene names may hold spaces: the name is the rest of the line.
-            size_t start = words[1].data() - line.data();
+            // Scene and object names may hold spaces: the name is the rest of the line.
+            size_t start = words[first].data() - line.data();
             size_t end = words.back().data() + words.back().size() - line.data();
             std::string_view name = line.substr(start, end - start);
             // A section waiting for a scene the game cannot load would hold every later event.
-            if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end()) {
-                good = false;
-                Debug::LogError("Input script " + script->source_ + ": line " + std::to_string(lineNumber) +
-                                ": scene \"" + std::string(name) + "\" is not in the build list");
-            }
-            script->sections_.emplace_back(name);
+            if (scene && !scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end())
+                bad("scene \"" + std::string(name) + "\" is not in the build list");
+            script->sections_.push_back({std::string(name), count});
             continue;
         }
         try {
@@ -211,15 +227,22 @@ void ScriptedInput::FireDue(double now, InputSystem& input) {
                sectionStart_ + events_[next_].time <= now + kTimeSlack)
             Fire(events_[next_++], input);
         const bool sectionDone = next_ >= events_.size() || events_[next_].section > section_;
-        if (!sectionDone || section_ >= static_cast<int>(sections_.size()) || !awaitedSceneLoaded_) return;
+        if (!sectionDone || section_ >= static_cast<int>(sections_.size()) || !Reached(sections_[section_])) return;
         ++section_;
         sectionStart_ = now;
         awaitedSceneLoaded_ = false;
     }
 }
 
+bool ScriptedInput::Reached(const Section& s) const {
+    if (s.count == 0) return awaitedSceneLoaded_;
+    return static_cast<int>(GameObject::FindAll(s.name).size()) >= s.count;
+}
+
 void ScriptedInput::NoteSceneLoaded(std::string_view name) {
-    if (section_ < static_cast<int>(sections_.size()) && sections_[section_] == name) awaitedSceneLoaded_ = true;
+    if (section_ < static_cast<int>(sections_.size()) && sections_[section_].count == 0 &&
+        sections_[section_].name == name)
+        awaitedSceneLoaded_ = true;
 }
 
 std::string ScriptedInput::Where(const Event& e) const {

@@ -39,6 +39,15 @@ class InputSystem;
 //   scene Garage
 //   1.0 tapobject Canvas/Play  one second after the garage has loaded
 //
+// A line "shown PATH", or "shown N PATH", starts a section the same way that waits instead
+// until at least one (N) active objects sit at PATH (siblings may share a name), checked at
+// each frame's input phase. So a script can wait for a reply from a server, or for the views a
+// tap brings, rather than guess a time: the condition should be one the earlier events bring
+// about, as a state that already holds passes at once.
+//
+//   shown Canvas/List/Items/Row 4
+//   0.2 tapobject Canvas/More  once four rows show
+//
 // Blank lines and lines starting with "#" are skipped. A bad line is an error line naming the
 // file and its line number; it is left out and the rest still run. When the scenes of the
 // build are given, a section naming any other scene is a bad line too (it is kept, and
@@ -82,7 +91,12 @@ private:
 
     std::string source_;
     std::vector<Event> events_;
-    std::vector<std::string> sections_;  // the scene each section waits for, from section 1
+    struct Section {
+        std::string name;  // the scene it waits for, or the path of the objects
+        int count = 0;     // 0: a scene; else how many active objects at the path
+    };
+    bool Reached(const Section& s) const;
+    std::vector<Section> sections_;  // from section 1
     size_t next_ = 0;
     int section_ = 0;
     double sectionStart_ = 0.0;

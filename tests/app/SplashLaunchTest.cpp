@@ -22,6 +22,7 @@
 #include "tests/support/GameServerLink.h"
 #include "tests/support/LocalPromotionServer.h"
 #include "tests/support/RunFrames.h"
+#include "tests/support/ServedGame.h"
 #include "tests/support/ShippedGame.h"
 
 namespace game {
@@ -32,20 +33,9 @@ class SplashLaunch : public ::testing::Test {
 protected:
     ~SplashLaunch() override { engine::Content::SetRoot({}); }
 
-    // The once-per-run flags as a fresh process starts with them.
-    static void FreshProcess() {
-        SDKManager::firstInit = true;
-        CorvaneAdsManagers::firstInit = true;
-        CorvaneAdsManagers::isBannerWantShowNow = false;
-        CorvaneAdsManagers::bannerLoaded = false;
-        PromotSystem::PromotSystemManagers::firstInit = true;
-        PromotMoreGamesList::cachePreReadyToShow = false;
-        PromotMoreGamesList::minWaitForInit = 2.0f;
-    }
-
     // The scenes one launch of `seconds` loaded, in order, as a fresh process would run it.
     std::vector<std::string> Launch(double seconds) {
-        FreshProcess();
+        test_support::FreshGameProcess();
         engine::LogCapture log;
         GameHost::Options o = test_support::ShippedGame(data);
         GameHost host(o);
@@ -81,7 +71,7 @@ TEST_F(SplashLaunch, AReturningPlayerClosesTheMoreGamesListAndReachesTheMenu) {
         GameHost host(test_support::ShippedGame(data));
         engine::Prefs::SetInt("hasStartUpBefore", 1);
     }
-    FreshProcess();
+    test_support::FreshGameProcess();
     engine::LogCapture log;
     GameHost host(test_support::ShippedGame(data));
     ASSERT_TRUE(host.ok());

@@ -112,15 +112,28 @@ LocalPromotionServer::~LocalPromotionServer() {
 
 std::string LocalPromotionServer::address() const { return "https://127.0.0.1:" + std::to_string(port_); }
 
-std::vector<nlohmann::json> LocalPromotionServer::Requests() const {
+namespace {
+
+// The log's lines that are (or are not) file fetches.
+std::vector<nlohmann::json> LogLines(const std::string& path, bool downloads) {
     std::vector<nlohmann::json> lines;
-    std::ifstream in(logPath_);
+    std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         auto j = nlohmann::json::parse(line, nullptr, false);
-        if (!j.is_discarded()) lines.push_back(std::move(j));
+        if (!j.is_discarded() && j.value("download", false) == downloads) lines.push_back(std::move(j));
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<nlohmann::json> LocalPromotionServer::Requests() const { return LogLines(logPath_, false); }
+
+std::vector<std::string> LocalPromotionServer::Downloads() const {
+    std::vector<std::string> paths;
+    for (const auto& j : LogLines(logPath_, true)) paths.push_back(j.value("path", ""));
+    return paths;
 }
 
 std::string LocalPromotionServer::SettingsPath() { return PROMOTION_SERVER_SETTINGS; }

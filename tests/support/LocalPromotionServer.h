@@ -42,6 +42,8 @@ public:
     const std::string& caBundle() const { return certPath_; }
     // Every API request so far: {"path", "body", "status"}, oldest first.
     std::vector<nlohmann::json> Requests() const;
+    // The path of every file fetched so far ("/files/NAME"), oldest first.
+    std::vector<std::string> Downloads() const;
 
     // The settings file the server reads (its application key and secret).
     static std::string SettingsPath();

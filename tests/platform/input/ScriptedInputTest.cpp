@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -89,6 +91,47 @@ TEST_F(ScriptedInputTest, ASceneSectionCountsFromTheFrameItsSceneLoaded) {
     EXPECT_EQ(firstDown(KeyCode::D, 5), loadedAt + 1);
     EXPECT_TRUE(input.script()->finished());
     EXPECT_EQ(world.log().Count(LogType::Error), 0u);
+}
+
+// A "shown" section waits until that many active objects sit at its path: inactive ones, and
+// ones of that name elsewhere, do not count.
+TEST_F(ScriptedInputTest, AShownSectionWaitsForThatManyActiveObjectsAtItsPath) {
+    ASSERT_TRUE(LoadScript(
+        "shown 2 List/Row\n"
+        "0 key A press\n"
+        "shown Other Panel\n"
+        "0.5 key B press\n"));
+    GameObject* list = world.Create("List");
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(world.Create("Row"));
+        rows.back()->transform()->SetParent(list->transform());
+        rows.back()->SetActive(i == 0);
+    }
+    world.Create("Row");
+    world.Step(10);
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    rows[2]->SetActive(true);
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+
+    world.Step(40);
+    world.Create("Other Panel");  // a name with a space: the path is the rest of the line
+    const int shownAt = Time::frameCount() + 1;
+    int down = -1;
+    for (int i = 0; i < 40 && down < 0; ++i) {
+        world.Step();
+        if (Input::GetKeyDown(KeyCode::B)) down = Time::frameCount();
+    }
+    EXPECT_EQ(down, shownAt + 30);
+    EXPECT_EQ(world.log().Count(LogType::Error), 0u);
+
+    for (const char* bad : {"shown\n", "shown 0 List/Row\n", "shown -2 List/Row\n"}) {
+        SCOPED_TRACE(bad);
+        world.log().Clear();
+        EXPECT_FALSE(LoadScript(bad));
+        EXPECT_TRUE(world.log().Contains("line 1", LogType::Error));
+    }
 }
 
 TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumberAndTheRestStillRuns) {
