@@ -26,12 +26,14 @@ def ads_console():
               ("HideBanner", "HideBannerAd", {}), ("DestroyBanner", "DestoryBanner", {}),
               ("Interstitial", "ShowInterstitialAd", {}), ("HouseInterstitial", "ShowInterstitialHouseAd", {}),
               ("RewardVideo", "ShowRewardVideo", {})]
-    buttons = [action(name, "demo", method, (-380, 160 - 52 * i) if i < 6 else (-170, 160 - 52 * (i - 6)),
-                      (200, 46), **arg) for i, (name, method, arg) in enumerate(column)]
-    toggles = [toggle("Debug", (-170, -130), "debugToggle", call_to=("demo", "ToggleCorvaneDebug")),
-               toggle("AutoRefetch", (-170, -175), "refetchToggle", call_to=("demo", "ToggleAutoFetch")),
-               toggle("HouseWhileNoAds", (-170, -220), "houseToggle",
-                      call_to=("demo", "ToggleShowHouseAdsWhileNoInterstitialAd"))]
+    # Two columns kept 20 in from the left edge, their longest names at a smaller size.
+    buttons = [action(name, "demo", method, (-360, 160 - 52 * i) if i < 6 else (-150, 160 - 52 * (i - 6)),
+                      (200, 46), 18, **arg) for i, (name, method, arg) in enumerate(column)]
+    toggles = [toggle(name, (-150, y), tid, call_to=("demo", method), size=(240, 40))
+               for name, y, tid, method in [("Debug", -140, "debugToggle", "ToggleCorvaneDebug"),
+                                            ("AutoRefetch", -182, "refetchToggle", "ToggleAutoFetch"),
+                                            ("HouseWhileNoAds", -224, "houseToggle",
+                                             "ToggleShowHouseAdsWhileNoInterstitialAd")]]
     view = obj("Console", [
         rect((420, 420), (250, -20)), image(color=[0, 0, 0, 0.6]), {"type": "RectMask2D"},
         {"type": "ScrollRect", "fields": {"content": {"ref": "consoleLines"}, "horizontal": False,

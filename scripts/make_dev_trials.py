@@ -11,8 +11,11 @@ import struct
 import wave
 from pathlib import Path
 
+from devscenekit import canvas
+
 ROOT = Path(__file__).resolve().parent.parent
 DEV = ROOT / "content" / "dev"
+SCREEN = (960, 540)
 
 
 def write(path, obj):
@@ -39,19 +42,14 @@ def ground(size=400):
     return box("Ground", (0, -0.1, 0), (size, 0.2, size), "LevelMat/Grass", collider=True)
 
 
-def canvas(children):
-    return {"name": "Canvas", "components": [
-        {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}}],
-        "children": children}
-
-
-def axis_button(name, ident, axis, value, corner, position, label):
-    """A held on-screen button that drives one car input axis, in a corner of the screen."""
-    return {"name": name, "transform": {"position": list(position) + [0]}, "components": [
+def axis_button(name, ident, axis, value, corner, offset, label):
+    """A held on-screen button that drives one car input axis, `offset` from a corner of the screen."""
+    # A position in content is read from the canvas's middle as loaded; the anchors then keep
+    # the button at that distance from its corner.
+    position = [round((corner[0] - 0.5) * SCREEN[0]) + offset[0], round((corner[1] - 0.5) * SCREEN[1]) + offset[1], 0]
+    return {"name": name, "transform": {"position": position}, "components": [
         {"type": "RectTransform", "fields": {"anchorMin": corner, "anchorMax": corner, "pivot": [0.5, 0.5],
-                                             "sizeDelta": [110, 110]}},
+                                             "sizeDelta": [96, 96]}},
         {"type": "Image", "fields": {"color": [1, 1, 1, 0.35]}},
         {"type": "CarInputAxisButton", "id": ident, "fields": {"axisName": axis, "axisValue": value}},
         {"type": "PointerEventTrigger", "fields": {
@@ -68,10 +66,10 @@ def stick(prefix, vertical, horizontal, corner, sign):
     """Four buttons in a cross: up/down on `vertical`, left/right on `horizontal`."""
     x0 = 190 * sign
     up_value = -1 if vertical == "LeftVertical" else 1  # the climb axis climbs when negative
-    return [axis_button(prefix + "Up", prefix.lower() + "up", vertical, up_value, corner, (x0, 230), "^"),
-            axis_button(prefix + "Down", prefix.lower() + "down", vertical, -up_value, corner, (x0, 90), "v"),
-            axis_button(prefix + "Left", prefix.lower() + "left", horizontal, -1, corner, (x0 - 90 * 1, 160), "<"),
-            axis_button(prefix + "Right", prefix.lower() + "right", horizontal, 1, corner, (x0 + 90, 160), ">")]
+    return [axis_button(prefix + "Up", prefix.lower() + "up", vertical, up_value, corner, (x0, 260), "^"),
+            axis_button(prefix + "Down", prefix.lower() + "down", vertical, -up_value, corner, (x0, 60), "v"),
+            axis_button(prefix + "Left", prefix.lower() + "left", horizontal, -1, corner, (x0 - 100, 160), "<"),
+            axis_button(prefix + "Right", prefix.lower() + "right", horizontal, 1, corner, (x0 + 100, 160), ">")]
 
 
 def camera(extra=(), position=(0, 6, -14)):
@@ -108,7 +106,7 @@ def helicopter_trial():
     return {"objects": [camera([chase], (0, 6, -14)), ground(), {"name": "Pads", "children": pads}, heli,
                         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
                         canvas(stick("Lift", "LeftVertical", "LeftHorizontal", [0, 0], 1) +
-                               stick("Fly", "Vertical", "Horizontal", [1, 0], -1))]}
+                               stick("Fly", "Vertical", "Horizontal", [1, 0], -1), SCREEN)]}
 
 
 def walker_controller():
@@ -147,7 +145,7 @@ def walker_trial():
                                                  "dir": [0, 0.5, -1]}}
     return {"objects": [camera([chase]), ground(), {"name": "Steps", "children": steps + [ledge]}, player,
                         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-                        canvas(stick("Walk", "Vertical", "Horizontal", [0, 0], 1))]}
+                        canvas(stick("Walk", "Vertical", "Horizontal", [0, 0], 1), SCREEN)]}
 
 
 def movers_trial():

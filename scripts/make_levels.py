@@ -71,8 +71,6 @@ LEVELS = {
     20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
          "mirror": -29.5, "bay": (0.95, 0.92), "settle": True,
          "props": [("cone", -52, z) for z in (-50, -35, -20, -5)] + [("parked", -6, -40), ("parkedred", -6, -20), ("lamp", -8, 0)], "record": (55, 30, 20, 5)},
-    21: {"base": 2, "what": "the bus at the stop of the third page's first street, then on to the finish",
-         "shift": (-200, -180), "props": [("parkedred", 50, z) for z in (-10, 30, 70)] + [("lamp", 70, z) for z in (0, 50)], "record": (50, 25, 15, 3)},
     22: {"base": 16, "what": "the dinosaur steered up the long trail through the trees on the left to the bait, then the "
                              "truck past the guide point to the park's gate", "mirror": 200,
          "props": [("bale", 160, -200), ("bale", 160, -150), ("crate", 250, -180)], "record": (45, 28, 18, 6)},

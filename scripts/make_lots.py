@@ -256,6 +256,33 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    21: {"base": 2, "what": "the bus at the stop, the passengers aboard, then right at the end of the street to the "
+                 "finish",
+         "lanes": [(230, -60), (230, 13.2), (275, 13.2)],
+         "width": 14.4, "ground": (248, -20, 70, 100),
+         "props": [("crate", 235.8, -45), ("parked", 235.9, -10), ("lamp", 223, -5), ("parkedred", 250, 7.1, 90),
+                   ("cone", 255, 19), ("crate", 262, 8.5)],
+         "turns": [(232.5, 10.7)],
+         "drive": """\
+# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
+# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
+# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.6 key Space down
+8 key Space up
+# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
+20 axis Vertical 0.3
+22.8 axis Vertical 0
+# right at the end of the street, on to the finish
+28.4 axis Horizontal 0.6
+32.37 axis Horizontal 0
+32.37 axis Vertical 0.3
+33.17 axis Vertical 0
+""",
+         "record": (60, 25, 14, 4)},
     23: {"base": 3, "what": "the truck loaded in the yard, then out and right and left through the lanes of the "
                  "depot, past its crates, to the finish",
          "lanes": [(150, 180), (150, 218.5), (184, 218.5), (184, 262)],

@@ -173,6 +173,15 @@ TEST_F(PlayScripts, TheScreenTestSavesItsCapturesAndQuitsOnEscape) {
         if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << line;
 }
 
+// The menu samples through the development host: an entry of the scene drop-down, tapped,
+// picks its scene (the entries were drawn but took no tap).
+TEST_F(PlayScripts, TheMenuSamplesSceneListLoadsTheTappedEntry) {
+    GameRun run = GameRun::PlayDev(data, PlayFolder() / "dev-menu-samples.txt", 4, "MenuSamples");
+    EXPECT_EQ(run.exitCode, 0) << run.Tail();
+    for (const std::string& line : run.LinesStartingWith("[error] Input script")) ADD_FAILURE() << line;
+    EXPECT_EQ(run.LinesStartingWith("Loaded scene Help").size(), 1u) << run.Tail();
+}
+
 TEST_F(PlayScripts, TheMainRoadFromAFreshInstallWinsLevelOneAndOpensLevelTwo) {
     GameRun run = Play("main-road.txt", {}, 300);
     EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SplashScreen", "Help", "Cover", "Loading", "SceneSelect", "Loading",
