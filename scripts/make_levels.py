@@ -90,8 +90,6 @@ LEVELS = {
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},
     32: {"base": 22, "what": "the dinosaur steered up the long trail on the left to the bait, then the truck past the "
                              "guide point to the park's gate", "shift": (-350, 250), "record": (38, 20, 12, 4)},
-    36: {"base": 4, "what": "down the market street, the three customers wanting apples, milk and bananas",
-         "shift": (-250, 100), "goods": [3, 9, 5], "record": (60, 35, 24, 7)},
     37: {"base": 16, "what": "the dinosaur steered up the long trail on the left through the trees to the bait, then "
                              "the truck past the guide point to the park's gate", "mirror": 0, "shift": (0, 270),
          "record": (36, 18, 11, 4)},

@@ -31,7 +31,10 @@ A description (LOTS below) holds:
 
 The levels of ROUTES start as level 2 (the bus stop) or 3 (the cargo pickup) does, `base`, at
 the start of the lanes and end at a finish line and wall at the end of the last lane; their
-descriptions hold lanes, width, ground, props, turns, drive and record as above."""
+descriptions hold lanes, width, ground, props, turns, drive and record as above. The selling
+levels of MARKETS are level 4's market along lanes of their own: `customers` (leg, metres along
+it) and `goods` (the customers' wishes, as make_levels.py's goods) besides lanes, width, ground,
+props, drive and record."""
 import copy
 import json
 import sys
@@ -419,6 +422,50 @@ ROUTES = {
          "record": (70, 30, 18, 5)},
 }
 
+# Selling levels whose market streets turn: level 4's customers, truck and load, each customer on
+# the right pavement of a street at `customers` (leg, metres from the leg's start), the truck's
+# stop on the road in front of them.
+MARKETS = {
+    36: {"what": "up the market street to the first customer, right at its end and left into the next street, "
+                 "gently so that no good slides off the truck, to the other two, the customers wanting apples, milk "
+                 "and bananas",
+         "lanes": [(-150, 60), (-150, 124.8), (-108, 124.8), (-108, 230)], "width": 22.4,
+         "ground": (-130, 145, 80, 180),
+         "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [3, 9, 5],
+         "props": [("parked", -158, 80), ("parkedred", -158, 110), ("crate", -130, 133), ("crate", -124, 133),
+                   ("parked", -116, 150), ("parkedred", -116, 200), ("lamp", -158.5, 95), ("lamp", -116.5, 180)],
+         "drive": """\
+# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.7 key Space down
+8 tapobject SellCanvas/Goods/Sell_good1
+8.5 key Space up
+# a short pull, then a gentle right at the street's end and a gentle left into the next
+# street: a sharp or fast turn slides the goods out of the truck
+9 axis Vertical 0.3
+11 axis Vertical 0
+12.5 axis Horizontal 0.3
+23.0 axis Horizontal 0
+23.0 axis Vertical 0.3
+24.5 axis Vertical 0
+25.0 axis Horizontal -0.3
+32.5 axis Horizontal 0
+32.5 axis Vertical 0.3
+34.0 axis Vertical 0
+# the handbrake at the second customer's stop, then 20 m on to the third
+37.8 key Space down
+40.3 tapobject SellCanvas/Goods/Sell_good3
+40.8 key Space up
+41.3 axis Vertical 0.3
+44.1 axis Vertical 0
+45.5 key Space down
+48.3 tapobject SellCanvas/Goods/Sell_good2
+48.8 key Space up
+""",
+         "record": (80, 28, 18, 6)},
+}
+
 LEFT = {(0, 1): (-1, 0), (0, -1): (1, 0), (1, 0): (0, 1), (-1, 0): (0, -1)}  # heading -> its left, y up
 
 
@@ -612,6 +659,65 @@ def start_level(n, desc):
     return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
 
 
+def market_level(n, desc):
+    """Level 4's market (its customers, the truck and its load, the stalls) along lanes of its
+    own: a customer on the right pavement at each of `customers`, the truck's stop in front."""
+    lanes, width = desc["lanes"], desc["width"]
+    base = json.loads((RES / "Level" / "Level4.json").read_text())["$template"]
+    old = next(c for c in base["components"] if c["type"] == "EasyPrefabNode")["fields"]["nodeList"]
+    d0 = unit(lanes[0], lanes[1])
+    spawn = (lanes[0][0] + 20.2 * d0[0], lanes[0][1] + 20.2 * d0[1])  # level 4's spawn from its back wall
+    stops, spots = [], []
+    for leg, along in desc["customers"]:
+        a, d = lanes[leg], unit(lanes[leg], lanes[leg + 1])
+        right = (-LEFT[d][0], -LEFT[d][1])
+        stop = (a[0] + d[0] * along, a[1] + d[1] * along)
+        stops.append((stop, {(0, 1): 0, (1, 0): 90, (0, -1): 180, (-1, 0): 270}[d]))
+        spots.append(((stop[0] + right[0] * 4.5, stop[1] + right[1] * 4.5), right))
+    nodes = []
+    stop_of = {}
+    for e in old:
+        e = copy.deepcopy(e)
+        name = next((x["value"] for x in e["exData"] if x["Name"] == "nodeName"), "")
+        k = next((i for i in range(3) if name.endswith(f"Customer{i + 1}")), None)
+        if k is not None or name == "Finish":
+            (x, z), yaw = stops[k if k is not None else 2]
+            e["position"], e["angle"] = [x, 0, z], [0, yaw, 0]
+        elif e["name"] == "Nodes/LoaderCar":
+            e["position"] = [spawn[0], 0, spawn[1]]
+        nodes.append(e)
+    sell = copy.deepcopy(next(c for c in base["children"] if c["name"] == "SellLevel"))
+    for c in sell["children"]:
+        if c["name"] == "CarCreatPoint":
+            c["transform"]["position"] = [spawn[0], 0, spawn[1]]
+            continue
+        i = int(c["name"][-1]) - 1
+        (x, z), right = spots[i]
+        c["transform"] = {"position": [x, 0, z], "rotation": [0, {(1, 0): 270, (0, -1): 0, (-1, 0): 90, (0, 1): 180}[right], 0]}
+        next(k for k in c["components"] if k["type"] == "SellMissionChanger")["fields"]["good"] = desc["goods"][i]
+    props = []
+    for i, ((x, z), right) in enumerate(spots):
+        sx, sz = (3, 2.5) if right[0] == 0 else (2.5, 3)
+        props.append(box(f"Stall{i + 1}", (x + right[0] * 3.5, 0.9, z + right[1] * 3.5), (sx, 1.8, sz), "Crate"))
+        props.append(box(f"StallRoof{i + 1}", (x + right[0] * 3.5, 2.2, z + right[1] * 3.5), (sx + 0.6, 0.1, sz + 0.6),
+                         "ParkedCarRed"))
+    for i, (a, b) in enumerate(zip(lanes, lanes[1:])):
+        d = unit(a, b)
+        right = (-LEFT[d][0], -LEFT[d][1])
+        length = abs(b[0] - a[0]) + abs(b[1] - a[1])
+        mid = ((a[0] + b[0]) / 2 + right[0] * 7, (a[1] + b[1]) / 2 + right[1] * 7)
+        props.append(box(f"Pavement{i + 1}", (mid[0], 0.01, mid[1]), (8, 0.02, length) if d[0] == 0 else (length, 0.02, 8),
+                         "Paving", solid=False))
+    g = desc["ground"]
+    walls = lane_walls(lanes, width, None)
+    children = [{"name": "Map", "children": [
+        {"name": "Ground", "children": [box("Street", (g[0], -0.1, g[1]), (g[2], 0.2, g[3]), "Asphalt", layer=10)]},
+        {"name": "Walls", "children": walls},
+        {"name": "Props", "children": props + [prop(i, *p) for i, p in enumerate(desc["props"])]}]}, sell]
+    holder = {"type": "EasyPrefabNode", "fields": {"assetName": f"Level/Level{n}", "AutoCreat": True, "nodeList": nodes}}
+    return {"$template": {"name": f"Level{n}", "components": [holder], "children": children}}
+
+
 def script(n, desc):
     head = [f"# Level {n}: {desc['what']}.",
             "# A lot of its own, laid round this drive by scripts/make_lots.py, which writes this script too.",
@@ -622,7 +728,8 @@ def script(n, desc):
 def main():
     only = [int(a) for a in sys.argv[1:]]
     for n, (desc, make) in sorted({**{n: (d, level) for n, d in LOTS.items()},
-                                   **{n: (d, start_level) for n, d in ROUTES.items()}}.items()):
+                                   **{n: (d, start_level) for n, d in ROUTES.items()},
+                                   **{n: (d, market_level) for n, d in MARKETS.items()}}.items()):
         if only and n not in only:
             continue
         write(RES / "Level" / f"Level{n}.json", make(n, desc))

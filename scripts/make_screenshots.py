@@ -276,8 +276,8 @@ def place_ingame():
     hud = find(scene["objects"], "HUD")
     # The goal markers' layer, under every panel of the HUD.
     children_of(hud).insert(0, obj("Markers", [stretch()]))
-    # Beside the panel's box, above the video double (the HUD is about 920 x 520).
-    shot, gallery = capture_buttons("ms_", (375, 150), (375, 60))
+    # In the box's top corners, either side of its title: beside the box they sat on the minimap.
+    shot, gallery = capture_buttons("ms_", (-240, 190), (240, 190))
     win = find(scene["objects"], "HUD/WinPanel")
     children_of(win).extend([shot, gallery])
     scene["objects"].append(manager_tree("ms_"))

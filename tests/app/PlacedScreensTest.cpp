@@ -305,18 +305,21 @@ TEST_F(PlacedScreens, TheCoversButtonsHoldTheirClickReady) {
     ExpectNoErrors();
 }
 
-// The Cover's badge turns and its more-games button bobs within its range.
-TEST_F(PlacedScreens, TheCoversBadgeTurnsAndItsMoreGamesButtonBobs) {
+// The Cover's badge grows in and turns (the turn once stopped the growth, leaving it unseen),
+// and its more-games button bobs within its range.
+TEST_F(PlacedScreens, TheCoversBadgeShowsAndTurnsAndItsMoreGamesButtonBobs) {
     GameHost host(Options(""));
     ASSERT_TRUE(host.ok());
     host.Run(30, 1.0 / 60.0);
     engine::GameObject* badge = engine::GameObject::Find("Canvas/Badge");
+    engine::GameObject* star = engine::GameObject::Find("Canvas/Badge/Star");
     engine::GameObject* moreGames = engine::GameObject::Find("Canvas/MoreGames");
-    ASSERT_TRUE(badge && moreGames);
+    ASSERT_TRUE(badge && star && moreGames);
     auto* bob = moreGames->GetComponent<engine::RectTransform>();
-    const float angle = badge->transform()->localEulerAngles().z, y = bob->anchoredPosition().y;
+    const float angle = star->transform()->localEulerAngles().z, y = bob->anchoredPosition().y;
     host.Run(24, 1.0 / 60.0);
-    EXPECT_NE(badge->transform()->localEulerAngles().z, angle);
+    EXPECT_EQ(badge->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_NE(star->transform()->localEulerAngles().z, angle);
     EXPECT_NE(bob->anchoredPosition().y, y);
     for (const float at : {y, bob->anchoredPosition().y}) EXPECT_TRUE(at >= -10.0f && at <= -2.0f) << at;
     ExpectNoErrors();
