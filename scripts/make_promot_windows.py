@@ -5,11 +5,13 @@ PromotFullScreenInterstital, PromotVideo and PromotItem_UnSpecialItem (content/r
 and the two cards of the menus: the rectangle card of the Cover and the video card of the
 Garage. Every window is a 1280 x 720 canvas above the HUD with an orientation adapter; every
 button is bound here. Run again after changing a layout; it replaces only what it owns."""
+import copy
 import json
 import math
 from pathlib import Path
 
 from pngfile import write_png
+from rect_place import place
 
 ROOT = Path(__file__).resolve().parent.parent
 RES = ROOT / "content" / "resources"
@@ -82,27 +84,27 @@ def write_pictures():
 
 # ---- object trees
 
-def rect(size=(0, 0), pos=None, amin=(0.5, 0.5), amax=None, pivot=None):
-    fields = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "sizeDelta": list(size)}
+def rect(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=None):
+    """`pos` is the anchored position: the offset from the point the anchors give."""
+    fields = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "sizeDelta": list(size),
+              "anchoredPosition": list(pos)}
     if pivot:
         fields["pivot"] = list(pivot)
-    return {"type": "RectTransform", "fields": fields}, pos
+    return {"type": "RectTransform", "fields": fields}
 
 
 def stretch(a0=(0, 0), a1=(1, 1)):
-    return rect((0, 0), None, a0, a1)
+    return rect((0, 0), (0, 0), a0, a1)
 
 
-def obj(name, r, components=(), children=(), oid=None, active=True):
-    rt, pos = r
+def obj(name, rt, components=(), children=(), oid=None, active=True):
     o = {"name": name}
     if oid:
         o["id"] = oid
     if not active:
         o["active"] = False
-    if pos:
-        o["transform"] = {"position": [pos[0], pos[1], 0]}
-    o["components"] = [rt] + list(components)
+    # A copy: several objects are laid out with one rect, and placing each changes its own.
+    o["components"] = [copy.deepcopy(rt)] + list(components)
     if children:
         o["children"] = list(children)
     return o
@@ -242,11 +244,13 @@ def window(name, kind, p, root_kids, fields=None, orientation_calls=()):
                                                            "itemRoot": {"ref": f"{p}root"}}, **(fields or {}))},
     ]
     root = obj("Root", stretch(), [], root_kids, oid=f"{p}root", active=False)
-    return {"$template": {"name": name, "components": comps, "children": [root]}}
+    template = {"name": name, "components": comps, "children": [root]}
+    place(template)
+    return {"$template": template}
 
 
 def close_button(p, size):
-    r = rect((size, size), None, (1, 1), pivot=(1, 1))
+    r = rect((size, size), (0, 0), (1, 1), pivot=(1, 1))
     return obj("Close", r, [image("UI/close"), button(call(f"{p}window", "Close"))])
 
 
@@ -256,15 +260,15 @@ def banner():
     p = "b_"
     kids = [
         obj("Back", stretch(), [image("Promot/Strip"), button(*store_calls(p))]),
-        obj("Icon", rect((80, 80), None, (0, 0.5), pivot=(-0.1, 0.5)), [image("Promot/IconSlot", cid=f"{p}icon", extra={
+        obj("Icon", rect((80, 80), (0, 0), (0, 0.5), pivot=(-0.1, 0.5)), [image("Promot/IconSlot", cid=f"{p}icon", extra={
             "preserveAspect": True}), button(*store_calls(p))]),
-        obj("Ad", rect((44, 22), None, (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
+        obj("Ad", rect((44, 22), (0, 0), (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
         *info_texts(p, stretch((0.14, 0.5), (0.62, 0.95)), stretch((0.14, 0.1), (0.34, 0.42)),
                     stretch((0.35, 0.1), (0.45, 0.42)), stretch((0.46, 0.1), (0.68, 0.42)), 24),
         *download_buttons(p, stretch((0.7, 0.18), (0.97, 0.82))),
         *store_badges(p, stretch((0.46, 0.5), (0.68, 0.95)), stretch((0.46, 0.5), (0.68, 0.95))),
     ]
-    v = view(p, kids, images=[("Icon", f"{p}icon")], r=rect((768, 100), None, (0.5, 1)))
+    v = view(p, kids, images=[("Icon", f"{p}icon")], r=rect((768, 100), (0, 0), (0.5, 1)))
     presets = {"bannerSizeLandscapePreset": [{"type": "Banner", "lengthRation": 0.6, "heightPreset": 100},
                                              {"type": "SmartBanner", "lengthRation": 1.0, "heightPreset": 90}],
                "bannerSizePortraitPreset": [{"type": "Banner", "lengthRation": 0.95, "heightPreset": 120},
@@ -278,7 +282,7 @@ def interstitial():
     panel_kids = [
         obj("Picture", stretch((0.03, 0.22), (0.97, 0.97)), [
             image("Promot/Frame", cid=f"{p}picture", extra={"preserveAspect": True}), button(*store_calls(p))]),
-        obj("Ad", rect((56, 28), None, (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
+        obj("Ad", rect((56, 28), (0, 0), (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
         *info_texts(p, stretch((0.04, 0.11), (0.6, 0.21)), stretch((0.04, 0.02), (0.24, 0.1)),
                     stretch((0.25, 0.02), (0.33, 0.1)), stretch((0.34, 0.02), (0.6, 0.1))),
         *download_buttons(p, stretch((0.68, 0.04), (0.96, 0.19))),
@@ -297,7 +301,7 @@ def full_screen():
         obj("Picture", stretch(), [image("Promot/Frame", cid=f"{p}picture"), button(*store_calls(p))]),
         video_slot(p, stretch((0.3, 0.3), (0.7, 0.86))),
         obj("Bar", stretch((0, 0), (1, 0.22)), [image(color=[0, 0, 0, 0.6], raycast=False)]),
-        obj("Ad", rect((56, 28), None, (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
+        obj("Ad", rect((56, 28), (0, 0), (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
         *info_texts(p, stretch((0.04, 0.11), (0.6, 0.2)), stretch((0.04, 0.02), (0.2, 0.1)),
                     stretch((0.21, 0.02), (0.3, 0.1)), stretch((0.31, 0.02), (0.6, 0.1)), 30),
         *download_buttons(p, stretch((0.72, 0.04), (0.96, 0.18))),
@@ -314,7 +318,7 @@ def video_card(p, r, with_close=False):
     kids = [
         obj("Back", stretch(), [image("Promot/Frame")]),
         video_slot(p, stretch((0.04, 0.3), (0.96, 0.96))),
-        obj("Ad", rect((44, 22), None, (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
+        obj("Ad", rect((44, 22), (0, 0), (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
         *info_texts(p, stretch((0.05, 0.15), (0.6, 0.29)), stretch((0.05, 0.03), (0.35, 0.14)),
                     stretch((0.36, 0.03), (0.46, 0.14)), stretch((0.05, 0.15), (0.05, 0.15)), 20),
         *download_buttons(p, stretch((0.62, 0.04), (0.96, 0.27))),
@@ -333,7 +337,7 @@ def rectangle_card(p, r, with_close=False):
             image("Promot/Frame", cid=f"{p}picture", extra={"preserveAspect": True}), button(*store_calls(p))]),
         obj("Icon", stretch((0.04, 0.04), (0.2, 0.29)), [image("Promot/IconSlot", cid=f"{p}icon", extra={
             "preserveAspect": True}), button(*store_calls(p))]),
-        obj("Ad", rect((44, 22), None, (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
+        obj("Ad", rect((44, 22), (0, 0), (0, 1), pivot=(0, 1)), [image("Promot/AdBadge", raycast=False)]),
         *info_texts(p, stretch((0.23, 0.17), (0.62, 0.29)), stretch((0.23, 0.04), (0.45, 0.15)),
                     stretch((0.46, 0.04), (0.56, 0.15)), stretch((0.23, 0.17), (0.23, 0.17)), 20),
         *download_buttons(p, stretch((0.64, 0.05), (0.96, 0.27))),
@@ -363,7 +367,7 @@ def rectangle_window():
 
 def card_object(name, kind, p, card, fields=None, order=20):
     """A card on a menu: its own canvas over the menu, shown only while it has a game."""
-    return {"name": name, "components": [
+    o = {"name": name, "components": [
         {"type": "RectTransform"},
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order,
                                       "overrideSorting": True}},
@@ -372,13 +376,15 @@ def card_object(name, kind, p, card, fields=None, order=20):
         {"type": kind, "id": f"{p}window", "fields": dict({"detailItem": {"ref": f"{p}view"},
                                                            "itemRoot": {"ref": f"{p}root"}}, **(fields or {}))},
     ], "children": [obj("Root", stretch(), [], [card], oid=f"{p}root", active=False)]}
+    place(o)
+    return o
 
 
 def place_cards():
     # The Cover is laid out by hand: the card goes in as one line before the widget manager.
     cover = SCENES / "Cover.json"
     lines = [l for l in cover.read_text().splitlines() if not l.startswith('    {"name": "PromotCard"')]
-    card = rectangle_card("pc_", rect((330, 250), None, (0, 0), pivot=(-0.08, -0.1)))
+    card = rectangle_card("pc_", rect((330, 250), (0, 0), (0, 0), pivot=(-0.08, -0.1)))
     line = "    " + json.dumps(card_object("PromotCard", "PromotSystem.PromotItem_UnSpecialItem", "pc_", card,
                                            {"resourceTypes": ["RectangleHouseAd", "Icon"]}), ensure_ascii=False) + ","
     at = next(i for i, l in enumerate(lines) if l.startswith('    {"name": "WidgetManager"'))
@@ -388,7 +394,7 @@ def place_cards():
     garage = SCENES / "Garage.json"
     scene = json.loads(garage.read_text())
     scene["objects"] = [o for o in scene["objects"] if o.get("name") != "PromotVideoCard"]
-    card = video_card("pv_", rect((320, 250), None, (0, 0), pivot=(-0.08, -0.1)))
+    card = video_card("pv_", rect((320, 250), (0, 0), (0, 0), pivot=(-0.08, -0.1)))
     at = next(i for i, o in enumerate(scene["objects"]) if o.get("name") == "WidgetManager")
     scene["objects"].insert(at, card_object("PromotVideoCard", "PromotSystem.PromotVideo", "pv_", card))
     write(garage, scene)
