@@ -312,12 +312,12 @@ card = ui("Card", [0, 0, 0], [
     ], ident="cardBuy"),
 ])
 
-# Matched on the height: landscape phones differ in width only, so the whole height of the layout
-# always shows and a wider screen only widens the sides.
+# Expanded to the screen: the whole layout always shows; a wider phone only widens the sides, a
+# squarer screen adds room above and below.
 canvas = ui("Canvas", [0, 0, 0], [
     rect([1280, 720]), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
     {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                                        "matchWidthOrHeight": 1}},
+                                        "screenMatchMode": "Expand"}},
 ], [
     ui("Background", [0, 0, 0], [rect([0, 0], ([0, 0], [1, 1])), image("UI/menu_bg", raycast=False)]),
     # The bar spans the screen, its back button and coins keep to its ends.

@@ -63,15 +63,18 @@ for name, lowered in (("plough_up", False), ("plough_down", True)):
 
 
 # ---- the plough: a hitch on the tractor's back, the arm (a joint that turns it up and
-# down), a hydraulic cylinder that keeps aiming at the arm and a piston that stretches to it.
+# down) and its linkage: a hydraulic cylinder that keeps aiming at the arm with a piston that
+# stretches to it, and a telescopic top link whose two stages share the distance to the arm.
 def plough_rig():
     arm = {"name": "Arm", "id": "arm", "transform": {"position": [0, 0.6, -0.2]},
            "components": [{"type": "JointItems.RotateLocalItem", "id": "armjoint", "fields": {
                "xAxis": True, "actionLimit": [0, 30], "actionSpeed": 60,
-               "connectedItems": [ref("cylinderjoint")]}}],
+               "connectedItems": [ref("linkage")]}}],
            "children": [
                box("Beam", (0, 0, -0.6), (0.22, 0.22, 1.3), "PloughSteel", solid=False),
                empty("CylinderTarget", (0, 0.25, -0.9), id="cylindertarget"),
+               box("Mast", (0.45, 0.1, -1.2), (0.1, 0.8, 0.1), "PloughSteel", solid=False),
+               empty("TopLinkTarget", (0.45, 0.5, -1.2), id="toplinktarget"),
                box("Frame", (0, -0.3, -1.25), (3.0, 0.15, 0.3), "PloughSteel", solid=False),
            ] + [box(f"Blade{i}", (x, -0.5, -1.25), (0.1, 0.4, 0.45), "PloughBlade", solid=False)
                 for i, x in enumerate((-1.2, -0.4, 0.4, 1.2))] + [
@@ -89,6 +92,23 @@ def plough_rig():
                         "targetConnect": ref("cylindertarget"), "unitLength": 1}}],
                      "children": [box("Rod", (0, 0, 0.5), (0.08, 0.08, 1.0), "PloughBlade", solid=False)]},
                 ]}
+    # A stage slides out along the link by the link's percent of its own travel.
+    def stage(name, joint, travel, length, width, material, children=()):
+        return {"name": name, "components": [{"type": "MoveLocalItem", "id": joint, "fields": {
+                    "zAxis": True, "actionLimit": [0, travel], "actionSpeed": 1}}],
+                "children": [box(f"{name}Tube", (0, 0, length / 2), (width, width, length), material, solid=False),
+                             *children]}
+    top_link = {"name": "TopLinkRoot", "transform": {"position": [0.45, 1.35, 0.1]},
+                "components": [{"type": "JointItems.TowardSupportItem", "id": "toplinkjoint", "fields": {
+                    "targetConnect": ref("toplinktarget"), "connectedItems": [ref("toplinkline")]}}],
+                "children": [
+                    box("Housing", (0, 0, 0.35), (0.14, 0.14, 0.7), "PloughSteel", solid=False),
+                    {"name": "TopLink", "components": [{"type": "JointItems.LineItem", "id": "toplinkline", "fields": {
+                        "targetConnect": ref("toplinktarget"), "initLength": 0.9, "actionLimit": [0.9, 1.7],
+                        "connectedItems": [ref("sleevejoint"), ref("rodjoint")]}}],
+                     "children": [stage("Sleeve", "sleevejoint", 0.4, 0.7, 0.1, "PloughSteel",
+                                        [stage("Rod", "rodjoint", 0.4, 0.9, 0.06, "PloughBlade")])]},
+                ]}
     particles = {"name": "Particles", "id": "particles", "transform": {"position": [0, 0.2, -1.6]},
                  "children": [{"name": "Dust", "components": [{"type": "ParticleSystem", "id": "dust"}]},
                               {"name": "Clods", "components": [{"type": "ParticleSystem", "id": "clods"}]}]}
@@ -102,10 +122,18 @@ def plough_rig():
             "particlesRoot": ref("particles"), "particles": [ref("dust"), ref("clods")],
             "colterItemPercentState": [100, 0], "colterChangeStateSound": "PloughArm",
             "colterItem": ref("armjoint")}},
+        # Lays the arm and its linkage out raised as the rig arrives, before the HUD is joined.
+        {"type": "JointItems.JointItemTargetPercentControl", "fields": {
+            "itemList": [ref("armjoint")], "targetPercentValue": 100, "currentPercentValue": 100,
+            "immediatelyFlag": True}},
         {"type": "PloughHudToggle", "fields": {"clearer": ref("clearer")}},
     ], "children": [
-        box("Hitch", (0, 0.6, 0.1), (1.2, 0.2, 0.3), "PloughSteel", solid=False),
-        cylinder, arm,
+        # Whatever follows the arm hangs off one joint, so every way of moving the arm
+        # carries the whole linkage along.
+        box("Hitch", (0, 0.6, 0.1), (1.2, 0.2, 0.3), "PloughSteel", solid=False, extra=[
+            {"type": "JointItems.JointItem", "id": "linkage", "fields": {
+                "connectedItems": [ref("cylinderjoint"), ref("toplinkjoint")]}}]),
+        cylinder, top_link, arm,
         empty("RoadCenterRoot", (0, 0.1, -2.6), id="centerroot"),
         empty("RoadCenter", (0, 0.1, -1.6), id="center"),
         empty("RoadLeft", (-1.5, 0.1, -1.6), id="left"),

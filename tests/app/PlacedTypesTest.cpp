@@ -50,9 +50,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Game components whose screens come with the work that builds them: placed or not, they
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
-    {"JointItems.JointItem", "the linkage props of the ploughing levels"},
-    {"JointItems.JointItemTargetPercentControl", "the linkage props of the ploughing levels"},
-    {"JointItems.LineItem", "the linkage props of the ploughing levels"},
     {"AnimatorIKControl", "the scenery props"}, {"ColorDoor", "the scenery props"},
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
