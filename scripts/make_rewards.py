@@ -239,7 +239,8 @@ def daily_body(p, panel_ref, keys, pay_method="gainCoin"):
             obj("Coin", [rect((64, 64), (0, 8)), image("Reward/Coin", raycast=False)]),
             label("Amount", str(coins), 24, (0, -50), (110, 30), (1, 0.9, 0.4, 1)),
             obj("Got", [rect((56, 56), (30, -20)), image("Reward/Got", raycast=False)], oid=f"{s}g"),
-            obj("Video", [rect((40, 40), (-38, 62)), image("Reward/VideoBadge", raycast=False)], active=False,
+            # In the slot's corner, clear of the day's name.
+            obj("Video", [rect((32, 32), (-44, 80)), image("Reward/VideoBadge", raycast=False)], active=False,
                 oid=f"{s}v"),
         ]))
     row_width = width * len(DAILY_COINS) + 10
