@@ -138,24 +138,34 @@ def label(name, words, size, pos, box, id_=None, active=True, colour=(1, 1, 1, 1
 
 
 def game_view(prefix, size, icon):
-    """One game of a list: its icon, name and a get button; the list clones it per game."""
+    """One game of a list: its icon, name and a get button (a buy button for a paid game); the
+    list clones it per game."""
     w, h = size
+    # The framed panel picture stretched to a wide row draws its corners as spikes.
+    card = ({"sprite": {"resource": "UI/panel"}, "color": [1, 1, 1, 0.9]} if w < 2 * h else
+            {"color": [0.13, 0.17, 0.27, 0.95]})
+    get_pos = [0, -h / 2 + 30] if h > w * 0.8 else [w / 2 - 95, -24]
+
+    def store_button(name, words, id_):
+        return obj(name, [rect(size=[150, 44], pos=get_pos),
+                          {"type": "Image", "fields": {"sprite": {"resource": "UI/button"}, "raycastTarget": False}}],
+                   [label("Text", words, 22, [0, 0], [150, 44])], id_=id_)
     return obj("GameView", [
         rect(size=[w, h], anchor_min=[0, 1], anchor_max=[0, 1], pivot=[0, 1]),
         {"type": "LayoutElement", "id": f"{prefix}Cell", "fields": {"minWidth": w, "minHeight": h}},
-        {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"}, "color": [1, 1, 1, 0.9]}},
+        {"type": "Image", "fields": card},
         button([call(f"{prefix}Fill", "SendClickPromotEvent"), call(f"{prefix}Fill", "OpenPromotItem")]),
         {"type": "PromotSystem.PromotDetailFillItem", "id": f"{prefix}Fill", "fields": {
             "imageInfos": [{"resourceType": "Icon", "image": {"ref": f"{prefix}Icon"}}],
-            "gameName": {"ref": f"{prefix}Name"}, "freeDownLoadButtons": [{"ref": f"{prefix}Get"}]}},
+            "gameName": {"ref": f"{prefix}Name"}, "freeDownLoadButtons": [{"ref": f"{prefix}Get"}],
+            "payforDownLoadButtons": [{"ref": f"{prefix}Buy"}]}},
     ], [
         obj("Icon", [rect(size=[icon, icon], pos=[0, h / 2 - icon / 2 - 12] if h > w * 0.8 else [-w / 2 + icon / 2 + 14, 0]),
                      {"type": "Image", "id": f"{prefix}Icon", "fields": {"raycastTarget": False}}]),
         obj("Name", [rect(size=[w - 24, 40], pos=[0, -h / 2 + 70] if h > w * 0.8 else [icon / 2 + 10, 12]),
                      text("", 22, id_=f"{prefix}Name")]),
-        obj("Get", [rect(size=[150, 44], pos=[0, -h / 2 + 30] if h > w * 0.8 else [w / 2 - 95, -24]),
-                    {"type": "Image", "fields": {"sprite": {"resource": "UI/button"}, "raycastTarget": False}}],
-            [label("Text", "Get", 22, [0, 0], [150, 44])], id_=f"{prefix}Get"),
+        store_button("Get", "Get", f"{prefix}Get"),
+        store_button("Buy", "Buy", f"{prefix}Buy"),
     ], id_=f"{prefix}View", active=False)
 
 
@@ -247,7 +257,7 @@ def window_template():
     more_footer = obj("Footer", [
         rect(size=[0, 60], anchor_min=[0, 0], anchor_max=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 10]),
     ], [
-        obj("LoadMore", [rect(size=[420, 56]), {"type": "Image", "fields": {"sprite": {"resource": "UI/button"}}},
+        obj("LoadMore", [rect(size=[420, 56], pos=[0, 0]), {"type": "Image", "fields": {"sprite": {"resource": "UI/button"}}},
                          button([call("moreList", "LoadNextPage")])],
             [label("Text", "More games: tap or pull up", 22, [0, 0], [420, 56])], id_="moreDragToLoad", active=False),
         label("Loading", "Loading more games...", 24, [0, 0], [600, 50], id_="moreLoading", active=False),
@@ -387,8 +397,11 @@ def patch_list_dialog():
         "cellSize": [300, 260], "spacing": [30, 24], "startCorner": "UpperLeft", "startAxis": "Horizontal",
         "childAlignment": "UpperCenter", "constraint": "Flexible"}}
     # The panel, its title (the game's name, filled in at start) and its close button, drawn.
-    find(root, "Panel")["components"][1] = {"type": "Image", "fields": {"sprite": {"resource": "UI/panel"},
-                                                                        "color": [0.16, 0.2, 0.3, 1]}}
+    find(root, "Panel")["components"][1] = {"type": "Image", "fields": {"color": [0.13, 0.17, 0.27, 1]}}
+    for name, at in (("Title", [0, -55]), ("Close", [-60, -60])):
+        node = find(root, name)
+        node.pop("transform", None)
+        node["components"][0]["fields"]["anchoredPosition"] = at
     find(root, "Title")["components"][1] = dict(text("", 40), id="title")
     find(root, "Close")["components"][1] = {"type": "Image", "fields": {"sprite": {"resource": "UI/close"}}}
     games = find(root, "Games")

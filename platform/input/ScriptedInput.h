@@ -45,7 +45,7 @@ class InputSystem;
 // tap brings, rather than guess a time: the condition should be one the earlier events bring
 // about, as a state that already holds passes at once.
 //
-//   shown Canvas/List/Items/Row 4
+//   shown 4 Canvas/List/Items/Row
 //   0.2 tapobject Canvas/More  once four rows show
 //
 // Blank lines and lines starting with "#" are skipped. A bad line is an error line naming the

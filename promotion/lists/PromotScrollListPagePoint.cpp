@@ -27,7 +27,9 @@ void PromotScrollListPagePoint::CheckPointCount(bool ignorePreState) {
     const int pages = scrollPageSelect ? scrollPageSelect->maxPage() : 0;
     const int needed = pages == 1 ? 0 : pages;
     if (!ignorePreState && static_cast<int>(pointList.size()) >= needed) return;
-    MakePoints(pointList, pointPrefab.get(), pointParent ? pointParent->transform() : nullptr, pages);
+    // The pager's page count may change before this object's first frame, where the parent
+    // defaults: dots made then must still go under this object, not to the scene's root.
+    MakePoints(pointList, pointPrefab.get(), pointParent ? pointParent->transform() : transform(), pages);
     FreshPositions();
 }
 

@@ -43,6 +43,9 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SettingPanel", "the settings row's template must carry SettingPanelW (the top bar colours it); this one has no behaviour"},
     {"PointerListener", "added in code by the driving controls that follow buttons on other objects"},
     {"SelectorCondition", "base of the object selector's conditions"},
+    {"PathraSplineMeshMaker", "base of the spline makers: the fence and plane makers are placed"},
+    {"Steering", "base of the steering behaviours (its force is zero)"},
+    {"Vehicle", "base of the moving agent: a plain one sums forces nobody moves by, the animals carry AILocomotion"},
     {"Tessaly.Widget.Widget", "base of the panels: each panel template carries its own kind"},
     {"PromotSystem.PromotScrollList", "base of the promotion lists: the templates carry its two kinds"},
 };
@@ -54,22 +57,6 @@ const std::map<std::string, std::string> kNotYetShipped = {
     {"GetColorData", "the scenery props"},
     {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
     {"SetParent", "the scenery props"},
-    {"Steering", "the AI cars"}, {"SteeringForCollisionAvoidance", "the AI cars"}, {"SteeringForFlee", "the AI cars"},
-    {"SteeringForSeek", "the AI cars"}, {"Vehicle", "the AI cars"},
-    // The scene tools, so far on their sample scene (carpark-edit runs them on the files it edits).
-    {"TerrainDataViewer", "scene tool"}, {"MultiplePrefabsManager", "scene tool"},
-    {"SceneObjectPrefabList", "scene tool"}, {"SceneObjectPrefabReplace", "scene tool"},
-    {"SelectorComponentCondition", "scene tool"}, {"SelectorEditorFlagCondition", "scene tool"},
-    {"SelectorImageCondition", "scene tool"}, {"SelectorMeshFilterCondition", "scene tool"},
-    {"SelectorNameCondition", "scene tool"}, {"SelectorTagAndLayerCondition", "scene tool"},
-    {"SelectorTextCondition", "scene tool"}, {"SelectorTransformCondition", "scene tool"},
-    {"zq_Object", "scene tool"}, {"zq_ObjectContainer", "scene tool"},
-    {"PathraSplineCustom", "scene tool"}, {"PathraSplineMeshMaker", "scene tool"},
-    {"PathraSplineSelector", "scene tool"},
-    // So far on the development trials of the movers, the helicopter and the walker only.
-    {"Airscrew", "trials"}, {"CameraTest", "trials"}, {"CarCameraCtrl", "trials"}, {"Ctrl", "trials"},
-    {"FixToTarget", "trials"}, {"Helicopter", "trials"}, {"HelicopterAudioCtrl", "trials"},
-    {"MoveCharactor", "trials"}, {"OrthoCameraSetter", "trials"}, {"Player", "trials"}, {"RotateFollow", "trials"},
 };
 
 // Game components shown only on development scenes (content/dev/): samples, demos and test
@@ -79,6 +66,20 @@ const std::set<std::string> kDevOnly = {
     "SoundSettingAudioInfoViewer", "RectTransformInfoViewer", "AnchorLocalPosition",
     "ScreenResolutionManager", "TweenSaver",
     "ScrollableText",  // the ad test scene's console
+    // The helicopter and the on-foot character, with their cameras and controls, stay trials.
+    "Airscrew", "CameraTest", "CarCameraCtrl", "Ctrl", "FixToTarget", "Helicopter", "HelicopterAudioCtrl",
+    "MoveCharactor", "OrthoCameraSetter", "Player", "RotateFollow",
+};
+
+// Scene tools: carpark-edit runs them as commands on the files it edits, never in play. Each
+// stands on the development scene the editor's tests run them on.
+const fs::path kToolsScene = kContent / "dev" / "scenes" / "ToolsDemo.json";
+const std::set<std::string> kEditorTools = {
+    "TerrainDataViewer", "MultiplePrefabsManager", "SceneObjectPrefabList", "SceneObjectPrefabReplace",
+    "SelectorComponentCondition", "SelectorEditorFlagCondition", "SelectorImageCondition",
+    "SelectorMeshFilterCondition", "SelectorNameCondition", "SelectorTagAndLayerCondition",
+    "SelectorTextCondition", "SelectorTransformCondition", "zq_Object", "zq_ObjectContainer",
+    "PathraSplineCustom", "PathraSplineSelector",
 };
 
 std::string Demangled(const std::type_index& type) {
@@ -112,14 +113,18 @@ void CollectPlaced(const nlohmann::json& node, std::set<std::string>& placed) {
     }
 }
 
+void CollectPlacedIn(const fs::path& file, std::set<std::string>& placed) {
+    std::ifstream in(file);
+    CollectPlaced(nlohmann::json::parse(in, nullptr, false), placed);
+}
+
 // Component types placed by the content files under a folder (scenes and templates alike).
 std::set<std::string> PlacedUnder(const fs::path& folder, const fs::path& skip = {}) {
     std::set<std::string> placed;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!skip.empty() && entry.path().string().rfind(skip.string(), 0) == 0) continue;
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        CollectPlaced(nlohmann::json::parse(in, nullptr, false), placed);
+        CollectPlacedIn(entry.path(), placed);
     }
     return placed;
 }
@@ -139,10 +144,16 @@ TEST(PlacedTypes, EveryRegisteredComponentIsPlacedSomewhere) {
 
     const std::set<std::string> shipped = PlacedUnder(kContent, kContent / "dev");
     const std::set<std::string> devPlaced = PlacedUnder(kContent / "dev");
+    std::set<std::string> onToolsScene;
+    CollectPlacedIn(kToolsScene, onToolsScene);
     for (const std::string& type : allTypes) {
         SCOPED_TRACE(type);
         const bool devLibrary = !shippedTypes.count(type);
         if (kNotYetShipped.count(type)) continue;
+        if (kEditorTools.count(type)) {
+            EXPECT_TRUE(onToolsScene.count(type)) << "not on the scene the editor's tests run the tools on";
+            continue;
+        }
         if (kNotPlaced.count(type)) {
             EXPECT_FALSE(shipped.count(type) || devPlaced.count(type)) << "placed now: drop it from the list";
         } else if (devLibrary || kDevOnly.count(type)) {
@@ -155,6 +166,7 @@ TEST(PlacedTypes, EveryRegisteredComponentIsPlacedSomewhere) {
     }
     for (const auto& [type, reason] : kNotPlaced) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
     for (const std::string& type : kDevOnly) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
+    for (const std::string& type : kEditorTools) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
     for (const auto& [type, reason] : kNotYetShipped) EXPECT_TRUE(allTypes.count(type)) << type << ": not registered";
 }
 

@@ -189,7 +189,6 @@ TEST(PageDots, SitCentredOnTheirParentAndLightTheCurrentPage) {
     scroll->vertical = false;
     auto* pager = strip->AddComponent<PromotScrollListPageSelect>();
     pager->_scrollRect = scroll;  // a pager without a list keeps the page count it is given
-    pager->SetMaxPage(5);
     auto* dots = RectTransform::Ensure(world.Create("Dots"));
     auto* prefab = RectTransform::Ensure(world.Create("Dot"));
     prefab->SetParent(dots, false);
@@ -200,8 +199,10 @@ TEST(PageDots, SitCentredOnTheirParentAndLightTheCurrentPage) {
     points->colorChangeState = true;
     points->colorOn = engine::Color::red();
     pager->pageChangeEvent.AddListener([points] { points->FreshPointIndex(); });
+    pager->SetMaxPage(5);  // before the dots' first frame
     world.Step(1);
     ASSERT_EQ(points->pointList.size(), 5u);
+    for (const auto& dot : points->pointList) EXPECT_EQ(dot->transform()->parent(), dots) << "drawn with the strip";
     std::vector<float> xs;
     for (const auto& dot : points->pointList) xs.push_back(RectTransform::Ensure(dot->gameObject())->anchoredPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-100, -50, 0, 50, 100}));
