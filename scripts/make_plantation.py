@@ -134,6 +134,11 @@ def plough_rig():
             {"type": "JointItems.JointItem", "id": "linkage", "fields": {
                 "connectedItems": [ref("cylinderjoint"), ref("toplinkjoint")]}}]),
         cylinder, top_link, arm,
+        # The stand the plough rested on before the tractor took it: it comes with the rig, so
+        # it stands under the plough wherever the tractor starts, and stays there when it drives off.
+        {"name": "ParkingStand", "transform": {"position": [0, 0, -1.25]}, "components": [{"type": "SetParent"}],
+         "children": [box("Foot", (0, 0.05, 0), (0.6, 0.1, 0.6), "PloughSteel", solid=False),
+                      box("Leg", (0, 0.3, 0), (0.1, 0.5, 0.1), "PloughSteel", solid=False)]},
         empty("RoadCenterRoot", (0, 0.1, -2.6), id="centerroot"),
         empty("RoadCenter", (0, 0.1, -1.6), id="center"),
         empty("RoadLeft", (-1.5, 0.1, -1.6), id="left"),
@@ -213,6 +218,35 @@ def hay(name, pos):
                                                  "upOffset": 0.5, "setTOGroundStart": True}}])
 
 
+# A stack of bales the levels place through a placeholder, one template for every stack.
+write(RES / "Plantation" / "HayStack.json", {"$template": {"name": "HayStack", "components": [
+    {"type": "SetGroundPosition", "fields": {"groundLayer": FIELD_MASK, "groundDetectOffset": 3, "setTOGroundStart": True}}],
+    "children": [box("Bottom", (0, 0.5, 0), (2.8, 1.0, 1.0), "HayBale"), box("Top", (0, 1.5, 0), (1.4, 1.0, 1.0), "HayBale")]}})
+
+
+def hay_stack(name, pos):
+    """A spot that becomes a hay stack as the level is made."""
+    return {"name": name, "transform": {"position": list(pos)},
+            "components": [{"type": "Replace", "fields": {"replaceObj": res("Plantation/HayStack")}}]}
+
+
+def gate_signal(name, pos, width):
+    """A light over the way out of the yard cycling red, green and yellow; the tractor driving
+    under it notes the light's colour down as text."""
+    colour = f"{name.lower()}colour"
+    return {"name": name, "transform": {"position": list(pos)}, "children": [
+        box("PostWest", (-width / 2, 2, 0), (0.25, 4, 0.25), "Wall"),
+        box("PostEast", (width / 2, 2, 0), (0.25, 4, 0.25), "Wall"),
+        box("Lintel", (0, 4.1, 0), (width + 0.25, 0.25, 0.25), "Wall", solid=False),
+        {"name": "Light", "transform": {"position": [0, 4.45, 0], "scale": [0.5, 0.45, 0.5]},
+         "components": [{"type": "MeshFilter"}, mat("LampGlow"), {"type": "ColorDoor"},
+                        {"type": "GetColorData", "id": colour, "fields": {"nowColor": [1, 0.85, 0.1, 1]}}]},
+        {"name": "Way", "transform": {"position": [0, 1.5, 0]}, "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [width - 0.5, 3, 2]}},
+            {"type": "PlayerEnterEvent", "fields": {"onEnter": {"calls": [
+                {"target": {"ref": colour}, "method": "GetColor", "argument": "None"}]}}}]}]}
+
+
 def windmill(pos):
     """A wind pump whose wheel turns without end (a full-turn joint sent on its way)."""
     return {"name": "WindPump", "transform": {"position": list(pos)}, "children": [
@@ -268,6 +302,8 @@ l7 = level(7, (L7_X, 0, L7_Z), (L7_X, 0, L7_Z + 10),
                       tree("Tree1", (L7_X - 14, 0, L7_Z + 30)), tree("Tree2", (L7_X - 14, 0, L7_Z + 50)),
                       tree("Tree3", (L7_X + 15, 0, L7_Z + 55)),
                       windmill((L7_X + 16, 0, L7_Z + 36)),
+                      gate_signal("YardSignal", (L7_X, 0, L7_Z + 6), 7.0),
+                      hay_stack("StackSpot1", (L7_X - 20, 1.5, L7_Z + 12)), hay_stack("StackSpot2", (L7_X + 20, 1.5, L7_Z + 14)),
                       channel("Channel", (L7_X + 5.5, 0.01, L7_Z + 34), 50)]})
 write(RES / "Level" / "Level7.json", l7)
 
@@ -287,5 +323,7 @@ l10 = level(10, (L10_X, 0, L10_Z), (L10_X, 0, L10_Z + 10), l10_records, l10_leng
                        tree("Tree1", (L10_X + 14, 0, L10_Z + 30)), tree("Tree2", (L10_X + 14, 0, L10_Z + 45)),
                        tree("Tree3", (L10_X - 15, 0, L10_Z + 62)), tree("Tree4", (L10_X + 14, 0, L10_Z + 70)),
                        windmill((L10_X - 17, 0, L10_Z + 30)),
+                       gate_signal("YardSignal", (L10_X, 0, L10_Z + 6), 7.0),
+                       hay_stack("StackSpot1", (L10_X - 20, 1.5, L10_Z + 22)),
                        channel("Channel", (L10_X - 5.5, 0.01, L10_Z + 40), 60)]})
 write(RES / "Level" / "Level10.json", l10)

@@ -25,24 +25,48 @@ def box(name, pos, scale, material, children=()):
     return o
 
 
-def controller(states):
+def controller(states, ik=False):
     walk = {"name": "iswalk", "type": "Bool"}
     return {"parameters": [walk],
-            "layers": [{"name": "Base Layer", "defaultState": states[0],
+            "layers": [{"name": "Base Layer", "defaultState": states[0], **({"ikPass": True} if ik else {}),
                         "states": [{"name": s, "length": 1.0, "loop": True} for s in states],
                         "transitions": [{"from": "Any", "to": "Walk", "duration": 0.2,
                                          "conditions": [{"parameter": "iswalk", "mode": "If"}]}]
                         if "Walk" in states else []}]}
 
 
+def marker(name, id, pos):
+    """A limb's target: a small mark for whoever lays the scene out, hidden in play."""
+    o = box(name, pos, (0.05, 0.05, 0.05), "Police/Gun")
+    o["id"] = id
+    return o
+
+
 def officer(n, pos):
+    """An officer; while he aims (only the aiming controller has an inverse-kinematics pass) his
+    hands hold the gun's grips, elbows out, and his front foot eases forward into a braced stance."""
+    anim = {"ref": f"officer{n}Anim"}
+    goal = lambda limb, target: {"ikActive": True, "targetIk": limb, "targetTransform": {"ref": target}, "weight": 1}
+    hint = lambda joint, target: {"ikActive": True, "targetIkHint": joint, "targetTransform": {"ref": target}, "weight": 1}
     return {"name": f"Officer{n}", "id": f"officer{n}", "transform": {"position": list(pos), "rotation": [0, 90, 0]},
-            "components": [{"type": "Animator", "id": f"officer{n}Anim"}],
+            "components": [
+                {"type": "Animator", "id": f"officer{n}Anim"},
+                {"type": "AnimatorIKControl", "fields": {
+                    "animator": anim,
+                    "iKConfigures": [goal("LeftHand", f"grip{n}L"), goal("RightHand", f"grip{n}R")],
+                    "iKHintConfigures": [hint("LeftElbow", f"elbow{n}L"), hint("RightElbow", f"elbow{n}R")]}},
+                {"type": "SetIKPosition", "fields": {"animator": anim, "type": "LeftFoot", "target": {"ref": f"brace{n}"}}}],
             "children": [
                 box("Body", (0, 0.75, 0), (0.45, 1.5, 0.3), "Police/Uniform"),
                 box("Head", (0, 1.65, 0), (0.28, 0.3, 0.28), "People/CustomerSkin"),
                 box("Cap", (0, 1.84, 0), (0.32, 0.08, 0.32), "Police/Uniform"),
-                {"name": "Gun", "id": f"gun{n}", "children": [box("Barrel", (0.3, 1.2, 0.25), (0.06, 0.08, 0.35), "Police/Gun")]},
+                {"name": "Gun", "id": f"gun{n}", "children": [
+                    box("Barrel", (0.3, 1.2, 0.25), (0.06, 0.08, 0.35), "Police/Gun"),
+                    marker("GripLeft", f"grip{n}L", (0.26, 1.16, 0.12)),
+                    marker("GripRight", f"grip{n}R", (0.34, 1.16, 0.1))]},
+                {"name": "ElbowLeft", "id": f"elbow{n}L", "transform": {"position": [-0.1, 1.15, 0.05]}},
+                {"name": "ElbowRight", "id": f"elbow{n}R", "transform": {"position": [0.5, 1.15, 0.0]}},
+                {"name": "Brace", "id": f"brace{n}", "transform": {"position": [0.1, 0, 0.35]}},
             ]}
 
 
@@ -71,7 +95,7 @@ def main():
                         ("Uniform", [0.1, 0.12, 0.25, 1]), ("Gun", [0.08, 0.08, 0.08, 1]),
                         ("Lamp", [0.1, 0.35, 1.0, 1])]:
         write(POLICE / f"{name}.json", {"shader": "Standard", "color": color})
-    write(POLICE / "AimController.json", controller(["Aim"]))
+    write(POLICE / "AimController.json", controller(["Aim"], ik=True))
     write(POLICE / "StandController.json", controller(["Stand", "Walk"]))
 
     text = GARAGE.read_text()

@@ -1,5 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <string>
 
@@ -32,10 +34,30 @@ Vector3 VelocityAt(const btCollisionObject* o, const btVector3& point) {
 
 Rigidbody* BodyOf(const ColliderProxy* c) { return c->body ? c->body->rigidbody : nullptr; }
 
+struct Scratch {
+    Collision collision;
+    std::vector<Ref<Behaviour>> targets;
+};
+
 }  // namespace
 
+ContactTracker::Pair& ContactTracker::PairList::Add(uint64_t key) {
+    if (count == items.size()) items.emplace_back();
+    Pair& p = items[count++];
+    p.key = key;
+    p.forgotten = false;
+    p.contacts.clear();
+    return p;
+}
+
+const ContactTracker::Pair* ContactTracker::PairList::Find(uint64_t key) const {
+    auto end = items.begin() + static_cast<std::ptrdiff_t>(count);
+    auto it = std::lower_bound(items.begin(), end, key, [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != end && it->key == key && !it->forgotten ? &*it : nullptr;
+}
+
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
-    current_.clear();
+    current_.Reset();
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -51,17 +73,24 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             bool swap = c1->collider->GetInstanceID() < c0->collider->GetInstanceID();
             Collider& a = swap ? *c1->collider : *c0->collider;
             Collider& b = swap ? *c0->collider : *c1->collider;
-            auto [it, fresh] = current_.try_emplace(KeyOf(a, b));
-            Pair& pair = it->second;
-            if (fresh) {
-                pair.a = &a;
-                pair.b = &b;
-                pair.trigger = trigger;
-                pair.bodyA = BodyOf(swap ? c1 : c0);
-                pair.bodyB = BodyOf(swap ? c0 : c1);
+            const uint64_t key = KeyOf(a, b);
+            // Few pairs touch at once, and the points of one manifold mostly share a pair.
+            Pair* pair = nullptr;
+            for (size_t k = current_.count; k-- > 0;)
+                if (current_.items[k].key == key) {
+                    pair = &current_.items[k];
+                    break;
+                }
+            if (!pair) {
+                pair = &current_.Add(key);
+                pair->a = &a;
+                pair->b = &b;
+                pair->trigger = trigger;
+                pair->bodyA = BodyOf(swap ? c1 : c0);
+                pair->bodyB = BodyOf(swap ? c0 : c1);
                 Vector3 v0 = VelocityAt(m->getBody0(), pt.getPositionWorldOnB());
                 Vector3 v1 = VelocityAt(m->getBody1(), pt.getPositionWorldOnB());
-                pair.relativeVelocity = swap ? v0 - v1 : v1 - v0;
+                pair->relativeVelocity = swap ? v0 - v1 : v1 - v0;
             }
             if (trigger) continue;
             // The simulation's normal points from body 1 toward body 0.
@@ -72,44 +101,48 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             cp.separation = static_cast<float>(pt.getDistance());
             cp.thisCollider = &a;
             cp.otherCollider = &b;
-            pair.contacts.push_back(cp);
+            pair->contacts.push_back(cp);
         }
     }
+    // Keys are unique, so the order is total; swapping keeps every pair's room.
+    auto end = current_.items.begin() + static_cast<std::ptrdiff_t>(current_.count);
+    for (auto it = current_.items.begin(); it != end; ++it)
+        for (auto j = it; j != current_.items.begin() && (j - 1)->key > j->key; --j) std::swap(*j, *(j - 1));
 }
 
 void ContactTracker::Dispatch() {
-    struct Event {
-        Pair pair;
-        Phase phase;
-    };
-    std::vector<Event> events;
-    for (auto& [key, pair] : current_) {
-        if (!pair.a || !pair.b) continue;
-        events.push_back({pair, pairs_.count(key) ? Phase::Stay : Phase::Enter});
+    // The messages of this step are decided before any is sent, and each is sent with the
+    // pair as it was seen: handlers that end pairs (Forget) only mark them.
+    std::swap(previous_, pairs_);
+    std::swap(pairs_, current_);
+    current_.Reset();
+    events_.clear();
+    for (size_t i = 0; i < pairs_.count; ++i) {
+        const Pair& pair = pairs_.items[i];
+        if (pair.forgotten || !pair.a || !pair.b) continue;
+        events_.push_back({&pair, previous_.Find(pair.key) ? Phase::Stay : Phase::Enter});
     }
-    for (auto& [key, pair] : pairs_)
-        if (!current_.count(key)) events.push_back({pair, Phase::Exit});
-    pairs_ = std::move(current_);
-    current_.clear();
-    for (const Event& e : events) Deliver(e.pair, e.phase);
+    for (size_t i = 0; i < previous_.count; ++i) {
+        const Pair& pair = previous_.items[i];
+        if (!pair.forgotten && !pairs_.Find(pair.key)) events_.push_back({&pair, Phase::Exit});
+    }
+    // Sending may start another step's messages only through Forget, which adds no pairs.
+    const size_t events = events_.size();
+    for (size_t i = 0; i < events; ++i) Deliver(*events_[i].pair, events_[i].phase);
 }
 
 void ContactTracker::Forget(const Collider& collider, bool sendExits) {
-    std::vector<Pair> ended;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a.get() == &collider || it->second.b.get() == &collider) {
-            ended.push_back(std::move(it->second));
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+    const size_t first = ended_.size();
+    for (PairList* list : {&pairs_, &current_})
+        for (size_t i = 0; i < list->count; ++i) {
+            Pair& p = list->items[i];
+            if (p.forgotten || (p.a.get() != &collider && p.b.get() != &collider)) continue;
+            p.forgotten = true;
+            if (list == &pairs_) ended_.push_back(&p);
         }
-    }
-    for (auto it = current_.begin(); it != current_.end();) {
-        if (it->second.a.get() == &collider || it->second.b.get() == &collider) it = current_.erase(it);
-        else ++it;
-    }
-    if (!sendExits) return;
-    for (const Pair& p : ended) Deliver(p, Phase::Exit);
+    if (sendExits)
+        for (size_t i = first; i < ended_.size(); ++i) Deliver(*ended_[i], Phase::Exit);
+    ended_.resize(first);
 }
 
 void ContactTracker::Deliver(const Pair& pair, Phase phase) {
@@ -134,7 +167,21 @@ void ContactTracker::DeliverTo(Collider& receiver, Collider& other, const Pair& 
     const auto listens = [&](GameObject* go) { return go && go->Handles(message) && go->activeInHierarchy(); };
     if (!listens(receivers[0]) && !listens(receivers[1])) return;
 
-    Collision collision;
+    // A handler may end pairs and so send further messages: one scratch per nesting depth.
+    thread_local std::deque<Scratch> scratches;
+    thread_local size_t depth = 0;
+    if (depth == scratches.size()) scratches.emplace_back();
+    Scratch& scratch = scratches[depth];
+    struct Nested {
+        size_t& depth;
+        std::vector<Ref<Behaviour>>& targets;
+        ~Nested() {
+            targets.clear();
+            --depth;
+        }
+    } nested{++depth, scratch.targets};
+    Collision& collision = scratch.collision;
+    collision.contacts.clear();
     if (!pair.trigger) {
         collision.collider = &other;
         collision.rigidbody = (receiverIsA ? pair.bodyB : pair.bodyA).get();
@@ -153,7 +200,8 @@ void ContactTracker::DeliverTo(Collider& receiver, Collider& other, const Pair& 
         // Messages reach every behaviour of an active object, enabled or not. The handlers
         // are taken first: they may add or remove components.
         if (!IsAlive(go) || !listens(go)) continue;
-        std::vector<Ref<Behaviour>> targets;
+        std::vector<Ref<Behaviour>>& targets = scratch.targets;
+        targets.clear();
         for (const auto& c : go->components())
             if (c->phases() & message) targets.emplace_back(static_cast<Behaviour*>(c.get()));
         for (auto& ref : targets) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -25,25 +24,41 @@ public:
     void Dispatch();
     // A collider leaves the simulation: its pairs end now, with exit messages when asked.
     void Forget(const Collider& collider, bool sendExits);
-    void Clear() { pairs_.clear(); current_.clear(); }
-    size_t pairCount() const { return pairs_.size(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };
     struct Pair {
+        uint64_t key = 0;
         Ref<Collider> a, b;  // a has the lower instance id
         Ref<Rigidbody> bodyA, bodyB;  // the bodies they moved with when the pair was seen
         bool trigger = false;
+        bool forgotten = false;  // its collider left the simulation since the pair was seen
         std::vector<ContactPoint> contacts;  // normals toward a
         Vector3 relativeVelocity;            // b's velocity minus a's
+    };
+    // Pairs in key order. Entries past `count` are kept with their room, so a step that sees
+    // the same pairs as the last allocates nothing.
+    struct PairList {
+        std::vector<Pair> items;
+        size_t count = 0;
+        Pair& Add(uint64_t key);
+        const Pair* Find(uint64_t key) const;  // among the sorted, not forgotten ones
+        void Reset() { count = 0; }
+    };
+    struct Event {
+        const Pair* pair;
+        Phase phase;
     };
     static uint32_t MessageOf(bool trigger, Phase phase);
     static void Deliver(const Pair& pair, Phase phase);
     static void DeliverTo(Collider& receiver, Collider& other, const Pair& pair, bool receiverIsA, Phase phase);
     static void Call(Behaviour& b, Collider& other, const Collision& collision, bool trigger, Phase phase);
 
-    std::map<uint64_t, Pair> pairs_;    // touching after the last dispatch
-    std::map<uint64_t, Pair> current_;  // gathered from the last step
+    PairList pairs_;     // touching after the last dispatch
+    PairList current_;   // gathered from the last step
+    PairList previous_;  // touching before the last dispatch: the data its exits are sent with
+    std::vector<Event> events_;
+    std::vector<const Pair*> ended_;
 };
 
 }  // namespace engine

@@ -38,11 +38,14 @@ void PhysicsWorld::Simulate(float seconds) {
     Impl& w = *impl_;
     SyncIn();
     // Wheels push their bodies before the step, from the poses the step starts from.
-    std::vector<WheelCollider*> wheels;
+    // Taken out of the world while in use, so the step allocates nothing once warm.
+    std::vector<WheelCollider*> wheels = std::move(w.wheelList);
+    wheels.clear();
     for (auto& b : w.bodies)
         for (WheelCollider* wheel : b->wheels) wheels.push_back(wheel);
     for (WheelCollider* wheel : wheels)
         if (wheel->proxy_) wheel->Simulate(*this, seconds);
+    w.wheelList = std::move(wheels);
     for (auto& b : w.bodies) {
         b->linearBeforeStep = b->body->getLinearVelocity();
         b->angularBeforeStep = b->body->getAngularVelocity();
@@ -82,7 +85,8 @@ void PhysicsWorld::SyncIn() {
             b.watch.Capture(t);
         }
     }
-    std::vector<Collider*> rescaled;
+    std::vector<Collider*> rescaled = std::move(w.rescaledList);
+    rescaled.clear();
     for (auto& cp : w.colliders) {
         ColliderProxy& p = *cp;
         if (!p.object) continue;
@@ -96,26 +100,30 @@ void PhysicsWorld::SyncIn() {
         c->Leave();
         c->Join();
     }
+    w.rescaledList = std::move(rescaled);
 }
 
 void PhysicsWorld::SyncOut() {
     Impl& w = *impl_;
-    std::vector<BodyProxy*> moved;
+    std::vector<std::pair<int, BodyProxy*>> moved = std::move(w.movedList);
+    moved.clear();
     for (auto& bp : w.bodies) {
         BodyProxy& b = *bp;
         Rigidbody& rb = *b.rigidbody;
         if (rb.isKinematic_) {
-            if (rb.movePosition_ || rb.moveRotation_) moved.push_back(&b);
+            if (rb.movePosition_ || rb.moveRotation_) moved.emplace_back(0, &b);
         } else if (b.body->isActive() || b.watch.Changed(*rb.transform())) {
-            moved.push_back(&b);
+            moved.emplace_back(0, &b);
         }
     }
     // Parents first, so a child body's world pose is written against its parent's new one.
-    if (moved.size() > 1)
-        std::stable_sort(moved.begin(), moved.end(), [](BodyProxy* a, BodyProxy* b) {
-            return Depth(a->rigidbody->transform()) < Depth(b->rigidbody->transform());
-        });
-    for (BodyProxy* b : moved) {
+    // An insertion sort keeps the list order among equals without a sort buffer.
+    if (moved.size() > 1) {
+        for (auto& entry : moved) entry.first = Depth(entry.second->rigidbody->transform());
+        for (size_t i = 1; i < moved.size(); ++i)
+            for (size_t j = i; j > 0 && moved[j - 1].first > moved[j].first; --j) std::swap(moved[j - 1], moved[j]);
+    }
+    for (auto& [depth, b] : moved) {
         Rigidbody& rb = *b->rigidbody;
         if (rb.isKinematic_) {
             Vector3 pos = rb.movePosition_ ? *rb.movePosition_ : rb.transform()->position();
@@ -130,7 +138,8 @@ void PhysicsWorld::SyncOut() {
     // Only the poses written here are known to the simulation. A body that was not written,
     // such as a kinematic one carried on a car, sees its parent's move at the next step and
     // follows it there; capturing it now would hide that move and leave it behind.
-    for (BodyProxy* b : moved) b->watch.Capture(*b->rigidbody->transform());
+    for (auto& [depth, b] : moved) b->watch.Capture(*b->rigidbody->transform());
+    w.movedList = std::move(moved);
 }
 
 Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity()); }

@@ -41,6 +41,10 @@ struct PhysicsWorld::Impl {
     std::map<int, Joint> joints;
     int nextJoint = 1;
     ContactTracker contacts;
+    // Lists a step builds, kept with their room between steps.
+    std::vector<WheelCollider*> wheelList;
+    std::vector<Collider*> rescaledList;
+    std::vector<std::pair<int, BodyProxy*>> movedList;  // with their depth in the hierarchy
 
     BodyProxy* FindBody(const Collider& c) const;
     bool BuildShape(ColliderProxy& p, const ShapeDesc& desc, bool onBody);

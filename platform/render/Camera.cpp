@@ -21,11 +21,7 @@ float SafeDepth(float z) {
 }
 }  // namespace
 
-Camera* Camera::main() {
-    for (Camera* c : RenderSystem::Current().cameras())
-        if (c->CompareTag("MainCamera")) return c;
-    return nullptr;
-}
+Camera* Camera::main() { return RenderSystem::Current().FirstCameraTagged("MainCamera"); }
 
 std::vector<Camera*> Camera::allCameras() { return RenderSystem::Current().cameras(); }
 

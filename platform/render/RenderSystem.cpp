@@ -63,6 +63,11 @@ RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {
 RenderSystem& RenderSystem::Current() { return Engine::Current().AddSystem<RenderSystem>(); }
 
 std::vector<Camera*> RenderSystem::cameras() const { return Live(cameras_); }
+Camera* RenderSystem::FirstCameraTagged(std::string_view tag) const {
+    for (const Ref<Camera>& r : cameras_)
+        if (Camera* c = r.get(); c && c->CompareTag(tag)) return c;
+    return nullptr;
+}
 void RenderSystem::AddCamera(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderSystem::RemoveCamera(Camera& camera) { Remove(cameras_, camera); }
 void RenderSystem::AddRenderer(Renderer& renderer) { AddOnce(renderers_, renderer); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -42,6 +43,8 @@ public:
 
     // Live cameras in the order they were enabled.
     std::vector<Camera*> cameras() const;
+    // The first live camera tagged so, without building the list: behaviours ask each frame.
+    Camera* FirstCameraTagged(std::string_view tag) const;
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
     void AddRenderer(Renderer& renderer);

@@ -50,19 +50,20 @@ bool InvokeScheduler::IsInvoking(const Behaviour& owner, std::string_view method
 void InvokeScheduler::Run() {
     if (timers_.empty()) return;
     std::erase_if(timers_, [](const Timer& t) { return !t.owner; });
-    // Due timers fire in due order; a callback may add or cancel timers, so work on copies and
-    // look each one up again before firing.
-    std::vector<Timer>& due = due_;
+    // Due timers fire in due order; a callback may add or cancel timers, so each one is
+    // looked up again before firing, and its name is taken out first.
+    std::vector<Due>& due = due_;
     due.clear();
     for (const Timer& t : timers_)
-        if (t.due <= time_.time + kDueSlack && t.frame < time_.frameCount) due.push_back(t);
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+        if (t.due <= time_.time + kDueSlack && t.frame < time_.frameCount) due.push_back({t.due, t.seq});
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    for (const Timer& d : due) {
+    for (const Due& d : due) {
         auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.seq == d.seq; });
         if (it == timers_.end()) continue;  // cancelled by an earlier callback
         Behaviour* owner = it->owner.get();
+        firing_.assign(it->method);
         if (it->rate > 0.0) {
             it->due += it->rate;
             if (it->due <= time_.time) it->due = time_.time + it->rate;  // never fire twice in a frame
@@ -70,8 +71,8 @@ void InvokeScheduler::Run() {
             timers_.erase(it);
         }
         if (!owner) continue;
-        if (const MethodInfo* m = FindMethod(*owner, d.method))
-            SceneGraph::Guard(owner, d.method.c_str(), [&] { m->invoke(*owner, Value()); });
+        if (const MethodInfo* m = FindMethod(*owner, firing_))
+            SceneGraph::Guard(owner, firing_.c_str(), [&] { m->invoke(*owner, Value()); });
     }
 }
 

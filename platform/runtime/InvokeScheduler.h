@@ -35,7 +35,12 @@ private:
     };
     const TimeState& time_;
     std::vector<Timer> timers_;
-    std::vector<Timer> due_;  // this frame's due timers, kept for its room
+    struct Due {
+        double due;
+        uint64_t seq;
+    };
+    std::vector<Due> due_;  // this frame's due timers, kept for its room
+    std::string firing_;    // the method being called, kept for its room
     uint64_t seq_ = 0;
 };
 

@@ -53,10 +53,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Game components whose screens come with the work that builds them: placed or not, they
 // pass; drop a line once its placement lands.
 const std::map<std::string, std::string> kNotYetShipped = {
-    {"AnimatorIKControl", "the scenery props"}, {"ColorDoor", "the scenery props"},
-    {"GetColorData", "the scenery props"},
-    {"Replace", "the scenery props"}, {"SetIKPosition", "the scenery props"},
-    {"SetParent", "the scenery props"},
 };
 
 // Game components shown only on development scenes (content/dev/): samples, demos and test
