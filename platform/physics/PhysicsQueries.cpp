@@ -1,5 +1,8 @@
 // The cast and overlap queries of PhysicsWorld.
 
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +60,63 @@ private:
     QueryFilter filter_;
     bool all_;
     btVector3 from_, to_;
+};
+
+// A ray's end, as the simulation's own ray test casts it at a convex shape.
+class RayEnd final : public btSphereShape {
+public:
+    RayEnd() : btSphereShape(0) { setMargin(0); }
+    // A sphere of no size has its centre as support in every direction; the general case
+    // normalises the direction each call only to scale it by nothing.
+    btVector3 localGetSupportingVertex(const btVector3&) const override { return btVector3(0, 0, 0); }
+};
+
+// The simulation's ray walk over the broadphase, with the same tests in the same order; only
+// a convex shape's cast uses RayEnd, which answers exactly as the general sphere of no size.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : result_(result) {
+        from_.setIdentity();
+        from_.setOrigin(from);
+        to_.setIdentity();
+        to_.setOrigin(to);
+        btVector3 dir = (to - from);
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == btScalar(0.f)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (!shape->isConvex()) {
+            btCollisionWorld::rayTestSingle(from_, to_, object, shape, object->getWorldTransform(), result_);
+            return true;
+        }
+        btConvexCast::CastResult cast;
+        cast.m_fraction = result_.m_closestHitFraction;
+        btVoronoiSimplexSolver simplex;
+        btSubsimplexConvexCast caster(&end_, static_cast<const btConvexShape*>(shape), &simplex);
+        const btTransform& at = object->getWorldTransform();
+        if (!caster.calcTimeOfImpact(from_, to_, at, at, cast)) return true;
+        if (!(cast.m_normal.length2() > btScalar(0.0001)) || !(cast.m_fraction < result_.m_closestHitFraction)) return true;
+        cast.m_normal = from_.getBasis() * cast.m_normal;
+        cast.m_normal.normalize();
+        btCollisionWorld::LocalRayResult hit(object, nullptr, cast.m_normal, cast.m_fraction);
+        result_.addSingleResult(hit, true);
+        return true;
+    }
+
+private:
+    btCollisionWorld::RayResultCallback& result_;
+    btTransform from_, to_;
+    RayEnd end_;
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
@@ -169,7 +229,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     filter.ignoreBody = ignore;
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
     RayCallback cb(filter, false, from, to);
-    impl_->world.rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    impl_->broadphase.rayTest(from, to, walk);
     if (!cb.found) return false;
     hit = ToHit(cb.closest, maxDistance);
     return true;
