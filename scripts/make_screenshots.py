@@ -290,8 +290,10 @@ def place_garage():
     scene = load_scene(path)
     shot, gallery = capture_buttons("ms_", (-300, 40), (-215, 40))
     canvas = find(scene["objects"], "Canvas")
-    insert_before(canvas, "FWindow", shot)
-    insert_before(canvas, "FWindow", gallery)
+    # Under the reward buttons and their login window, which opens over this corner.
+    under = "DailyGift" if any(c.get("name") == "DailyGift" for c in children_of(canvas)) else "FWindow"
+    insert_before(canvas, under, shot)
+    insert_before(canvas, under, gallery)
     scene["objects"].append(manager_tree("ms_"))
     scene["objects"].append(debug_displays("ms_"))
     write(path, scene)

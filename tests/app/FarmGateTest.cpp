@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "levels/joints/JointItemSequenceAction.h"
@@ -44,7 +45,10 @@ TEST(FarmGate, OpensAsTheTractorDrivesUpAndStaysShutForOneThatStops) {
             Main::Sington()->GetUserData()->set_nowlevel(17);
             host.Run(60, 1.0 / 60.0);
             auto opener = engine::GameObject::FindObjectsOfType<JointItems::JointItemSequenceAction>();
-            auto volume = engine::GameObject::FindObjectsOfType<PlayerEnterEvent>();
+            // The yard's signal has a volume of its own: the gate's is the one named for it.
+            std::vector<PlayerEnterEvent*> volume;
+            for (auto* v : engine::GameObject::FindObjectsOfType<PlayerEnterEvent>())
+                if (v->name() == "GateTrigger") volume.push_back(v);
             ASSERT_EQ(opener.size(), 1u);
             ASSERT_EQ(volume.size(), 1u);
             engine::Transform* gate = opener.front()->transform()->parent();

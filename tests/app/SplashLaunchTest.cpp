@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -9,16 +8,11 @@
 #include "app/GameHost.h"
 #include "platform/core/Debug.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/net/WebRequestSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Content.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/testing/TempFolder.h"
 #include "promotion/PromotMoreGamesList.h"
-#include "promotion/PromotSystemManagers.h"
-#include "promotion/ServerConnector.h"
-#include "services/CorvaneAdsManagers.h"
-#include "services/SDKManager.h"
 #include "tests/support/GameServerLink.h"
 #include "tests/support/LocalPromotionServer.h"
 #include "tests/support/RunFrames.h"
