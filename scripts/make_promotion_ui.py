@@ -78,10 +78,12 @@ def main():
     write_png(OUT / "DotOff.png", (24, 24), dot(24, (150, 155, 165)))
 
 
-# The layout is made for the reference phone screen; without it the scaler assumes a smaller
-# one and blows everything up past the screen's edges.
+# The layout is made for the reference phone screen (without it the scaler assumes a smaller one
+# and blows everything up past the screen's edges); expanding keeps all of it on screens of other
+# shapes, as the menus do: a longer phone widens the sides instead of cutting the title row.
 CANVAS_SCALER = {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
-                                                    "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
+                                                    "referenceResolution": [1280, 720],
+                                                    "screenMatchMode": "Expand"}}
 
 
 def rect(size=None, pos=None, anchor_min=None, anchor_max=None, pivot=None, **extra):
