@@ -83,8 +83,6 @@ LEVELS = {
          # Outside the yard's walls, clear of the drive up its middle: a new stacking each time.
          "layout": {"spots": [("crate", -47, 14), ("crate", -47, 44), ("crate", -74, 8), ("crate", -74, 30)], "keep": 2,
                     "finals": [("parked", -46, -2), ("parkedred", -75, 52)]}},
-    29: {"base": 15, "what": "down the market street, the three customers wanting bananas, milk and apples",
-         "shift": (-150, -300), "goods": [5, 9, 3], "record": (65, 40, 28, 8)},
     30: {"base": 19, "what": "the laid road of level 19, with its traffic car, on less time", "record": (90, 35, 22, 8)},
     31: {"base": 10, "what": "the plough lowered, the tractor straight up the strip, the short field and the strip with "
                              "the barn on the left", "mirror": 150, "shift": (-300, -250), "record": (32, 20, 12, 4)},

@@ -426,6 +426,44 @@ ROUTES = {
 # the right pavement of a street at `customers` (leg, metres from the leg's start), the truck's
 # stop on the road in front of them.
 MARKETS = {
+    29: {"what": "up the market street to the first customer, left at its end and right into the next street, "
+                 "gently so that no good slides off the truck, to the other two, the customers wanting bananas, milk "
+                 "and apples",
+         "lanes": [(150, -100), (150, -35.2), (108, -35.2), (108, 70)], "width": 22.4,
+         "ground": (130, -15, 80, 180),
+         "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [5, 9, 3],
+         "props": [("parked", 158, -80), ("parkedred", 158, -50), ("crate", 130, -43.4), ("crate", 124, -43.4),
+                   ("parked", 100, -10), ("parkedred", 100, 40), ("lamp", 158.5, -65), ("lamp", 99.5, 20)],
+         "drive": """\
+# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.7 key Space down
+8 tapobject SellCanvas/Goods/Sell_good2
+8.5 key Space up
+# a short pull, then a gentle left at the street's end and a gentle right into the next
+# street: a sharp or fast turn slides the goods out of the truck
+9 axis Vertical 0.3
+11 axis Vertical 0
+12.5 axis Horizontal -0.3
+23.0 axis Horizontal 0
+23.0 axis Vertical 0.3
+24.5 axis Vertical 0
+25.0 axis Horizontal 0.3
+32.5 axis Horizontal 0
+32.5 axis Vertical 0.3
+34.0 axis Vertical 0
+# the handbrake at the second customer's stop, then 20 m on to the third
+37.8 key Space down
+40.7 tapobject SellCanvas/Goods/Sell_good3
+41.1 key Space up
+41.3 axis Vertical 0.3
+44.1 axis Vertical 0
+45.5 key Space down
+49.3 tapobject SellCanvas/Goods/Sell_good1
+49.8 key Space up
+""",
+         "record": (80, 27, 17, 6)},
     36: {"what": "up the market street to the first customer, right at its end and left into the next street, "
                  "gently so that no good slides off the truck, to the other two, the customers wanting apples, milk "
                  "and bananas",

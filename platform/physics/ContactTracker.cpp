@@ -58,6 +58,7 @@ const ContactTracker::Pair* ContactTracker::PairList::Find(uint64_t key) const {
 
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
     current_.Reset();
+    size_t last = 0;  // the pair the previous point went to
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -74,13 +75,10 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             Collider& a = swap ? *c1->collider : *c0->collider;
             Collider& b = swap ? *c0->collider : *c1->collider;
             const uint64_t key = KeyOf(a, b);
-            // Few pairs touch at once, and the points of one manifold mostly share a pair.
-            Pair* pair = nullptr;
-            for (size_t k = current_.count; k-- > 0;)
-                if (current_.items[k].key == key) {
-                    pair = &current_.items[k];
-                    break;
-                }
+            // The points of one manifold mostly share a pair, and few pairs touch at once.
+            Pair* pair = last < current_.count && current_.items[last].key == key ? &current_.items[last] : nullptr;
+            for (size_t k = current_.count; !pair && k-- > 0;)
+                if (current_.items[k].key == key) pair = &current_.items[k];
             if (!pair) {
                 pair = &current_.Add(key);
                 pair->a = &a;
@@ -92,6 +90,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
                 Vector3 v1 = VelocityAt(m->getBody1(), pt.getPositionWorldOnB());
                 pair->relativeVelocity = swap ? v0 - v1 : v1 - v0;
             }
+            last = static_cast<size_t>(pair - current_.items.data());
             if (trigger) continue;
             // The simulation's normal points from body 1 toward body 0.
             Vector3 normal = FromBt(pt.m_normalWorldOnB);
