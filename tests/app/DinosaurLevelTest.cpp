@@ -37,12 +37,9 @@ TEST(DinosaurLevel, TheScriptedTransportCarriesTheDinosaurInTheCageToTheGate) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
         const std::string drive = test_support::LevelDrive("level" + std::to_string(level) + ".txt");
         ASSERT_FALSE(drive.empty());
-        std::ofstream(o.scriptFile) << drive;
+        GameHost::Options o = test_support::DrivenLevelGame(data, drive);
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());

@@ -35,10 +35,7 @@ TEST(FarmGate, OpensAsTheTractorDrivesUpAndStaysShutForOneThatStops) {
         SCOPED_TRACE(drive ? "driving up" : "standing");
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << (drive ? test_support::LevelDrive("level17.txt") : "");
+        GameHost::Options o = test_support::DrivenLevelGame(data, (drive ? test_support::LevelDrive("level17.txt") : ""));
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());

@@ -34,10 +34,7 @@ protected:
     ~ParkingPlay() override { engine::Content::SetRoot({}); }
 
     GameHost& Start(const std::string& level, const std::string& script) {
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << script;
+        GameHost::Options o = test_support::DrivenLevelGame(data, script);
         host = std::make_unique<GameHost>(o);
         EXPECT_TRUE(host->ok());
         host->Run(1, kFrame);

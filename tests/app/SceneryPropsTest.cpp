@@ -99,10 +99,7 @@ TEST(SceneryProps, TheYardOfAPloughingLevelAsTheTractorSetsOff) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << test_support::LevelDrive("level" + std::to_string(level) + ".txt");
+        GameHost::Options o = test_support::DrivenLevelGame(data, test_support::LevelDrive("level" + std::to_string(level) + ".txt"));
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());

@@ -54,10 +54,7 @@ TEST(SellingPlay, TheTruckServesEachCustomerItsGoodAndWinsTheLevel) {
         ASSERT_FALSE(drive.script.empty());
         engine::testing::TempFolder data;
         engine::LogCapture log;
-        GameHost::Options o = test_support::ShippedGame(data);
-        o.startScene = "ingame";
-        o.scriptFile = data / "drive.txt";
-        std::ofstream(o.scriptFile) << drive.script;
+        GameHost::Options o = test_support::DrivenLevelGame(data, drive.script);
         {
             GameHost host(o);
             ASSERT_TRUE(host.ok());
@@ -109,11 +106,8 @@ TEST(SellingPlay, TheTruckServesEachCustomerItsGoodAndWinsTheLevel) {
 // there, and the sale calls the next customer.
 TEST(SellingPlay, ASaleFromTheFrontEdgeOfAStopMovesTheLevelOn) {
     engine::testing::TempFolder data;
-    GameHost::Options o = test_support::ShippedGame(data);
-    o.startScene = "ingame";
-    o.scriptFile = data / "drive.txt";
-    std::ofstream(o.scriptFile) << "0.5 axis Vertical 1\n2.13 axis Vertical 0\n2.73 key Space down\n"
-                                   "7.0 tapobject SellCanvas/Goods/Sell_good3\n";
+    GameHost::Options o = test_support::DrivenLevelGame(
+        data, "0.5 axis Vertical 1\n2.13 axis Vertical 0\n2.73 key Space down\n7.0 tapobject SellCanvas/Goods/Sell_good3\n");
     {
         GameHost host(o);
         ASSERT_TRUE(host.ok());

@@ -31,11 +31,8 @@ struct YardRun {
 void PlayLevel28(int seed, YardRun& out) {
     engine::testing::TempFolder data;
     engine::LogCapture log;
-    GameHost::Options o = test_support::ShippedGame(data);
-    o.startScene = "ingame";
+    GameHost::Options o = test_support::DrivenLevelGame(data, test_support::LevelDrive("level28.txt"));
     o.seed = seed;
-    o.scriptFile = data / "drive.txt";
-    std::ofstream(o.scriptFile) << test_support::LevelDrive("level28.txt");
     {
         GameHost host(o);
         ASSERT_TRUE(host.ok());

@@ -34,6 +34,12 @@ inline game::GameHost::Options ScriptedShippedGame(const engine::testing::TempFo
     return o;
 }
 
+// The play scene driven by `scriptText` (a level's drive, written into the data folder); the
+// level to play is set on the user record once the host is up.
+inline game::GameHost::Options DrivenLevelGame(const engine::testing::TempFolder& data, const std::string& scriptText) {
+    return ScriptedShippedGame(data, data / "drive.txt", scriptText, "ingame");
+}
+
 // A run through the menus logs the scene switcher's own diagnostic at error level by design;
 // these are the error lines besides it.
 inline std::vector<std::string> ErrorsBesidesSceneSwitches(const engine::LogCapture& log) {
