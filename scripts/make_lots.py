@@ -42,6 +42,33 @@ import sys
 from levelkit import RES, ROOT, box, entry, ex, write
 from make_levels import panel_taps, prop, set_record, shift
 
+# How every lot drive starts: the car settles, then sets off at the light throttle.
+LOT_START = """\
+# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
+# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
+# car's speed there, and a short pull after each turn to keep the speed up
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+"""
+
+# How every bus route starts: to the stop, and the wait while the passengers board.
+BUS_STOP = """\
+# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
+# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
+# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
+0.5 key Space down
+1.5 key Space up
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.6 key Space down
+8 key Space up
+# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
+20 axis Vertical 0.3
+22.8 axis Vertical 0
+"""
+
 LOTS = {
     25: {"what": "up the lane, right, left into the lane of the bays to the dead end, nose to its kerb, and reverse "
                  "into the bay between two parked cars, with traffic beside the lot",
@@ -53,14 +80,7 @@ LOTS = {
                    ("lamp", -121.7, -15)],
          "turns": [(-147.5, -48.8), (-118.7, -43.9), (-116.5, -11.5)],
          "traffic": (-47.5, -95),
-         "drive": """\
-# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
-# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
-# car's speed there, and a short pull after each turn to keep the speed up
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
+         "drive": LOT_START + """\
 # right at the end of the first lane
 8.0 axis Horizontal 0.6
 11.58 axis Horizontal 0
@@ -98,14 +118,7 @@ LOTS = {
                   [("parkedred", x, 187.9, 90) for x in (-236, -243)] + [("cone", x, 179.6) for x in (-234, -240, -246)] +
                   [("parked", -253.8, 199, 0), ("lamp", -262.9, 190), ("lamp", -214.8, 150)],
          "turns": [(-222.5, 181), (-255, 186), (-255, 211.5), (-224, 214.3)],
-         "drive": """\
-# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
-# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
-# car's speed there, and a short pull after each turn to keep the speed up
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
+         "drive": LOT_START + """\
 # left at the end of the first lane
 8.0 axis Horizontal -0.6
 11.58 axis Horizontal 0
@@ -151,14 +164,7 @@ LOTS = {
                   [("parked", 180.1, 136, 0), ("lamp", 175, 60), ("lamp", 218.7, 98), ("lamp", 185.5, 158.8)],
          "turns": [(182.5, 91), (211, 96.5), (211, 119.5), (187, 124.5), (187, 151), (220.5, 153.6)],
          "traffic": (377.5, 50),
-         "drive": """\
-# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
-# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
-# car's speed there, and a short pull after each turn to keep the speed up
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
+         "drive": LOT_START + """\
 # right at the end of the first lane
 8.0 axis Horizontal 0.6
 11.58 axis Horizontal 0
@@ -212,14 +218,7 @@ LOTS = {
                                                                 ("lamp", 125, -182.8)],
          "turns": [(102.5, -218.5), (131, -214), (131, -190.5), (106.5, -188)],
          "traffic": (205, -260),
-         "drive": """\
-# the handbrake holds the car still as it lands; a light throttle, as full throttle spins the
-# rear wheels; then a fixed steer (0.6) round each corner of the lanes, each turn timed to the
-# car's speed there, and a short pull after each turn to keep the speed up
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
+         "drive": LOT_START + """\
 # right at the end of the first lane
 8.0 axis Horizontal 0.6
 11.58 axis Horizontal 0
@@ -266,19 +265,7 @@ ROUTES = {
          "props": [("crate", 235.8, -45), ("parked", 235.9, -10), ("lamp", 223, -5), ("parkedred", 250, 7.1, 90),
                    ("cone", 255, 19), ("crate", 262, 8.5)],
          "turns": [(232.5, 10.7)],
-         "drive": """\
-# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
-# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
-# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.6 key Space down
-8 key Space up
-# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
-20 axis Vertical 0.3
-22.8 axis Vertical 0
+         "drive": BUS_STOP + """\
 # right at the end of the street, on to the finish
 28.4 axis Horizontal 0.6
 32.37 axis Horizontal 0
@@ -320,19 +307,7 @@ ROUTES = {
                    ("cone", -18, 229), ("crate", -33.5, 250), ("crate", -43.7, 262), ("lamp", 7.0, 195),
                    ("lamp", -45.6, 240)],
          "turns": [(-2.5, 220.7), (-36.4, 225.4)],
-         "drive": """\
-# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
-# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
-# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.6 key Space down
-8 key Space up
-# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
-20 axis Vertical 0.3
-22.8 axis Vertical 0
+         "drive": BUS_STOP + """\
 # left at the end of the street
 28.4 axis Horizontal -0.6
 32.37 axis Horizontal 0
@@ -353,19 +328,7 @@ ROUTES = {
                    ("parkedred", -79, 127.1, 90), ("cone", -84, 139), ("crate", -67, 150), ("parked", -55.4, 155),
                    ("cone", -30, 168), ("cone", -30, 179), ("lamp", -92.9, 100), ("lamp", -68.5, 160)],
          "turns": [(-97.5, 130.7), (-63.8, 135.5), (-59.4, 171.5)],
-         "drive": """\
-# 20 m to the stop on a light throttle (full throttle spins the wheels, and a start a frame
-# late then ends a metre elsewhere), coast, and the handbrake until the bus stands in the
-# stop's bay. The handbrake holds the bus still as it lands until the drive starts.
-0.5 key Space down
-1.5 key Space up
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.6 key Space down
-8 key Space up
-# The passengers board one every 2 s; once the last is in, the barrier is gone: drive on
-20 axis Vertical 0.3
-22.8 axis Vertical 0
+         "drive": BUS_STOP + """\
 # right at the end of the street
 28.4 axis Horizontal 0.6
 32.37 axis Horizontal 0
