@@ -46,6 +46,12 @@ float Number(std::string_view word, const char* what) {
     return static_cast<float>(value);
 }
 
+// The stretch of `line` from word `first` to word `last`, inner spaces kept: names may hold spaces.
+std::string_view Span(std::string_view line, const std::vector<std::string_view>& words, size_t first, size_t last) {
+    const size_t start = words[first].data() - line.data();
+    return line.substr(start, words[last].data() + words[last].size() - line.data() - start);
+}
+
 void Expect(const std::vector<std::string_view>& words, size_t count, const char* form) {
     if (words.size() != count) throw LineError(std::string("expected \"TIME ") + form + "\"");
 }
@@ -70,9 +76,7 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         // Axis names may hold spaces ("Mouse X"): the value is the last word.
         if (words.size() < 4) throw LineError("expected \"TIME axis NAME VALUE\"");
         e.kind = ScriptedInput::Kind::Axis;
-        size_t nameStart = words[2].data() - line.data();
-        size_t nameEnd = words[words.size() - 2].data() + words[words.size() - 2].size() - line.data();
-        e.text = std::string(line.substr(nameStart, nameEnd - nameStart));
+        e.text = std::string(Span(line, words, 2, words.size() - 2));
         e.value.x = Number(words.back(), "axis value");
     } else if (kind == "tap") {
         Expect(words, 4, "tap X Y");
@@ -82,19 +86,13 @@ ScriptedInput::Event ParseLine(std::string_view line) {
         if (words.size() < 3) throw LineError("expected \"TIME tapobject PATH\"");
         e.kind = ScriptedInput::Kind::TapObject;
         // Object names may hold spaces: the path is the rest of the line.
-        size_t start = words[2].data() - line.data();
-        size_t end = words.back().data() + words.back().size() - line.data();
-        e.text = std::string(line.substr(start, end - start));
+        e.text = std::string(Span(line, words, 2, words.size() - 1));
     } else if (kind == "text") {
         if (words.size() < 3) throw LineError("expected \"TIME text PATH TEXT\"");
         e.kind = ScriptedInput::Kind::Text;
         e.text = std::string(words[2]);
         // The entry is the rest of the line, inner spaces kept; none clears the field.
-        if (words.size() > 3) {
-            size_t start = words[3].data() - line.data();
-            size_t end = words.back().data() + words.back().size() - line.data();
-            e.typed = std::string(line.substr(start, end - start));
-        }
+        if (words.size() > 3) e.typed = std::string(Span(line, words, 3, words.size() - 1));
     } else if (kind == "touch") {
         if (words.size() >= 3 && words[2] == "up") {
             Expect(words, 3, "touch up");
@@ -171,9 +169,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
                 continue;
             }
             // Scene and object names may hold spaces: the name is the rest of the line.
-            size_t start = words[first].data() - line.data();
-            size_t end = words.back().data() + words.back().size() - line.data();
-            std::string_view name = line.substr(start, end - start);
+            std::string_view name = Span(line, words, first, words.size() - 1);
             // A section waiting for a scene the game cannot load would hold every later event.
             if (scene && !scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end())
                 bad("scene \"" + std::string(name) + "\" is not in the build list");
