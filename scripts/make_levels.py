@@ -48,13 +48,8 @@ PROPS = {
 }
 
 LEVELS = {
-    13: {"base": 2, "what": "the bus down a longer street to the stop, the passengers aboard, on to the finish",
-         "shift": (-150, 120), "props": [("lamp", 50, z) for z in (-20, 10, 40, 70)] +
-                                        [("crate", 70, z) for z in (-5, 25, 55)] + [("parked", 72, -15), ("parkedred", 72, 40)], "record": (55, 25, 15, 3)},
     14: {"base": 3, "what": "the truck loaded in the yard, out past the crates to the finish",
          "shift": (-180, -200), "props": [("crate", -70, z) for z in (0, 12, 24, 36)] + [("barrier", -50, 30, 90), ("lamp", -50, 5)], "record": (45, 25, 15, 4)},
-    15: {"base": 4, "what": "down the market street, the three customers wanting apples, bananas and milk this time",
-         "shift": (60, 150), "goods": [3, 5, 9], "props": [("crate", 106, z) for z in (-30, -5, 20, 45)] + [("lamp", 134, 0)], "record": (75, 48, 33, 10)},
     17: {"base": 10, "what": "the plough lowered, the tractor up the farm track, through the gate that opens as it "
                              "comes, and up the strip over its three fields", "spawn_back": 30, "gate": (150, 100, 16),
          "props": [("bale", 138, 80), ("bale", 163, 85), ("lamp", 140, 96)], "record": (40, 25, 15, 5)},

@@ -272,6 +272,20 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    13: {"base": 2, "what": "the bus at the stop, the passengers aboard, then left at the end of the street to the "
+                 "finish",
+         "lanes": [(-200, -160), (-200, -86.8), (-240, -86.8)],
+         "width": 14.4, "ground": (-218, -120, 70, 100),
+         "props": [("lamp", -207, -110), ("crate", -194.2, -130), ("parked", -194.1, -100), ("cone", -220, -81)],
+         "turns": [(-202.5, -89.3)],
+         "drive": BUS_STOP + """\
+# left at the end of the street, on to the finish
+28.4 axis Horizontal -0.6
+32.37 axis Horizontal 0
+32.37 axis Vertical 0.3
+33.17 axis Vertical 0
+""",
+         "record": (55, 16, 9, 3)},
     21: {"base": 2, "what": "the bus at the stop, the passengers aboard, then right at the end of the street to the "
                  "finish",
          "lanes": [(230, -60), (230, 13.2), (275, 13.2)],
@@ -403,6 +417,38 @@ ROUTES = {
 # the right pavement of a street at `customers` (leg, metres from the leg's start), the truck's
 # stop on the road in front of them.
 MARKETS = {
+    15: {"what": "up the market street to the first customer, gently right at its end, so that no good slides off "
+                 "the truck, and along the next street to the other two, the customers wanting apples, bananas and milk",
+         "lanes": [(60, 100), (60, 164.1), (150, 164.1)], "width": 22.4,
+         "ground": (120, 138, 175, 85),
+         "customers": [(0, 39.6), (1, 40.6), (1, 60.4)], "goods": [3, 5, 9],
+         "props": [("parked", 52, 120), ("lamp", 51.5, 135), ("parkedred", 95, 172.1, 90), ("lamp", 110, 172.6)],
+         "drive": """\
+# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.7 key Space down
+8 tapobject SellCanvas/Goods/Sell_good1
+8.5 key Space up
+# a short pull, then a gentle right at the street's end: a sharp or fast turn slides the goods
+# out of the truck
+9 axis Vertical 0.3
+11 axis Vertical 0
+12.5 axis Horizontal 0.3
+23.0 axis Horizontal 0
+23.0 axis Vertical 0.3
+24.5 axis Vertical 0
+# the handbrake at the second customer's stop, then 20 m on to the third
+28.0 key Space down
+30.9 tapobject SellCanvas/Goods/Sell_good2
+31.3 key Space up
+31.5 axis Vertical 0.3
+34.3 axis Vertical 0
+35.7 key Space down
+39.5 tapobject SellCanvas/Goods/Sell_good3
+40.0 key Space up
+""",
+         "record": (65, 20, 12, 4)},
     29: {"what": "up the market street to the first customer, left at its end and right into the next street, "
                  "gently so that no good slides off the truck, to the other two, the customers wanting bananas, milk "
                  "and apples",
