@@ -413,6 +413,30 @@ ROUTES = {
          "record": (70, 30, 18, 5)},
 }
 
+def first_sale(button):
+    """How every market drive starts: to the first customer's stop, and the sale there."""
+    return f"""\
+# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.7 key Space down
+8 tapobject SellCanvas/Goods/{button}
+8.5 key Space up
+"""
+
+
+def gentle_turn(steer):
+    """A short pull from the first stop, then the slow turn at the street's end, and a pull out of it."""
+    return f"""\
+9 axis Vertical 0.3
+11 axis Vertical 0
+12.5 axis Horizontal {steer}
+23.0 axis Horizontal 0
+23.0 axis Vertical 0.3
+24.5 axis Vertical 0
+"""
+
+
 # Selling levels whose market streets turn: level 4's customers, truck and load, each customer on
 # the right pavement of a street at `customers` (leg, metres from the leg's start), the truck's
 # stop on the road in front of them.
@@ -423,21 +447,10 @@ MARKETS = {
          "ground": (120, 138, 175, 85),
          "customers": [(0, 39.6), (1, 40.6), (1, 60.4)], "goods": [3, 5, 9],
          "props": [("parked", 52, 120), ("lamp", 51.5, 135), ("parkedred", 95, 172.1, 90), ("lamp", 110, 172.6)],
-         "drive": """\
-# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.7 key Space down
-8 tapobject SellCanvas/Goods/Sell_good1
-8.5 key Space up
+         "drive": first_sale("Sell_good1") + """\
 # a short pull, then a gentle right at the street's end: a sharp or fast turn slides the goods
 # out of the truck
-9 axis Vertical 0.3
-11 axis Vertical 0
-12.5 axis Horizontal 0.3
-23.0 axis Horizontal 0
-23.0 axis Vertical 0.3
-24.5 axis Vertical 0
+""" + gentle_turn(0.3) + """\
 # the handbrake at the second customer's stop, then 20 m on to the third
 28.0 key Space down
 30.9 tapobject SellCanvas/Goods/Sell_good2
@@ -457,21 +470,10 @@ MARKETS = {
          "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [5, 9, 3],
          "props": [("parked", 158, -80), ("parkedred", 158, -50), ("crate", 130, -43.4), ("crate", 124, -43.4),
                    ("parked", 100, -10), ("parkedred", 100, 40), ("lamp", 158.5, -65), ("lamp", 99.5, 20)],
-         "drive": """\
-# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.7 key Space down
-8 tapobject SellCanvas/Goods/Sell_good2
-8.5 key Space up
+         "drive": first_sale("Sell_good2") + """\
 # a short pull, then a gentle left at the street's end and a gentle right into the next
 # street: a sharp or fast turn slides the goods out of the truck
-9 axis Vertical 0.3
-11 axis Vertical 0
-12.5 axis Horizontal -0.3
-23.0 axis Horizontal 0
-23.0 axis Vertical 0.3
-24.5 axis Vertical 0
+""" + gentle_turn(-0.3) + """\
 25.0 axis Horizontal 0.3
 32.5 axis Horizontal 0
 32.5 axis Vertical 0.3
@@ -495,21 +497,10 @@ MARKETS = {
          "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [3, 9, 5],
          "props": [("parked", -158, 80), ("parkedred", -158, 110), ("crate", -130, 133), ("crate", -124, 133),
                    ("parked", -116, 150), ("parkedred", -116, 200), ("lamp", -158.5, 95), ("lamp", -116.5, 180)],
-         "drive": """\
-# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.7 key Space down
-8 tapobject SellCanvas/Goods/Sell_good1
-8.5 key Space up
+         "drive": first_sale("Sell_good1") + """\
 # a short pull, then a gentle right at the street's end and a gentle left into the next
 # street: a sharp or fast turn slides the goods out of the truck
-9 axis Vertical 0.3
-11 axis Vertical 0
-12.5 axis Horizontal 0.3
-23.0 axis Horizontal 0
-23.0 axis Vertical 0.3
-24.5 axis Vertical 0
+""" + gentle_turn(0.3) + """\
 25.0 axis Horizontal -0.3
 32.5 axis Horizontal 0
 32.5 axis Vertical 0.3
