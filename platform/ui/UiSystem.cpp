@@ -44,11 +44,17 @@ void UiSystem::OnInput() {
     InstallObjectHandlers(input);
     EventSystem* es = eventSystem();
     if (!es) return;
+    for (const auto& canvas : canvases_)
+        if (canvas) canvas->FollowScreen();
     if (input) inputBridge_.Feed(*input, *es);
     es->Process();
 }
 
 void UiSystem::OnRender() {
+    // Placed here too, so that the next frame's taps, resolved before the UI's own input
+    // step, find the canvases where this frame's picture shows them.
+    for (const auto& canvas : canvases_)
+        if (canvas) canvas->FollowScreen();
     LayoutRebuilder::RebuildAll();
     guiDrawList_.Clear();
 }
