@@ -94,10 +94,6 @@ void UiSystem::RemoveLayoutController(ILayoutController* c) {
     LayoutRebuilder::MarkLayoutForRebuild();
 }
 std::vector<ILayoutController*> UiSystem::layoutControllers() const { return Live(layoutControllers_); }
-void UiSystem::ForEachLayoutController(const std::function<void(ILayoutController&)>& fn) const {
-    for (const auto& r : layoutControllers_)
-        if (ILayoutController* c = r.get()) fn(*c);
-}
 
 void UiSystem::AddLayoutElement(ILayoutElement* e) {
     if (!e || e->layoutSlot >= 0) return;
