@@ -9,6 +9,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerDispatcher.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
