@@ -19,9 +19,6 @@ A description (LEVELS below) holds:
   props    extra props, each (kind, x, z[, yaw]) in the base level's frame before mirroring and
            shifting: "cone", "parked", "parkedred", "crate", "barrier", "lamp", "bale"
   spawn_back  moves the start and the car back along -z by so many metres
-  settle   the handbrake holds the car as it lands, until the drive starts: a drive that starts
-           while the car still rolls from its drop ends elsewhere when the level starts a frame
-           earlier or later
   gate     (x, z, width) a farm gate across the drive, closed, and 22 m before it a volume that
            opens it when the car drives in (`PlayerEnterEvent` starting the gate's joint sequence:
            the latch lifts, then both leaves swing away from the car); a gate counter on the screen
@@ -51,26 +48,11 @@ PROPS = {
 }
 
 LEVELS = {
-    8: {"base": 5, "what": "up the lane past the cones, left, along the row of parked cars, right, and into the "
-                           "tighter bay, with traffic beside the lot", "mirror": 60, "bay": (1.0, 0.92),
-        "props": [("cone", 57, -70), ("cone", 63, -70), ("cone", 57, -60), ("cone", 63, -60),
-                  ("parked", 80, -18), ("parkedred", 94, -18), ("lamp", 70, -40), ("lamp", 100, -45)], "record": (65, 35, 24, 8)},
-    13: {"base": 2, "what": "the bus down a longer street to the stop, the passengers aboard, on to the finish",
-         "shift": (-150, 120), "props": [("lamp", 50, z) for z in (-20, 10, 40, 70)] +
-                                        [("crate", 70, z) for z in (-5, 25, 55)] + [("parked", 72, -15), ("parkedred", 72, 40)], "record": (55, 25, 15, 3)},
     14: {"base": 3, "what": "the truck loaded in the yard, out past the crates to the finish",
          "shift": (-180, -200), "props": [("crate", -70, z) for z in (0, 12, 24, 36)] + [("barrier", -50, 30, 90), ("lamp", -50, 5)], "record": (45, 25, 15, 4)},
-    15: {"base": 4, "what": "down the market street, the three customers wanting apples, bananas and milk this time",
-         "shift": (60, 150), "goods": [3, 5, 9], "props": [("crate", 106, z) for z in (-30, -5, 20, 45)] + [("lamp", 134, 0)], "record": (75, 48, 33, 10)},
     17: {"base": 10, "what": "the plough lowered, the tractor up the farm track, through the gate that opens as it "
                              "comes, and up the strip over its three fields", "spawn_back": 30, "gate": (150, 100, 16),
          "props": [("bale", 138, 80), ("bale", 163, 85), ("lamp", 140, 96)], "record": (40, 25, 15, 5)},
-    18: {"base": 6, "what": "left, right and left round three lanes of parked cars and cones, into the narrower bay, "
-                            "with traffic beside the lot", "mirror": -72, "bay": (0.95, 0.9),
-         "props": [("parked", -112, z) for z in (20, 50, 80)] + [("cone", -33, z) for z in (20, 40, 60, 80)], "record": (70, 30, 20, 6)},
-    20: {"base": 1, "what": "up the lane, left at its end and into the tighter bay past the cones",
-         "mirror": -29.5, "bay": (0.95, 0.92), "settle": True,
-         "props": [("cone", -52, z) for z in (-50, -35, -20, -5)] + [("parked", -6, -40), ("parkedred", -6, -20), ("lamp", -8, 0)], "record": (55, 30, 20, 5)},
     22: {"base": 16, "what": "the dinosaur steered up the long trail through the trees on the left to the bait, then the "
                              "truck past the guide point to the park's gate", "mirror": 200,
          "props": [("bale", 160, -200), ("bale", 160, -150), ("crate", 250, -180)], "record": (45, 28, 18, 6)},
@@ -174,7 +156,8 @@ def gate_counter():
     return {"name": "GateCounter", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 4}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}}],
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [960, 540],
+                                             "screenMatchMode": "Expand"}}],
         "children": [{"name": "Panel", "transform": {"position": [-480 + 16, 270 - 186, 0]}, "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                                  "sizeDelta": [210, 52]}},
@@ -314,10 +297,6 @@ def script(n, desc):
     lines = drive(desc["base"], "mirror" in desc)
     if "goods" in desc:
         lines = sell_taps(lines, desc["goods"])
-    if desc.get("settle"):
-        first = next(i for i, l in enumerate(lines) if l and not l.startswith("#"))
-        start = lines[first].split()[0]
-        lines[0:0] = ["# the handbrake holds the car still as it lands", "0.5 key Space down", f"{start} key Space up"]
     return "\n".join(head + panel_taps(n) + ["scene ingame"] + lines) + "\n"
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the parking levels that have a lot of their own, laid round a longer drive with more
-turns than the lots of levels 1, 5 and 6: lanes walled on both sides along the legs of the
+"""Writes the parking levels that have a lot of their own, laid round a drive of its own (one
+turn on the early ones, up to five later): lanes walled on both sides along the legs of the
 route, their inner corners cut back for the turn, props along the lanes, a dead end closed by a
 kerb, and a row of bays beside the last lane. The drive goes up the lanes, noses into the kerb
 at the dead end (pressed against it, the car stands square at a place that does not depend on
@@ -69,7 +69,85 @@ BUS_STOP = """\
 22.8 axis Vertical 0
 """
 
+
+
+def dead_end(brake, steer):
+    """The drive's end on every lot: from `brake`, short of the dead end, up to its kerb and
+    pressed against it, then reversed, steering `steer` (the row's side), into the bay."""
+    f = lambda t: str(round(t, 2))
+    press = brake + 4.1
+    return f"""\
+# brake short of the dead end, then creep up to its kerb and press against it: the car stands
+# square to the kerb, at the same place however fast it came
+{f(brake)} axis Vertical -0.3
+{f(brake + 0.5)} axis Vertical 0
+{f(brake + 1.0)} axis Vertical 0.2
+{f(press)} axis Vertical 0
+# reverse, turning, into the bay; brake, then creep back against the bay's kerb
+{f(press + 0.5)} axis Horizontal {steer}
+{f(press + 0.5)} axis Vertical -0.3
+{f(press + 2.0)} axis Vertical 0
+{f(press + 6.65)} axis Horizontal 0
+{f(press + 7.0)} axis Vertical 0.3
+{f(press + 7.5)} axis Vertical 0
+{f(press + 8.0)} axis Vertical -0.2
+{f(press + 10.0)} axis Vertical 0
+{f(press + 10.1)} key Space down
+"""
+
+
 LOTS = {
+    8: {"what": "up the lane past the cones, left at its end, along the lane to the dead end, nose to its kerb, "
+                "and reverse into the bay between two parked cars, with traffic beside the lot",
+        "lanes": [(0, -153.5), (0, -116.3), (-43.1, -116.3)], "width": 11,
+        "ground": (-25, -130, 75, 60),
+        "row": {"side": "left", "bay": (-31.1, -125.95), "scale": (1.0, 0.95), "bays": 1},
+        "props": [("cone", 4.2, z) for z in (-140, -132, -124)] + [("parked", -4.2, -128), ("lamp", -5.7, -140)],
+        "turns": [(-2.5, -118.8), (-40.4, -116.3)],
+        "traffic": (163, -188),
+        "drive": LOT_START + """\
+# left at the end of the first lane
+8.0 axis Horizontal -0.6
+11.58 axis Horizontal 0
+11.58 axis Vertical 0.3
+12.4 axis Vertical 0
+""" + dead_end(19.0, -0.6),
+        "record": (60, 22, 13, 4)},
+    18: {"what": "up the lane, right at its end, along the long lane of parked cars and cones to the dead end, nose "
+                 "to its kerb, and reverse into the narrower bay between two parked cars, with traffic beside the lot",
+         "lanes": [(-200, 96.5), (-200, 133.7), (-145.14, 133.7)], "width": 11,
+         "ground": (-165, 120, 100, 65),
+         "row": {"side": "right", "bay": (-157.1, 124.1), "scale": (0.98, 0.92), "bays": 2},
+         "props": [("parked", -204.2, z) for z in (108, 115)] + [("cone", -195.8, z) for z in (104, 112, 120)] +
+                  [("parkedred", x, 137.9, 90) for x in (-185, -170)] + [("cone", x, 129.5) for x in (-180, -172, -164)] +
+                  [("lamp", -205.7, 125), ("lamp", -160, 139.4)],
+         "turns": [(-197.5, 131.2), (-147.8, 133.7)],
+         "traffic": (-87, 72),
+         "drive": LOT_START + """\
+# right at the end of the first lane
+8.0 axis Horizontal 0.6
+11.58 axis Horizontal 0
+11.58 axis Vertical 0.3
+12.4 axis Vertical 0
+""" + dead_end(23.0, 0.6),
+         "record": (65, 29, 17, 5)},
+    20: {"what": "up the long lane past the parked cars, right at its end, along the lane of cones to the dead end, "
+                 "nose to its kerb, and reverse into the tighter bay between two parked cars",
+         "lanes": [(-100, -253.5), (-100, -207.6), (-52.16, -207.6)], "width": 11,
+         "ground": (-70, -225, 90, 75),
+         "row": {"side": "left", "bay": (-64.13, -197.18), "scale": (0.97, 0.92), "bays": 2},
+         "props": [("parked", -104.2, z) for z in (-240, -225)] + [("parkedred", -95.8, -232)] +
+                  [("cone", x, -211.8) for x in (-85, -78, -71)] + [("parkedred", -85, -202.5, 90),
+                                                                   ("lamp", -105.7, -218), ("lamp", -75, -213.3)],
+         "turns": [(-97.5, -210.1), (-54.9, -207.6)],
+         "drive": LOT_START + """\
+# right at the end of the long first lane
+10.0 axis Horizontal 0.6
+13.93 axis Horizontal 0
+13.93 axis Vertical 0.3
+14.75 axis Vertical 0
+""" + dead_end(24.0, -0.6),
+         "record": (62, 26, 15, 5)},
     25: {"what": "up the lane, right, left into the lane of the bays to the dead end, nose to its kerb, and reverse "
                  "into the bay between two parked cars, with traffic beside the lot",
          "lanes": [(-150, -83.5), (-150, -46.3), (-116.5, -46.3), (-116.5, -8.8)], "width": 11,
@@ -91,23 +169,7 @@ LOTS = {
 19.6 axis Horizontal 0
 19.6 axis Vertical 0.3
 20.4 axis Vertical 0
-# brake short of the dead end, then creep up to its kerb and press against it: the car stands
-# square to the kerb, at the same place however fast it came
-26.0 axis Vertical -0.3
-26.5 axis Vertical 0
-27.0 axis Vertical 0.2
-30.1 axis Vertical 0
-# reverse, turning, into the bay; brake, then creep back against the bay's kerb
-30.6 axis Horizontal 0.6
-30.6 axis Vertical -0.3
-32.1 axis Vertical 0
-36.75 axis Horizontal 0
-37.1 axis Vertical 0.3
-37.6 axis Vertical 0
-38.1 axis Vertical -0.2
-40.1 axis Vertical 0
-40.2 key Space down
-""",
+""" + dead_end(26.0, 0.6),
          "record": (65, 26, 15, 5)},
     33: {"what": "up the lane, left, right and right round the lanes of parked cars and cones to the dead end, "
                  "nose to its kerb, and reverse into the bay between two parked cars",
@@ -134,23 +196,7 @@ LOTS = {
 29.17 axis Horizontal 0
 29.17 axis Vertical 0.3
 30.0 axis Vertical 0
-# brake short of the dead end, then creep up to its kerb and press against it: the car stands
-# square to the kerb, at the same place however fast it came
-36.0 axis Vertical -0.3
-36.5 axis Vertical 0
-37.0 axis Vertical 0.2
-40.1 axis Vertical 0
-# reverse, turning, into the bay; brake, then creep back against the bay's kerb
-40.6 axis Horizontal 0.6
-40.6 axis Vertical -0.3
-42.1 axis Vertical 0
-46.75 axis Horizontal 0
-47.1 axis Vertical 0.3
-47.6 axis Vertical 0
-48.1 axis Vertical -0.2
-50.1 axis Vertical 0
-50.2 key Space down
-""",
+""" + dead_end(36.0, 0.6),
          "record": (80, 31, 18, 5)},
     39: {"what": "right, left, left, right and right round five lanes of parked cars and cones to the dead end, "
                  "nose to its kerb, and reverse into the tight bay between parked cars, with traffic beside the lot",
@@ -189,23 +235,7 @@ LOTS = {
 43.44 axis Horizontal 0
 43.44 axis Vertical 0.3
 44.24 axis Vertical 0
-# brake short of the dead end, then creep up to its kerb and press against it: the car stands
-# square to the kerb, at the same place however fast it came
-52.0 axis Vertical -0.3
-52.5 axis Vertical 0
-53.0 axis Vertical 0.2
-56.1 axis Vertical 0
-# reverse, turning, into the bay; brake, then creep back against the bay's kerb
-56.6 axis Horizontal 0.6
-56.6 axis Vertical -0.3
-58.1 axis Vertical 0
-62.75 axis Horizontal 0
-63.1 axis Vertical 0.3
-63.6 axis Vertical 0
-64.1 axis Vertical -0.2
-66.1 axis Vertical 0
-66.2 key Space down
-""",
+""" + dead_end(52.0, 0.6),
          "record": (90, 28, 15, 5)},
     40: {"what": "up the lane, right, left, left along the rows of parked cars to the dead end, nose to its kerb, "
                  "and reverse into the tight bay between two parked cars, with traffic beside the lot",
@@ -234,23 +264,7 @@ LOTS = {
 26.76 axis Horizontal 0
 26.76 axis Vertical 0.3
 27.6 axis Vertical 0
-# brake short of the dead end, then creep up to its kerb and press against it: the car stands
-# square to the kerb, at the same place however fast it came
-30.9 axis Vertical -0.3
-31.4 axis Vertical 0
-31.9 axis Vertical 0.2
-35.0 axis Vertical 0
-# reverse, turning, into the bay; brake, then creep back against the bay's kerb
-35.5 axis Horizontal -0.6
-35.5 axis Vertical -0.3
-37.0 axis Vertical 0
-41.65 axis Horizontal 0
-42.0 axis Vertical 0.3
-42.5 axis Vertical 0
-43.0 axis Vertical -0.2
-45.0 axis Vertical 0
-45.1 key Space down
-""",
+""" + dead_end(30.9, -0.6),
          "record": (75, 32, 18, 5)},
 }
 
@@ -258,6 +272,20 @@ LOTS = {
 # cargo pickup round the truck, and the barrier that holds the vehicle until everyone or
 # everything is aboard), then go on by lanes of their own to the finish at the end of the last.
 ROUTES = {
+    13: {"base": 2, "what": "the bus at the stop, the passengers aboard, then left at the end of the street to the "
+                 "finish",
+         "lanes": [(-200, -160), (-200, -86.8), (-240, -86.8)],
+         "width": 14.4, "ground": (-218, -120, 70, 100),
+         "props": [("lamp", -207, -110), ("crate", -194.2, -130), ("parked", -194.1, -100), ("cone", -220, -81)],
+         "turns": [(-202.5, -89.3)],
+         "drive": BUS_STOP + """\
+# left at the end of the street, on to the finish
+28.4 axis Horizontal -0.6
+32.37 axis Horizontal 0
+32.37 axis Vertical 0.3
+33.17 axis Vertical 0
+""",
+         "record": (55, 16, 9, 3)},
     21: {"base": 2, "what": "the bus at the stop, the passengers aboard, then right at the end of the street to the "
                  "finish",
          "lanes": [(230, -60), (230, 13.2), (275, 13.2)],
@@ -385,10 +413,55 @@ ROUTES = {
          "record": (70, 30, 18, 5)},
 }
 
+def first_sale(button):
+    """How every market drive starts: to the first customer's stop, and the sale there."""
+    return f"""\
+# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
+1.5 axis Vertical 0.3
+4.3 axis Vertical 0
+5.7 key Space down
+8 tapobject SellCanvas/Goods/{button}
+8.5 key Space up
+"""
+
+
+def gentle_turn(steer):
+    """A short pull from the first stop, then the slow turn at the street's end, and a pull out of it."""
+    return f"""\
+9 axis Vertical 0.3
+11 axis Vertical 0
+12.5 axis Horizontal {steer}
+23.0 axis Horizontal 0
+23.0 axis Vertical 0.3
+24.5 axis Vertical 0
+"""
+
+
 # Selling levels whose market streets turn: level 4's customers, truck and load, each customer on
 # the right pavement of a street at `customers` (leg, metres from the leg's start), the truck's
 # stop on the road in front of them.
 MARKETS = {
+    15: {"what": "up the market street to the first customer, gently right at its end, so that no good slides off "
+                 "the truck, and along the next street to the other two, the customers wanting apples, bananas and milk",
+         "lanes": [(60, 100), (60, 164.1), (150, 164.1)], "width": 22.4,
+         "ground": (120, 138, 175, 85),
+         "customers": [(0, 39.6), (1, 40.6), (1, 60.4)], "goods": [3, 5, 9],
+         "props": [("parked", 52, 120), ("lamp", 51.5, 135), ("parkedred", 95, 172.1, 90), ("lamp", 110, 172.6)],
+         "drive": first_sale("Sell_good1") + """\
+# a short pull, then a gentle right at the street's end: a sharp or fast turn slides the goods
+# out of the truck
+""" + gentle_turn(0.3) + """\
+# the handbrake at the second customer's stop, then 20 m on to the third
+28.0 key Space down
+30.9 tapobject SellCanvas/Goods/Sell_good2
+31.3 key Space up
+31.5 axis Vertical 0.3
+34.3 axis Vertical 0
+35.7 key Space down
+39.5 tapobject SellCanvas/Goods/Sell_good3
+40.0 key Space up
+""",
+         "record": (65, 20, 12, 4)},
     29: {"what": "up the market street to the first customer, left at its end and right into the next street, "
                  "gently so that no good slides off the truck, to the other two, the customers wanting bananas, milk "
                  "and apples",
@@ -397,21 +470,10 @@ MARKETS = {
          "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [5, 9, 3],
          "props": [("parked", 158, -80), ("parkedred", 158, -50), ("crate", 130, -43.4), ("crate", 124, -43.4),
                    ("parked", 100, -10), ("parkedred", 100, 40), ("lamp", 158.5, -65), ("lamp", 99.5, 20)],
-         "drive": """\
-# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.7 key Space down
-8 tapobject SellCanvas/Goods/Sell_good2
-8.5 key Space up
+         "drive": first_sale("Sell_good2") + """\
 # a short pull, then a gentle left at the street's end and a gentle right into the next
 # street: a sharp or fast turn slides the goods out of the truck
-9 axis Vertical 0.3
-11 axis Vertical 0
-12.5 axis Horizontal -0.3
-23.0 axis Horizontal 0
-23.0 axis Vertical 0.3
-24.5 axis Vertical 0
+""" + gentle_turn(-0.3) + """\
 25.0 axis Horizontal 0.3
 32.5 axis Horizontal 0
 32.5 axis Vertical 0.3
@@ -435,21 +497,10 @@ MARKETS = {
          "customers": [(0, 39.6), (2, 45), (2, 65)], "goods": [3, 9, 5],
          "props": [("parked", -158, 80), ("parkedred", -158, 110), ("crate", -130, 133), ("crate", -124, 133),
                    ("parked", -116, 150), ("parkedred", -116, 200), ("lamp", -158.5, 95), ("lamp", -116.5, 180)],
-         "drive": """\
-# 20 m to the first customer on a light throttle, coast, and the handbrake at its stop
-1.5 axis Vertical 0.3
-4.3 axis Vertical 0
-5.7 key Space down
-8 tapobject SellCanvas/Goods/Sell_good1
-8.5 key Space up
+         "drive": first_sale("Sell_good1") + """\
 # a short pull, then a gentle right at the street's end and a gentle left into the next
 # street: a sharp or fast turn slides the goods out of the truck
-9 axis Vertical 0.3
-11 axis Vertical 0
-12.5 axis Horizontal 0.3
-23.0 axis Horizontal 0
-23.0 axis Vertical 0.3
-24.5 axis Vertical 0
+""" + gentle_turn(0.3) + """\
 25.0 axis Horizontal -0.3
 32.5 axis Horizontal 0
 32.5 axis Vertical 0.3

@@ -57,7 +57,7 @@ void MiniMap::Update() {
 }
 
 void MiniMap::PlaceIcon(MiniMapPoint& point) {
-    auto* icon = dynamic_cast<engine::RectTransform*>(point.inMiniMapUI->transform());
+    auto* icon = engine::RectTransform::Of(point.inMiniMapUI->transform());
     if (!icon) return;
     engine::Vector3 world = point.transform()->position();
     icon->set_anchoredPosition(centeroffset + engine::Vector2(world.x, world.z) * scale);

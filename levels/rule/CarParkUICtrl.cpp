@@ -1,5 +1,6 @@
 #include "levels/rule/CarParkUICtrl.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -164,9 +165,16 @@ std::string CarParkUICtrl::GetTimeString(float seconds) {
     if (seconds > 1e9f) seconds = 1e9f;
     const long minutes = static_cast<long>(seconds / 60.0f);
     const long rest = static_cast<long>(seconds - 60.0f * static_cast<float>(minutes));
+    // Shown every frame: digits written directly, as "%02ld:%02ld" writes them (neither
+    // part is ever negative).
     char text[32];
-    std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
-    return text;
+    char* at = text;
+    for (long part : {minutes, rest}) {
+        if (at != text) *at++ = ':';
+        if (part < 10) *at++ = '0';
+        at = std::to_chars(at, text + sizeof text, part).ptr;
+    }
+    return std::string(text, at);
 }
 
 void CarParkUICtrl::FreashTime() {

@@ -84,14 +84,9 @@ SceneGraph& SceneGraph::Current() {
 
 void SceneGraph::SetCurrent(SceneGraph* graph) { CurrentGraph() = graph; }
 
-void SceneGraph::Guard(const Object* context, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string(hook) + " failed: " + e.what(), context);
-    } catch (...) {
-        Debug::LogError(std::string(hook) + " failed with an unknown exception", context);
-    }
+void SceneGraph::LogFailure(const Object* context, const char* hook, const char* what) {
+    if (what) Debug::LogError(std::string(hook) + " failed: " + what, context);
+    else Debug::LogError(std::string(hook) + " failed with an unknown exception", context);
 }
 
 void SceneGraph::RunAwake(Behaviour& b) {

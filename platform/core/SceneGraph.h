@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,9 +116,21 @@ public:
     void set_editorMode(bool value) { editorMode_ = value; }
 
     // Calls `fn` and logs what it throws, so one failing component never stops the frame.
-    static void Guard(const Object* context, const char* hook, const std::function<void()>& fn);
+    template <class Fn>
+    static void Guard(const Object* context, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogFailure(context, hook, e.what());
+        } catch (...) {
+            LogFailure(context, hook, nullptr);
+        }
+    }
 
 private:
+    // `what` is null for an exception that is not a std::exception.
+    static void LogFailure(const Object* context, const char* hook, const char* what);
+
     static constexpr int kKeptScene = 1;
     enum PhaseList { kUpdateList, kLateUpdateList, kFixedUpdateList, kOnGUIList, kPhaseListCount };
 

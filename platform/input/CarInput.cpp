@@ -11,6 +11,13 @@ namespace {
 
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
+// Reads happen several times a frame per vehicle: no shared owner is taken for them.
+template <class Map>
+const typename Map::mapped_type::element_type* Find(const Map& map, std::string_view name) {
+    auto it = map.find(name);
+    return it == map.end() ? nullptr : it->second.get();
+}
+
 // The raw input only counts for names the settings define, so reading a purely virtual
 // axis (one only on-screen controls write) is no error.
 InputSystem* RawFor(std::string_view name) {
@@ -79,7 +86,7 @@ std::shared_ptr<CarInputButton> CarInput::EnsureButton(std::string_view name) {
 }
 
 float CarInput::GetAxis(std::string_view name) {
-    auto axis = AxisReference(name);
+    const CarInputAxis* axis = Find(Current().axes_, name);
     float value = axis ? axis->value() : 0.0f;
     if (InputSystem* raw = RawFor(name)) value = Stronger(value, raw->GetAxis(name));
     return value;
@@ -87,26 +94,26 @@ float CarInput::GetAxis(std::string_view name) {
 
 // Virtual axes carry no easing, so only the raw input's part differs from GetAxis.
 float CarInput::GetAxisRaw(std::string_view name) {
-    auto axis = AxisReference(name);
+    const CarInputAxis* axis = Find(Current().axes_, name);
     float value = axis ? axis->value() : 0.0f;
     if (InputSystem* raw = RawFor(name)) value = Stronger(value, raw->GetAxisRaw(name));
     return value;
 }
 
 bool CarInput::GetButton(std::string_view name) {
-    auto button = ButtonReference(name);
+    const CarInputButton* button = Find(Current().buttons_, name);
     InputSystem* raw = RawFor(name);
     return (button && button->held()) || (raw && raw->GetButton(name));
 }
 
 bool CarInput::GetButtonDown(std::string_view name) {
-    auto button = ButtonReference(name);
+    const CarInputButton* button = Find(Current().buttons_, name);
     InputSystem* raw = RawFor(name);
     return (button && button->down()) || (raw && raw->GetButtonDown(name));
 }
 
 bool CarInput::GetButtonUp(std::string_view name) {
-    auto button = ButtonReference(name);
+    const CarInputButton* button = Find(Current().buttons_, name);
     InputSystem* raw = RawFor(name);
     return (button && button->up()) || (raw && raw->GetButtonUp(name));
 }

@@ -248,41 +248,51 @@ float InputSystem::Analog(std::string_view name, float dead) const {
     return 0.0f;
 }
 
+// Vehicles read their axes several times a frame: one walk over the settings finds the
+// entries and tells whether the name is known at all.
 float InputSystem::GetAxis(std::string_view name) {
-    if (!Known(name, "GetAxis")) return 0.0f;
     float result = 0.0f;
     float dead = 0.0f;
+    bool known = false;
     for (const InputAxis& a : axes_)
-        if (a.name == name) result = Stronger(result, a.value()), dead = std::max(dead, a.dead);
+        if (a.name == name) known = true, result = Stronger(result, a.value()), dead = std::max(dead, a.dead);
+    if (!known) return Known(name, "GetAxis"), 0.0f;
     return Stronger(result, Analog(name, dead));
 }
 
 float InputSystem::GetAxisRaw(std::string_view name) {
-    if (!Known(name, "GetAxisRaw")) return 0.0f;
     float result = 0.0f;
     float dead = 0.0f;
+    bool known = false;
     for (const InputAxis& a : axes_)
-        if (a.name == name) result = Stronger(result, a.rawValue()), dead = std::max(dead, a.dead);
+        if (a.name == name) known = true, result = Stronger(result, a.rawValue()), dead = std::max(dead, a.dead);
+    if (!known) return Known(name, "GetAxisRaw"), 0.0f;
     // An analog value has no easing to leave out: raw and eased read the same.
     return Stronger(result, Analog(name, dead));
 }
 
+template <class Pressed>
+bool InputSystem::AnyEntryPressed(std::string_view name, const char* what, Pressed pressed) {
+    bool known = false;
+    for (const InputAxis& a : axes_) {
+        if (a.name != name) continue;
+        known = true;
+        if (a.AnyKey(pressed)) return true;
+    }
+    if (!known) Known(name, what);
+    return false;
+}
+
 bool InputSystem::GetButton(std::string_view name) {
-    if (!Known(name, "GetButton")) return false;
-    auto held = [this](KeyCode k) { return GetKey(k); };
-    return std::any_of(axes_.begin(), axes_.end(), [&](const InputAxis& a) { return a.name == name && a.AnyKey(held); });
+    return AnyEntryPressed(name, "GetButton", [this](KeyCode k) { return GetKey(k); });
 }
 
 bool InputSystem::GetButtonDown(std::string_view name) {
-    if (!Known(name, "GetButtonDown")) return false;
-    auto down = [this](KeyCode k) { return GetKeyDown(k); };
-    return std::any_of(axes_.begin(), axes_.end(), [&](const InputAxis& a) { return a.name == name && a.AnyKey(down); });
+    return AnyEntryPressed(name, "GetButtonDown", [this](KeyCode k) { return GetKeyDown(k); });
 }
 
 bool InputSystem::GetButtonUp(std::string_view name) {
-    if (!Known(name, "GetButtonUp")) return false;
-    auto up = [this](KeyCode k) { return GetKeyUp(k); };
-    return std::any_of(axes_.begin(), axes_.end(), [&](const InputAxis& a) { return a.name == name && a.AnyKey(up); });
+    return AnyEntryPressed(name, "GetButtonUp", [this](KeyCode k) { return GetKeyUp(k); });
 }
 
 }  // namespace engine

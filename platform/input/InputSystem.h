@@ -115,6 +115,10 @@ private:
     void ApplyTouch(int fingerId, Vector3 position, TouchPhase phase);
     // Whether the settings define `name`; when not, one error line per name (`what` is the call).
     bool Known(std::string_view name, const char* what);
+    // True when an entry of that name has a key for which `pressed` holds; an unknown name
+    // is reported as Known reports it.
+    template <class Pressed>
+    bool AnyEntryPressed(std::string_view name, const char* what, Pressed pressed);
     float Analog(std::string_view name, float dead) const;
 
     int frame_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/runtime/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/CoreTypes.h"
@@ -21,7 +22,12 @@ constexpr int kMaxFixedStepsPerFrame = 50;
 
 }  // namespace
 
-Engine::Engine() : routines_(time_), invokes_(time_) {
+unsigned long long Engine::NextSerial() {
+    static std::atomic<unsigned long long> next{1};
+    return next++;
+}
+
+Engine::Engine() : routines_(time_), invokes_(time_), serial_(NextSerial()) {
     previous_ = CurrentEngine();
     previousGraph_ = &SceneGraph::Current();
     previousTypes_ = &TypeRegistry::Current();
@@ -39,6 +45,7 @@ Engine::~Engine() {
     graph_.Clear();
     graph_.set_services(nullptr);
     foundSystems_.clear();
+    serial_ = NextSerial();
     systems_.clear();
     CurrentEngine() = previous_;
     SceneGraph::SetCurrent(previousGraph_ == &graph_ ? nullptr : previousGraph_);

@@ -59,12 +59,22 @@ public:
         // Statics such as Time and the render surface look their system up on every call,
         // many times a frame, so a type found once is remembered (systems live as long as
         // the engine).
+        // The last answer per type and thread is checked first: the same engine asks again.
+        thread_local struct {
+            unsigned long long engine = 0;
+            S* system = nullptr;
+        } last;
+        if (last.engine == serial_) return last.system;
         const void* key = SystemKey<S>();
         for (const auto& [k, found] : foundSystems_)
-            if (k == key) return static_cast<S*>(found);
+            if (k == key) {
+                last = {serial_, static_cast<S*>(found)};
+                return last.system;
+            }
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<S*>(s.get())) {
                 foundSystems_.emplace_back(key, t);
+                last = {serial_, t};
                 return t;
             }
         return nullptr;
@@ -106,6 +116,9 @@ private:
         return &key;
     }
     mutable std::vector<std::pair<const void*, void*>> foundSystems_;
+    // Unique per engine for the process, so a remembered answer never outlives its engine.
+    unsigned long long serial_;
+    static unsigned long long NextSerial();
     bool quitRequested_ = false;
 
     Engine* previous_ = nullptr;

@@ -70,9 +70,16 @@ void Canvas::UpdateRootRect() {
     rt->set_anchorMax({0, 0});
     rt->set_pivot({0.5f, 0.5f});
     rt->set_sizeDelta({screen.x / s, screen.y / s});
-    rt->set_localScale({s, s, s});
-    rt->set_localRotation(Quaternion::identity());
+    // A screen canvas may ride on a 3D object (the buttons of a truck's load): the screen
+    // places it, so its carrier's turn and scale are taken back out.
+    const Vector3 carrier = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+    rt->set_localScale({s / carrier.x, s / carrier.y, s / carrier.z});
+    rt->set_rotation(Quaternion::identity());
     rt->set_position({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+}
+
+void Canvas::FollowScreen() {
+    if (transform()->parent() && isRootCanvas() && renderMode != RenderMode::WorldSpace) UpdateRootRect();
 }
 
 }  // namespace engine

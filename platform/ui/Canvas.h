@@ -40,6 +40,9 @@ public:
 
     // Places the rect transform of a root screen-space canvas over the screen.
     void UpdateRootRect();
+    // A root screen canvas under a moving object is placed on the screen again (the UI system
+    // does it before each frame's taps and picture); one at the top of its scene stays put.
+    void FollowScreen();
 
     // The screen size the canvases cover (pixels); set by the app services.
     static Vector2 ScreenSize();

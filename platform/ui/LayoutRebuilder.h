@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -26,7 +29,7 @@ public:
     // Mixes a value into a settings digest.
     template <class T>
     static size_t Mix(size_t digest, const T& value) {
-        return digest ^ (std::hash<T>{}(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2));
+        return digest ^ (Hash(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2));
     }
 
     // The stamp under which reported sizes may be cached (one per axis step).
@@ -49,6 +52,16 @@ public:
     };
 
 private:
+    // Digests are taken of every element every frame: a float goes in by its bits rather than
+    // through the library's byte hash, with both zeros alike, as equal values must be.
+    template <class T>
+    static size_t Hash(const T& value) {
+        if constexpr (std::is_same_v<T, float>) {
+            return value == 0.0f ? 0 : std::bit_cast<uint32_t>(value);
+        } else {
+            return std::hash<T>{}(value);
+        }
+    }
     static void Run(const std::vector<ILayoutController*>& controllers);
 };
 

@@ -8,13 +8,13 @@ namespace engine {
 
 RectTransform* RectTransform::Ensure(GameObject* go) {
     if (!IsAlive(go)) return nullptr;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
+    if (auto* rt = Of(go->transform())) return rt;
     go->ReplaceTransform(std::make_unique<RectTransform>());
     return static_cast<RectTransform*>(go->transform());
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = Of(parent())) return p->rect();
     return Rect();
 }
 
@@ -70,7 +70,7 @@ void RectTransform::OnDestroying() { LayoutRebuilder::MarkLayoutForRebuild(this)
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
     if (worldPositionStays) return;
     // The same as the old parent's rect becoming the new one's.
-    auto* oldRect = dynamic_cast<RectTransform*>(oldParent);
+    auto* oldRect = Of(oldParent);
     const Rect oldParentRect = IsAlive(oldRect) ? oldRect->rect() : Rect();
     const Rect oldOwn = RectIn(oldParentRect);
     ParentRectChanged(oldParentRect);
@@ -80,7 +80,7 @@ void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStay
 void RectTransform::NotifyChildren(const Rect& oldRect) {
     if (rect() == oldRect) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(oldRect);
+        if (auto* rt = Of(child)) rt->ParentRectChanged(oldRect);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParentRect) {
@@ -187,7 +187,7 @@ void RectTransform::SetAxisPlacement(int axis, float anchor, float size, float p
     set_localPosition({newRef.x + kept.x, newRef.y + kept.y, lp.z});
     if (RectIn(pr) == old) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(old);
+        if (auto* rt = Of(child)) rt->ParentRectChanged(old);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

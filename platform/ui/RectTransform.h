@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
 
 #include "platform/core/Rect.h"
 #include "platform/core/Transform.h"
@@ -14,10 +15,19 @@ class TypeRegistry;
 // rectangle), a pivot and a size delta. The anchored position is the pivot's offset from the
 // anchor reference point; it is kept when the parent's rectangle changes or the rect moves to
 // another parent, so children follow their anchors.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
+
+    // `t` as a rect transform, or null. Rects walk their parent chain on every read, so this
+    // compares the exact type (the class is final) instead of a cast through the hierarchy.
+    static RectTransform* Of(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     // The rect transform of `go`, turning its Transform into one when it has a plain one.
     static RectTransform* Ensure(GameObject* go);

@@ -44,11 +44,17 @@ void UiSystem::OnInput() {
     InstallObjectHandlers(input);
     EventSystem* es = eventSystem();
     if (!es) return;
+    for (const auto& canvas : canvases_)
+        if (canvas) canvas->FollowScreen();
     if (input) inputBridge_.Feed(*input, *es);
     es->Process();
 }
 
 void UiSystem::OnRender() {
+    // Placed here too, so that the next frame's taps, resolved before the UI's own input
+    // step, find the canvases where this frame's picture shows them.
+    for (const auto& canvas : canvases_)
+        if (canvas) canvas->FollowScreen();
     LayoutRebuilder::RebuildAll();
     guiDrawList_.Clear();
 }
@@ -88,10 +94,6 @@ void UiSystem::RemoveLayoutController(ILayoutController* c) {
     LayoutRebuilder::MarkLayoutForRebuild();
 }
 std::vector<ILayoutController*> UiSystem::layoutControllers() const { return Live(layoutControllers_); }
-void UiSystem::ForEachLayoutController(const std::function<void(ILayoutController&)>& fn) const {
-    for (const auto& r : layoutControllers_)
-        if (ILayoutController* c = r.get()) fn(*c);
-}
 
 void UiSystem::AddLayoutElement(ILayoutElement* e) {
     if (!e || e->layoutSlot >= 0) return;

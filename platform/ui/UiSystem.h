@@ -41,7 +41,12 @@ public:
     void AddLayoutController(ILayoutController* controller);
     void RemoveLayoutController(ILayoutController* controller);
     std::vector<ILayoutController*> layoutControllers() const;
-    void ForEachLayoutController(const std::function<void(ILayoutController&)>& fn) const;
+    // Runs every frame, so no function object is made per call.
+    template <class Fn>
+    void ForEachLayoutController(Fn&& fn) const {
+        for (const auto& r : layoutControllers_)
+            if (ILayoutController* c = r.get()) fn(*c);
+    }
     void AddLayoutElement(ILayoutElement* element);
     void RemoveLayoutElement(ILayoutElement* element);
     // Enabled elements, in no particular order; each leaves the list in its OnDisable.

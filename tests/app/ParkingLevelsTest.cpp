@@ -33,7 +33,8 @@ struct LevelScript {
 TEST(ParkingLevels, EachScriptedDrivePassesTheRouteParksInTheBayAndEarnsItsStars) {
     for (LevelScript s : {LevelScript{"level1.txt", 1, 3}, LevelScript{"level1-slow.txt", 1, 1},
                           LevelScript{"level5.txt", 5, 3}, LevelScript{"level6.txt", 6, 3},
-                          LevelScript{"level25.txt", 25, 2}, LevelScript{"level33.txt", 33, 2}, LevelScript{"level39.txt", 39, 2},
+                          LevelScript{"level8.txt", 8, 3}, LevelScript{"level18.txt", 18, 2},
+                          LevelScript{"level20.txt", 20, 2}, LevelScript{"level25.txt", 25, 2}, LevelScript{"level33.txt", 33, 2}, LevelScript{"level39.txt", 39, 2},
                           LevelScript{"level40.txt", 40, 2}}) {
         SCOPED_TRACE(s.file);
         engine::testing::TempFolder data;

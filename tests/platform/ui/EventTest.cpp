@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiScene.h"
 #include "platform/core/Format.h"
+#include "platform/core/Quaternion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -187,6 +189,36 @@ TEST(Events, ARectScaledToNothingTakesNoTap) {
     UiTestInput::TapAt({650, 350});
     ui.world.Step();
     EXPECT_TRUE(clicks.log.empty());
+}
+
+// A screen canvas carried by a 3D object (the sell buttons ride on the selling truck) stays
+// where the screen puts it while its carrier drives off and turns a quarter round: its
+// buttons keep their screen rects and take the taps there.
+TEST(Events, AScreenCanvasOnATurningCarrierKeepsItsButtonsOnTheScreen) {
+    UiScene ui;
+    Clicks clicks;
+    GameObject* truck = ui.world.Create("truck");
+    ui.root->SetParent(truck->transform(), true);
+    Button* sell = MakeButton(ui, "sell", 600, 100, 130, 130);
+    clicks.Watch(sell);
+    const Rect onScreen(600, 100, 130, 130);
+    ASSERT_EQ(static_cast<RectTransform*>(sell->transform())->WorldRect(), onScreen);
+    for (float yaw : {90.0f, 180.0f, 270.0f}) {
+        SCOPED_TRACE(yaw);
+        truck->transform()->SetPositionAndRotation({yaw * 0.3f, 1.0f, -40.0f}, Quaternion::Euler({0, yaw, 0}));
+        truck->transform()->set_localScale({2, 2, 2});
+        ui.world.Step();
+        const Rect r = static_cast<RectTransform*>(sell->transform())->WorldRect();
+        for (auto [got, want] : {std::pair{r.x, onScreen.x}, {r.y, onScreen.y}, {r.width, onScreen.width},
+                                 {r.height, onScreen.height}})
+            EXPECT_NEAR(got, want, 1e-3f);
+        clicks.log.clear();
+        EXPECT_TRUE(UiTestInput::Tap(sell->gameObject()));
+        ui.world.Step();
+        UiTestInput::TapAt({610, 110});
+        ui.world.Step();
+        EXPECT_EQ(clicks.log, (std::vector<std::string>{"sell", "sell"}));
+    }
 }
 
 TEST(Events, TapWithoutAnEventSystemIsAnError) {
