@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSeed = 45;
 
 // This thread's processor time: on a shared machine, what the game itself costs.
 double CpuSeconds() {
@@ -76,6 +77,9 @@ void PlayScript(benchmark::State& state, const std::string& script, int levelsWo
         options.contentDir = std::string(CARPARK_SOURCE_DIR) + "/content";
         options.dataDir = folder.path().string();
         options.scriptFile = (PlayFolder() / script).string();
+        // Levels with random traffic or animals play the same drive at every pass, so passes
+        // and builds compare.
+        options.seed = kSeed;
         game::GameHost host(options);
         state.ResumeTiming();
 

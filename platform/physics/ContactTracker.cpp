@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/QueryFilter.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerDispatcher.h"
 
 namespace engine {
 namespace {
@@ -56,12 +57,34 @@ const ContactTracker::Pair* ContactTracker::PairList::Find(uint64_t key) const {
     return it != end && it->key == key && !it->forgotten ? &*it : nullptr;
 }
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
+ContactTracker::Pair& ContactTracker::Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped) {
+    swapped = c1.collider->GetInstanceID() < c0.collider->GetInstanceID();
+    Collider& a = swapped ? *c1.collider : *c0.collider;
+    Collider& b = swapped ? *c0.collider : *c1.collider;
+    const uint64_t key = KeyOf(a, b);
+    // The points of one manifold mostly share a pair, and few pairs touch at once.
+    Pair* pair = last < current_.count && current_.items[last].key == key ? &current_.items[last] : nullptr;
+    for (size_t k = current_.count; !pair && k-- > 0;)
+        if (current_.items[k].key == key) pair = &current_.items[k];
+    if (!pair) {
+        pair = &current_.Add(key);
+        pair->a = &a;
+        pair->b = &b;
+        pair->trigger = c0.trigger || c1.trigger;
+        pair->bodyA = BodyOf(swapped ? &c1 : &c0);
+        pair->bodyB = BodyOf(swapped ? &c0 : &c1);
+        pair->relativeVelocity = {};
+    }
+    last = static_cast<size_t>(pair - current_.items.data());
+    return *pair;
+}
+
+void ContactTracker::Collect(const TriggerDispatcher& dispatcher) {
     current_.Reset();
     size_t last = 0;  // the pair the previous point went to
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         int points = m->getNumContacts();
         if (points == 0) continue;
         for (int p = 0; p < points; ++p) {
@@ -71,26 +94,14 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->trigger || c1->trigger;
             if (pt.getDistance() > (trigger ? btScalar(0) : kTouchDistance)) continue;
-            bool swap = c1->collider->GetInstanceID() < c0->collider->GetInstanceID();
-            Collider& a = swap ? *c1->collider : *c0->collider;
-            Collider& b = swap ? *c0->collider : *c1->collider;
-            const uint64_t key = KeyOf(a, b);
-            // The points of one manifold mostly share a pair, and few pairs touch at once.
-            Pair* pair = last < current_.count && current_.items[last].key == key ? &current_.items[last] : nullptr;
-            for (size_t k = current_.count; !pair && k-- > 0;)
-                if (current_.items[k].key == key) pair = &current_.items[k];
-            if (!pair) {
-                pair = &current_.Add(key);
-                pair->a = &a;
-                pair->b = &b;
-                pair->trigger = trigger;
-                pair->bodyA = BodyOf(swap ? c1 : c0);
-                pair->bodyB = BodyOf(swap ? c0 : c1);
+            const size_t before = current_.count;
+            bool swap = false;
+            Pair& pair = Touching(*c0, *c1, last, swap);
+            if (current_.count != before) {
                 Vector3 v0 = VelocityAt(m->getBody0(), pt.getPositionWorldOnB());
                 Vector3 v1 = VelocityAt(m->getBody1(), pt.getPositionWorldOnB());
-                pair->relativeVelocity = swap ? v0 - v1 : v1 - v0;
+                pair.relativeVelocity = swap ? v0 - v1 : v1 - v0;
             }
-            last = static_cast<size_t>(pair - current_.items.data());
             if (trigger) continue;
             // The simulation's normal points from body 1 toward body 0.
             Vector3 normal = FromBt(pt.m_normalWorldOnB);
@@ -98,11 +109,18 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
             cp.normal = swap ? -normal : normal;
             cp.separation = static_cast<float>(pt.getDistance());
-            cp.thisCollider = &a;
-            cp.otherCollider = &b;
-            pair->contacts.push_back(cp);
+            cp.thisCollider = pair.a.get();
+            cp.otherCollider = pair.b.get();
+            pair.contacts.push_back(cp);
         }
     }
+    // Trigger pairs the overlap test answered leave no points: they say whether they touch.
+    for (const TriggerPairAlgorithm* t = dispatcher.triggerPairs().first; t; t = t->next())
+        t->ForEachTouching([&](ColliderProxy* c0, ColliderProxy* c1) {
+            if (!c0 || !c1 || c0 == c1) return;
+            bool swap = false;
+            Touching(*c0, *c1, last, swap);
+        });
     // Keys are unique, so the order is total; swapping keeps every pair's room.
     auto end = current_.items.begin() + static_cast<std::ptrdiff_t>(current_.count);
     for (auto it = current_.items.begin(); it != end; ++it)

@@ -6,9 +6,9 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Collision.h"
 
-class btCollisionDispatcher;
-
 namespace engine {
+
+class TriggerDispatcher;
 
 class Behaviour;
 class Collider;
@@ -20,7 +20,7 @@ struct ColliderProxy;
 // runs inside the simulation and may change the scene freely in its handlers.
 class ContactTracker {
 public:
-    void Collect(btCollisionDispatcher& dispatcher);
+    void Collect(const TriggerDispatcher& dispatcher);
     void Dispatch();
     // A collider leaves the simulation: its pairs end now, with exit messages when asked.
     void Forget(const Collider& collider, bool sendExits);
@@ -49,6 +49,7 @@ private:
         const Pair* pair;
         Phase phase;
     };
+    Pair& Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped);
     static uint32_t MessageOf(bool trigger, Phase phase);
     static void Deliver(const Pair& pair, Phase phase);
     static void DeliverTo(Collider& receiver, Collider& other, const Pair& pair, bool receiverIsA, Phase phase);

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SimulationWorld.h"
+#include "platform/physics/TriggerDispatcher.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SimulationWorld world{&dispatcher, &broadphase, &solver, &config};
