@@ -11,7 +11,7 @@ namespace engine {
 // and playback ends at the clip's length unless it loops. Muting keeps it playing silently.
 // Disabling the component stops it. What it plays is heard through the engine's sound
 // output when there is one (AudioOutput); without one it keeps the same state, silently.
-class AudioSource : public Behaviour {
+class AudioSource final : public Behaviour {
 public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;

@@ -66,7 +66,7 @@ public:
     uint32_t routineEpoch() const { return routineEpoch_; }
 
 protected:
-    Behaviour() = default;
+    Behaviour() : Component(true) {}
 
 private:
     friend class SceneGraph;

@@ -60,9 +60,12 @@ public:
     void BroadcastMessage(std::string_view method, const Value& arg, bool requireReceiver = true) const;
 
     uint32_t phases() const { return phases_; }
+    // Whether this is a Behaviour: the lifecycle asks it of every component it visits.
+    bool isBehaviour() const { return isBehaviour_; }
 
 protected:
     Component() = default;
+    explicit Component(bool behaviour) : isBehaviour_(behaviour) {}
 
     // Engine components (colliders, renderers, cameras) follow their object's activity through
     // these; behaviours use Awake/OnEnable/OnDisable/OnDestroy instead.
@@ -78,6 +81,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint32_t phases_ = kPhaseNone;
+    bool isBehaviour_ = false;
     bool awoken_ = false;
     bool destroyQueued_ = false;
 };

@@ -31,7 +31,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         stack.pop_back();
         if (!includeInactive && !go->activeInHierarchy_) continue;
         for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         const auto& kids = go->transform_->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
@@ -66,7 +66,7 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
         [&](GameObject& go) {
             if (found) return;
             for (const auto& c : go.components_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentAs<T>(c.get())) {
                     found = t;
                     return;
                 }
@@ -82,7 +82,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     ForEachLoadedGameObject(
         [&](GameObject& go) {
             for (const auto& c : go.components_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentAs<T>(c.get())) {
                     out.push_back(t);
                 }
             }

@@ -36,6 +36,8 @@ std::vector<GameObject*> Subtree(GameObject& root) {
     return out;
 }
 
+Behaviour* AsBehaviour(Component* c) { return c && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; }
+
 std::vector<Ref<Component>> Snapshot(const GameObject& go) {
     std::vector<Ref<Component>> out;
     out.reserve(go.components().size());
@@ -264,7 +266,7 @@ Component* SceneGraph::Attach(GameObject& go, std::unique_ptr<Component> compone
     if (go.activeInHierarchy_) {
         Ref<Component> ref(c);
         c->awoken_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = AsBehaviour(c)) {
             if (!editorMode_) RunAwake(*b);
             if (ref && b->enabled_ && go.activeInHierarchy_) EnableBehaviour(*b);
         } else {
@@ -309,7 +311,7 @@ void SceneGraph::Activate(GameObject& root) {
             if (!ref || !ref->activeInHierarchy_) break;
             Component* c = cref.get();
             if (!c) continue;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = AsBehaviour(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
                 if (b && !editorMode_) RunAwake(*b);
@@ -331,7 +333,7 @@ void SceneGraph::Deactivate(GameObject& root) {
         for (auto& cref : Snapshot(*ref)) {
             Component* c = cref.get();
             if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = AsBehaviour(c)) {
                 StopRoutinesOf(*b);  // a deactivated object's routines stop for good
                 DisableBehaviour(*b);
             } else if (c->awoken_) {
@@ -529,11 +531,11 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
         if (!go->alive()) continue;
         auto comps = Snapshot(*go);
         for (auto& cref : comps)
-            if (auto* b = dynamic_cast<Behaviour*>(cref.get())) DisableBehaviour(*b);
+            if (auto* b = AsBehaviour(cref.get())) DisableBehaviour(*b);
         for (auto& cref : comps) {
             Component* c = cref.get();
             if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = AsBehaviour(c)) {
                 if (b->awoken_ && !editorMode_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
             } else {
                 if (c->awoken_ && go->activeInHierarchy_) c->OnDeactivated();
@@ -554,7 +556,7 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
     for (GameObject* go : objects) {
         if (!go->alive()) continue;
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = AsBehaviour(c.get())) {
                 Unregister(*b);
                 StopRoutinesOf(*b);
             }
@@ -575,7 +577,7 @@ void SceneGraph::DestroyComponentNow(Component& c) {
         Debug::LogError("A Transform cannot be destroyed; destroy its game object instead", &c);
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = AsBehaviour(&c)) {
         DisableBehaviour(*b);
         if (b->awoken_ && b->alive() && !editorMode_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
         Unregister(*b);

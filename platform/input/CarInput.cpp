@@ -18,13 +18,6 @@ const typename Map::mapped_type::element_type* Find(const Map& map, std::string_
     return it == map.end() ? nullptr : it->second.get();
 }
 
-// The raw input only counts for names the settings define, so reading a purely virtual
-// axis (one only on-screen controls write) is no error.
-InputSystem* RawFor(std::string_view name) {
-    InputSystem& input = InputSystem::Current();
-    return input.HasAxis(name) ? &input : nullptr;
-}
-
 }  // namespace
 
 CarInput& CarInput::Current() { return Engine::Current().AddSystem<CarInput>(); }
@@ -85,10 +78,12 @@ std::shared_ptr<CarInputButton> CarInput::EnsureButton(std::string_view name) {
     return it->second;
 }
 
+// The raw input counts only for names the settings define, so reading a purely virtual axis
+// (one only on-screen controls write) is no error.
 float CarInput::GetAxis(std::string_view name) {
     const CarInputAxis* axis = Find(Current().axes_, name);
     float value = axis ? axis->value() : 0.0f;
-    if (InputSystem* raw = RawFor(name)) value = Stronger(value, raw->GetAxis(name));
+    if (auto raw = InputSystem::Current().AxisIfDefined(name)) value = Stronger(value, *raw);
     return value;
 }
 
@@ -96,26 +91,29 @@ float CarInput::GetAxis(std::string_view name) {
 float CarInput::GetAxisRaw(std::string_view name) {
     const CarInputAxis* axis = Find(Current().axes_, name);
     float value = axis ? axis->value() : 0.0f;
-    if (InputSystem* raw = RawFor(name)) value = Stronger(value, raw->GetAxisRaw(name));
+    if (auto raw = InputSystem::Current().AxisIfDefined(name, true)) value = Stronger(value, *raw);
     return value;
 }
 
 bool CarInput::GetButton(std::string_view name) {
     const CarInputButton* button = Find(Current().buttons_, name);
-    InputSystem* raw = RawFor(name);
-    return (button && button->held()) || (raw && raw->GetButton(name));
+    InputSystem& input = InputSystem::Current();
+    return (button && button->held()) ||
+           input.ButtonIfDefined(name, InputSystem::ButtonEdge::Held).value_or(false);
 }
 
 bool CarInput::GetButtonDown(std::string_view name) {
     const CarInputButton* button = Find(Current().buttons_, name);
-    InputSystem* raw = RawFor(name);
-    return (button && button->down()) || (raw && raw->GetButtonDown(name));
+    InputSystem& input = InputSystem::Current();
+    return (button && button->down()) ||
+           input.ButtonIfDefined(name, InputSystem::ButtonEdge::Down).value_or(false);
 }
 
 bool CarInput::GetButtonUp(std::string_view name) {
     const CarInputButton* button = Find(Current().buttons_, name);
-    InputSystem* raw = RawFor(name);
-    return (button && button->up()) || (raw && raw->GetButtonUp(name));
+    InputSystem& input = InputSystem::Current();
+    return (button && button->up()) ||
+           input.ButtonIfDefined(name, InputSystem::ButtonEdge::Up).value_or(false);
 }
 
 void CarInput::SetAxis(std::string_view name, float value) {

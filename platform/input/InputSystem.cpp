@@ -250,49 +250,63 @@ float InputSystem::Analog(std::string_view name, float dead) const {
 
 // Vehicles read their axes several times a frame: one walk over the settings finds the
 // entries and tells whether the name is known at all.
-float InputSystem::GetAxis(std::string_view name) {
+std::optional<float> InputSystem::AxisIfDefined(std::string_view name, bool raw) {
     float result = 0.0f;
     float dead = 0.0f;
     bool known = false;
-    for (const InputAxis& a : axes_)
-        if (a.name == name) known = true, result = Stronger(result, a.value()), dead = std::max(dead, a.dead);
-    if (!known) return Known(name, "GetAxis"), 0.0f;
-    return Stronger(result, Analog(name, dead));
-}
-
-float InputSystem::GetAxisRaw(std::string_view name) {
-    float result = 0.0f;
-    float dead = 0.0f;
-    bool known = false;
-    for (const InputAxis& a : axes_)
-        if (a.name == name) known = true, result = Stronger(result, a.rawValue()), dead = std::max(dead, a.dead);
-    if (!known) return Known(name, "GetAxisRaw"), 0.0f;
+    for (const InputAxis& a : axes_) {
+        if (a.name != name) continue;
+        known = true;
+        result = Stronger(result, raw ? a.rawValue() : a.value());
+        dead = std::max(dead, a.dead);
+    }
+    if (!known) return std::nullopt;
     // An analog value has no easing to leave out: raw and eased read the same.
     return Stronger(result, Analog(name, dead));
 }
 
-template <class Pressed>
-bool InputSystem::AnyEntryPressed(std::string_view name, const char* what, Pressed pressed) {
+std::optional<bool> InputSystem::ButtonIfDefined(std::string_view name, ButtonEdge edge) {
+    auto pressed = [this, edge](KeyCode k) {
+        return edge == ButtonEdge::Held ? GetKey(k) : edge == ButtonEdge::Down ? GetKeyDown(k) : GetKeyUp(k);
+    };
     bool known = false;
     for (const InputAxis& a : axes_) {
         if (a.name != name) continue;
         known = true;
         if (a.AnyKey(pressed)) return true;
     }
-    if (!known) Known(name, what);
+    if (!known) return std::nullopt;
     return false;
 }
 
+float InputSystem::GetAxis(std::string_view name) {
+    if (auto value = AxisIfDefined(name)) return *value;
+    Known(name, "GetAxis");
+    return 0.0f;
+}
+
+float InputSystem::GetAxisRaw(std::string_view name) {
+    if (auto value = AxisIfDefined(name, true)) return *value;
+    Known(name, "GetAxisRaw");
+    return 0.0f;
+}
+
 bool InputSystem::GetButton(std::string_view name) {
-    return AnyEntryPressed(name, "GetButton", [this](KeyCode k) { return GetKey(k); });
+    if (auto held = ButtonIfDefined(name, ButtonEdge::Held)) return *held;
+    Known(name, "GetButton");
+    return false;
 }
 
 bool InputSystem::GetButtonDown(std::string_view name) {
-    return AnyEntryPressed(name, "GetButtonDown", [this](KeyCode k) { return GetKeyDown(k); });
+    if (auto down = ButtonIfDefined(name, ButtonEdge::Down)) return *down;
+    Known(name, "GetButtonDown");
+    return false;
 }
 
 bool InputSystem::GetButtonUp(std::string_view name) {
-    return AnyEntryPressed(name, "GetButtonUp", [this](KeyCode k) { return GetKeyUp(k); });
+    if (auto up = ButtonIfDefined(name, ButtonEdge::Up)) return *up;
+    Known(name, "GetButtonUp");
+    return false;
 }
 
 }  // namespace engine

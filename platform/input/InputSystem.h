@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,11 @@ public:
     bool GetButton(std::string_view name);
     bool GetButtonDown(std::string_view name);
     bool GetButtonUp(std::string_view name);
+    // The same reads for names the settings may well lack (virtual controls read both):
+    // nothing, and no error line, for such a name.
+    enum class ButtonEdge { Held, Down, Up };
+    std::optional<float> AxisIfDefined(std::string_view name, bool raw = false);
+    std::optional<bool> ButtonIfDefined(std::string_view name, ButtonEdge edge);
     const std::vector<Touch>& touches() const { return touches_; }
     Vector3 mousePosition() const { return mousePosition_; }
     Vector3 acceleration() const { return acceleration_; }
@@ -115,10 +121,6 @@ private:
     void ApplyTouch(int fingerId, Vector3 position, TouchPhase phase);
     // Whether the settings define `name`; when not, one error line per name (`what` is the call).
     bool Known(std::string_view name, const char* what);
-    // True when an entry of that name has a key for which `pressed` holds; an unknown name
-    // is reported as Known reports it.
-    template <class Pressed>
-    bool AnyEntryPressed(std::string_view name, const char* what, Pressed pressed);
     float Analog(std::string_view name, float dead) const;
 
     int frame_ = 0;

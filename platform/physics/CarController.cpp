@@ -41,18 +41,25 @@ Event<AudioSource*>& CarController::audioSourceCreated() {
     return created;
 }
 
+Rigidbody* CarController::body() const {
+    if (Rigidbody* kept = body_.get()) return kept;
+    Rigidbody* found = GetComponent<Rigidbody>();
+    body_.Reset(found);
+    return found;
+}
+
 float CarController::forwardSpeed() const {
-    Rigidbody* rb = GetComponent<Rigidbody>();
+    Rigidbody* rb = body();
     return rb ? Vector3::Dot(rb->velocity(), transform()->forward()) : 0.0f;
 }
 
 float CarController::speed() const {
-    Rigidbody* rb = GetComponent<Rigidbody>();
+    Rigidbody* rb = body();
     return rb ? rb->velocity().magnitude() : 0.0f;
 }
 
 void CarController::FixedUpdate() {
-    Rigidbody* rb = GetComponent<Rigidbody>();
+    Rigidbody* rb = body();
     if (!rb) {
         if (!missingBodyReported_) Debug::LogError("CarController needs a Rigidbody on its object", this);
         missingBodyReported_ = true;

@@ -68,9 +68,13 @@ public:
 private:
     void Drive(Rigidbody& body, const DriverInput& in);
     void LayMarks();
+    // The object's first Rigidbody, as GetComponent finds it; asked several times a step, so
+    // kept while it lives (components only ever join at the end of the list).
+    Rigidbody* body() const;
 
     std::vector<int> lastMarks_;
     Ref<AudioSource> engineAudio_;
+    mutable Ref<Rigidbody> body_;
     bool missingBodyReported_ = false;
 };
 

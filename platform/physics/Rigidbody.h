@@ -17,7 +17,7 @@ struct BodyProxy;
 // Puts its object under the simulation: gravity, forces and contacts move it, and the
 // colliders on it and its children (up to the next body) move with it. Settings made while
 // the object is inactive apply once it joins the simulation.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     ~Rigidbody() override;
 

@@ -361,12 +361,31 @@ bool SqlitePrefStore::BindEntry(std::string_view key, const PrefValue& value) {
     return bound;
 }
 
+namespace {
+
+// Equal to the bit: the other zero of a float is a change of its own.
+bool Same(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+}  // namespace
+
 const PrefValue* SqlitePrefStore::Find(std::string_view key) const {
     auto it = entries_.find(key);
     return it == entries_.end() ? nullptr : &it->second;
 }
 
 void SqlitePrefStore::Store(std::string_view key, PrefValue value) {
+    // The map mirrors the file plus what is pending: an entry set to what it holds already
+    // changes neither, so it makes no transaction (settings screens and sound switches write
+    // their values again every time they look).
+    if (const PrefValue* held = Find(key); held && Same(*held, value)) {
+        if (!frameCommits_) CommitNow();
+        return;
+    }
     if (db_) {
         auto pending = pending_.find(key);
         if (pending != pending_.end()) pending->second = value;

@@ -93,10 +93,23 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
+    Vector3 world;
+    ViewportToWorldPoints({&v, 1}, {&world, 1});
+    return world;
+}
+
+void Camera::ViewportToWorldPoints(std::span<const Vector3> viewport, std::span<Vector3> world) const {
     const float halfH = HalfHeight(), halfW = halfH * aspect();
-    const float scale = orthographic ? 1.0f : v.z;
-    const Vector3 local{(v.x - 0.5f) * 2.0f * halfW * scale, (v.y - 0.5f) * 2.0f * halfH * scale, v.z};
-    return FromCameraSpace(local);
+    const Transform* t = transform();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    for (size_t i = 0; i < viewport.size() && i < world.size(); ++i) {
+        const Vector3& v = viewport[i];
+        const float scale = orthographic ? 1.0f : v.z;
+        const Vector3 local{(v.x - 0.5f) * 2.0f * halfW * scale, (v.y - 0.5f) * 2.0f * halfH * scale, v.z};
+        // As FromCameraSpace places it.
+        world[i] = position + rotation * local;
+    }
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -61,6 +62,8 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    // The same for several points at once, the camera's placement and lens read once.
+    void ViewportToWorldPoints(std::span<const Vector3> viewport, std::span<Vector3> world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;

@@ -7,10 +7,10 @@ namespace engine {
 Frustum::Frustum(const Camera& camera) {
     // Corners from the camera's own inverse projection, so perspective and orthographic
     // volumes come out of the same code.
-    Vector3 c[8];
+    Vector3 viewport[8], c[8];
     const float depth[2] = {camera.nearClipPlane, camera.farClipPlane};
-    for (int i = 0; i < 8; ++i)
-        c[i] = camera.ViewportToWorldPoint({(i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f, depth[(i & 4) ? 1 : 0]});
+    for (int i = 0; i < 8; ++i) viewport[i] = {(i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f, depth[(i & 4) ? 1 : 0]};
+    camera.ViewportToWorldPoints(viewport, c);
     Vector3 centre = Vector3::zero();
     for (const Vector3& p : c) centre += p;
     centre = centre * 0.125f;

@@ -10,11 +10,10 @@
 namespace engine {
 
 size_t HorizontalOrVerticalLayoutGroup::layoutSettings() const {
-    size_t d = LayoutRebuilder::Mix(groupSettings(), spacing);
-    for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight, childScaleWidth,
-                   childScaleHeight, reverseArrangement})
-        d = LayoutRebuilder::Mix(d, b);
-    return d;
+    const int flags = int{childForceExpandWidth} | int{childForceExpandHeight} << 1 | int{childControlWidth} << 2 |
+                      int{childControlHeight} << 3 | int{childScaleWidth} << 4 | int{childScaleHeight} << 5 |
+                      int{reverseArrangement} << 6;
+    return LayoutRebuilder::Mix(LayoutRebuilder::Mix(groupSettings(), spacing), flags);
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t index, int axis, bool controlSize, bool forceExpand,

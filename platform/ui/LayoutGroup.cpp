@@ -11,8 +11,8 @@ namespace engine {
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Ensure(gameObject()); }
 
 size_t LayoutGroup::groupSettings() const {
-    size_t d = 0;
-    for (int v : {padding.left, padding.right, padding.top, padding.bottom}) d = LayoutRebuilder::Mix(d, v);
+    size_t d = LayoutRebuilder::Mix(0, LayoutRebuilder::Pair(padding.left, padding.right));
+    d = LayoutRebuilder::Mix(d, LayoutRebuilder::Pair(padding.top, padding.bottom));
     return LayoutRebuilder::Mix(d, static_cast<int>(childAlignment));
 }
 

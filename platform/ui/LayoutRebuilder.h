@@ -32,6 +32,11 @@ public:
         return digest ^ (Hash(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2));
     }
 
+    // Two whole settings in one value to mix, so it changes exactly when one of them does.
+    static uint64_t Pair(int high, int low) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 | static_cast<uint32_t>(low);
+    }
+
     // The stamp under which reported sizes may be cached (one per axis step).
     static unsigned stamp();
     // Changes once per pass (or measuring scope): what may be cached across both axes, such

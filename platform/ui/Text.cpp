@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace engine {
 
 size_t Text::HashOf(const std::string& value, std::string& seen, size_t& hash) {
-    if (value.size() != seen.size() || value != seen || (value.empty() && hash == 0)) {
+    const bool same = value.size() == seen.size() && std::memcmp(value.data(), seen.data(), value.size()) == 0;
+    if (!same || (value.empty() && hash == 0)) {
         seen = value;
         hash = std::hash<std::string>{}(value);
     }
@@ -21,15 +23,12 @@ size_t Text::HashOf(const std::string& value, std::string& seen, size_t& hash) {
 size_t Text::layoutSignature() const {
     size_t d = LayoutRebuilder::Mix(0, HashOf(text, hashed_.text, hashed_.textHash));
     d = LayoutRebuilder::Mix(d, HashOf(font, hashed_.font, hashed_.fontHash));
-    d = LayoutRebuilder::Mix(d, fontSize);
-    d = LayoutRebuilder::Mix(d, static_cast<int>(fontStyle));
+    d = LayoutRebuilder::Mix(d, LayoutRebuilder::Pair(fontSize, static_cast<int>(fontStyle)));
     d = LayoutRebuilder::Mix(d, lineSpacing);
-    d = LayoutRebuilder::Mix(d, supportRichText);
-    d = LayoutRebuilder::Mix(d, static_cast<int>(horizontalOverflow));
-    d = LayoutRebuilder::Mix(d, static_cast<int>(verticalOverflow));
-    d = LayoutRebuilder::Mix(d, resizeTextForBestFit);
-    d = LayoutRebuilder::Mix(d, resizeTextMinSize);
-    return LayoutRebuilder::Mix(d, resizeTextMaxSize);
+    d = LayoutRebuilder::Mix(
+        d, LayoutRebuilder::Pair(static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow)));
+    d = LayoutRebuilder::Mix(d, LayoutRebuilder::Pair(resizeTextMinSize, resizeTextMaxSize));
+    return LayoutRebuilder::Mix(d, int{supportRichText} | int{resizeTextForBestFit} << 1);
 }
 
 namespace {

@@ -27,7 +27,7 @@ namespace game {
 // the tween names are the contract between the screens and their content. There is no
 // registry: each by-name call searches the loaded scenes afresh, so a panel made or removed a
 // moment ago is already (or no longer) found.
-class UITween : public engine::Behaviour {
+class UITween final : public engine::Behaviour {
 public:
     enum class UITweenType : int { uiPosition = 0, uiScale = 1, uiRotate = 2, uiRectTransfrom = 3, uiColor = 4 };
 

@@ -94,6 +94,19 @@ TEST_F(Car, ACarStoppedOnTheFlatReadsStillOnEveryFrame) {
     }
 }
 
+// The controller keeps the body it found; a body destroyed and replaced must not leave it
+// reading the old one.
+TEST_F(Car, ReadsTheBodyThatTookTheDestroyedOnesPlace) {
+    CarController* car = MakeCar();
+    world.Step(1);
+    Object::DestroyImmediate(car->GetComponent<Rigidbody>());
+    EXPECT_EQ(car->speed(), 0.0f) << "no body, no speed";
+    auto* fresh = car->gameObject()->AddComponent<Rigidbody>();
+    fresh->set_velocity({0, 0, 7});
+    EXPECT_NEAR(car->speed(), 7.0f, 1e-3f);
+    EXPECT_NEAR(car->forwardSpeed(), 7.0f, 1e-3f);
+}
+
 TEST_F(Car, WheelsInTheAirHangAtFullTravelAndSpinFreely) {
     CarController* car = MakeCar({0, 20, 0});
     WheelCollider* wheel = car->rearWheels.at(0).get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,39 @@ TEST(SqlitePrefStore, LivesInItsOwnFolderUnderTheDataFolder) {
     std::vector<fs::path> topLevel(fs::directory_iterator(data.path()), fs::directory_iterator());
     EXPECT_EQ(topLevel, std::vector<fs::path>{data.path() / "prefs"});
     EXPECT_EQ(SqlitePrefStore::Open(data.path())->GetInt("coins"), 120);
+}
+
+// Writing back what an entry holds commits nothing; every real change, the other zero of a
+// float and a change of type included, still reaches the file.
+TEST(SqlitePrefStore, OnlyEntriesThatChangeWaitForTheCommit) {
+    testing::TempFolder data;
+    {
+        auto store = SqlitePrefStore::Open(data.path());
+        store->SetFrameCommits(true);
+        store->SetInt("coins", 5);
+        store->SetFloat("volume", 0.0f);
+        store->SetString("name", "a");
+        store->Commit();
+        store->SetInt("coins", 5);
+        store->SetFloat("volume", 0.0f);
+        store->SetString("name", "a");
+        EXPECT_FALSE(store->HasPendingChanges());
+        const std::vector<std::function<void()>> changes = {
+            [&] { store->SetInt("coins", 6); },
+            [&] { store->SetFloat("volume", -0.0f); },
+            [&] { store->SetString("name", "b"); },
+            [&] { store->SetFloat("coins", 6.0f); },
+        };
+        for (size_t i = 0; i < changes.size(); ++i) {
+            changes[i]();
+            EXPECT_TRUE(store->HasPendingChanges()) << "change " << i;
+            store->Commit();
+        }
+    }
+    auto again = SqlitePrefStore::Open(data.path());
+    EXPECT_EQ(again->GetFloat("coins"), 6.0f);
+    EXPECT_TRUE(std::signbit(again->GetFloat("volume")));
+    EXPECT_EQ(again->GetString("name"), "b");
 }
 
 TEST(SqlitePrefStore, SaveMovesEveryEntryIntoTheDatabaseFileItself) {
