@@ -32,8 +32,22 @@ Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
     return Quaternion::Normalize(q);
 }
 
+// Sine and cosine of a half angle in radians. Most rotations built each frame turn about one
+// or two axes only, so the common +0 (whose sine is +0 and cosine 1, exactly) skips the
+// library; -0 keeps its signed sine from the library.
+void HalfSinCos(double h, float& s, float& c) {
+    if (h == 0.0 && !std::signbit(h)) {
+        s = 0.0f;
+        c = 1.0f;
+        return;
+    }
+    s = static_cast<float>(std::sin(h));
+    c = static_cast<float>(std::cos(h));
+}
+
 float NormalizeDegrees(double deg) {
-    double r = std::fmod(deg, 360.0);
+    // Inside a turn the remainder is the angle itself (exactly, as fmod gives it).
+    double r = deg > -360.0 && deg < 360.0 ? deg : std::fmod(deg, 360.0);
     if (r < 0) r += 360.0;
     // Float noise just below a full turn reads back as 0, keeping results in [0, 360).
     if (r >= 360.0 - 1e-4) r = 0;
@@ -44,7 +58,8 @@ float NormalizeDegrees(double deg) {
 Quaternion Quaternion::Euler(float x, float y, float z) {
     auto axis = [](double deg, int which) {
         double h = deg * kDeg2Rad * 0.5;
-        float s = static_cast<float>(std::sin(h)), c = static_cast<float>(std::cos(h));
+        float s, c;
+        HalfSinCos(h, s, c);
         return Quaternion(which == 0 ? s : 0, which == 1 ? s : 0, which == 2 ? s : 0, c);
     };
     return axis(y, 1) * axis(x, 0) * axis(z, 2);
@@ -54,8 +69,9 @@ Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
     Vector3 n = axis.normalized();
     if (n == Vector3::zero()) return identity();
     double h = angleDeg * kDeg2Rad * 0.5;
-    float s = static_cast<float>(std::sin(h));
-    return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(h))};
+    float s, c;
+    HalfSinCos(h, s, c);
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {

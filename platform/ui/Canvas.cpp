@@ -62,7 +62,11 @@ void Canvas::OnDisable() { UiSystem::Current().RemoveCanvas(this); }
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    PlaceOnScreen();
+}
+
+void Canvas::PlaceOnScreen() {
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     Vector2 screen = ScreenSize();
     const float s = scaleFactor_;
@@ -79,7 +83,9 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::FollowScreen() {
-    if (transform()->parent() && isRootCanvas() && renderMode != RenderMode::WorldSpace) UpdateRootRect();
+    // Asked of every canvas twice a frame: the cheap tests first, the walk up the parents once.
+    if (renderMode == RenderMode::WorldSpace || !transform()->parent() || !isRootCanvas()) return;
+    PlaceOnScreen();
 }
 
 }  // namespace engine

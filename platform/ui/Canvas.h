@@ -16,7 +16,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // The root of a UI tree. A root canvas in a screen-space mode covers the screen: its rect
 // transform is driven to the screen size divided by the scale factor, centred on the screen,
 // so overlay UI's world space is the screen in pixels.
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
@@ -49,6 +49,9 @@ public:
     static void SetScreenSizeSource(std::function<Vector2()> source);
 
 private:
+    // UpdateRootRect once the canvas is known to be a root screen canvas.
+    void PlaceOnScreen();
+
     float scaleFactor_ = 1.0f;
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Quaternion.h"
 #include "tests/platform/core/MathExpect.h"
 
@@ -90,6 +94,18 @@ TEST(Quaternion, AngleAxisAndBack) {
     Quaternion::identity().ToAngleAxis(angle, axis);
     EXPECT_FLOAT_EQ(angle, 0);
     ExpectNear(axis, Vector3::right());
+}
+
+// Recorded paths depend on these values to the bit: a zero angle, which skips the sine and
+// cosine, must give what they give, and the other zero keeps its signed sine.
+TEST(Quaternion, AngleAxisHalfAngleSineAndCosineToTheBit) {
+    for (float degrees : {0.0f, -0.0f, 37.5f, -90.0f}) {
+        const double h = degrees * (3.14159265358979323846 / 180.0) * 0.5;
+        const float s = static_cast<float>(std::sin(h)), c = static_cast<float>(std::cos(h));
+        const Quaternion q = Quaternion::AngleAxis(degrees, Vector3::forward());
+        EXPECT_EQ(std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(s)) << degrees;
+        EXPECT_EQ(std::bit_cast<uint32_t>(q.w), std::bit_cast<uint32_t>(c)) << degrees;
+    }
 }
 
 TEST(Quaternion, SlerpLerpAndRotateTowardsTakeTheShortWay) {
