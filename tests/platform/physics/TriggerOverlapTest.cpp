@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// The library's vectors start uninitialised: `{}` is no origin.
+const btVector3 kOrigin(0, 0, 0);
+
 btTransform Pose(btVector3 at, btVector3 axis = {0, 1, 0}, btScalar degrees = 0) {
     return btTransform(btQuaternion(axis.normalized(), degrees * SIMD_PI / 180), at);
 }
@@ -32,14 +35,14 @@ TEST(BoxOverlap, DecidesTouchingFlushFacesTiltedCornersAndContainment) {
         {"turned, edge in", Pose({1.0f, 0, 0}, {0, 1, 0}, 45), unit, true},
         // Turned about x and then y, an edge of each box points at the other's: no face
         // parts them, only the cross product of those two edges.
-        {"edges crossed, clear", Pose({1.02f, 1.02f, 0}, {1, 0, 0}, 45) * Pose({}, {0, 1, 0}, 45), unit, false},
-        {"edges crossed, in", Pose({0.98f, 0.98f, 0}, {1, 0, 0}, 45) * Pose({}, {0, 1, 0}, 45), unit, true},
+        {"edges crossed, clear", Pose({1.02f, 1.02f, 0}, {1, 0, 0}, 45) * Pose(kOrigin, {0, 1, 0}, 45), unit, false},
+        {"edges crossed, in", Pose({0.98f, 0.98f, 0}, {1, 0, 0}, 45) * Pose(kOrigin, {0, 1, 0}, 45), unit, true},
         {"long thin, over a corner", Pose({0.7f, 0.7f, 0}, {0, 0, 1}, 45), {2, 0.05f, 0.05f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BoxesOverlap(Pose({}), unit, c.b, c.halfB), c.overlap);
-        EXPECT_EQ(BoxesOverlap(c.b, c.halfB, Pose({}), unit), c.overlap) << "either order";
+        EXPECT_EQ(BoxesOverlap(Pose(kOrigin), unit, c.b, c.halfB), c.overlap);
+        EXPECT_EQ(BoxesOverlap(c.b, c.halfB, Pose(kOrigin), unit), c.overlap) << "either order";
     }
 }
 
