@@ -221,6 +221,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->localScale_ = old->localScale_;
     replacement->parent_ = old->parent_;
     replacement->children_ = std::move(old->children_);
+    replacement->listeners_ = std::move(old->listeners_);
+    replacement->listenedBelow_ = old->listenedBelow_;
     replacement->awoken_ = old->awoken_;
     Transform* fresh = replacement.get();
     if (fresh->parent_)
@@ -230,6 +232,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     old->MarkDestroyed();
     components_.front() = std::move(replacement);  // frees the old transform
     transform_ = fresh;
+    fresh->Changed();
 }
 
 }  // namespace engine

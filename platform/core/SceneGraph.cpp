@@ -548,6 +548,7 @@ void SceneGraph::DestroyGameObjectNow(GameObject& root) {
     if (Transform* parent = root.transform()->parent_) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform()), siblings.end());
+        parent->CountListened(-root.transform()->listenedBelow_);
         root.transform()->parent_ = nullptr;
     } else {
         RemoveFromRoots(root);

@@ -1,10 +1,12 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneGraph.h"
+#include "platform/core/TransformListener.h"
 
 namespace engine {
 namespace {
@@ -19,12 +21,14 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::set_position(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(Quaternion world) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world).normalized();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -63,13 +67,21 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 eulers, Space space) {
     Quaternion q = Quaternion::Euler(eulers);
-    if (space == Space::Self) localRotation_ = (localRotation_ * q).normalized();
-    else set_rotation(q * rotation());
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * q).normalized();
+        Changed();
+    } else {
+        set_rotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space space) {
-    if (space == Space::Self) localRotation_ = (localRotation_ * Quaternion::AngleAxis(angle, axis)).normalized();
-    else set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(angle, axis)).normalized();
+        Changed();
+    } else {
+        set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    }
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
@@ -103,12 +115,16 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     Transform* oldParent = parent_;
+    const int listened = listenedBelow_;
+    if (oldParent) oldParent->CountListened(-listened);
     SceneGraph::Current().Reparent(*this, parent);
+    if (parent_) parent_->CountListened(listened);
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    Changed();
     OnParentChanged(oldParent, worldPositionStays);
     return true;
 }
@@ -189,6 +205,29 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::AddListener(TransformListener* listener) {
+    listeners_.push_back(listener);
+    CountListened(1);
+}
+
+void Transform::RemoveListener(TransformListener* listener) {
+    auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it == listeners_.end()) return;
+    listeners_.erase(it);
+    CountListened(-1);
+}
+
+void Transform::CountListened(int count) {
+    for (Transform* t = this; t; t = t->parent_) t->listenedBelow_ += count;
+}
+
+void Transform::TellListeners() {
+    if (!alive()) return;
+    for (TransformListener* listener : listeners_) listener->OnTransformChanged(*this);
+    for (Transform* child : children_)
+        if (child->listenedBelow_) child->TellListeners();
+}
 
 void Transform::DetachChildren() {
     auto kids = children_;

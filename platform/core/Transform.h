@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TransformListener;
+
 enum class Space { World, Self };
 
 // Placement of a game object: local position, rotation and scale relative to its parent, and
@@ -26,13 +28,25 @@ public:
     virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 v) { localPosition_ = v; }
+    void set_localPosition(Vector3 v) {
+        localPosition_ = v;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 v) { localScale_ = v; }
+    void set_localScale(Vector3 v) {
+        localScale_ = v;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Changed();
+    }
 
     Vector3 position() const;
     void set_position(Vector3 world);
@@ -80,6 +94,11 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Listeners of this transform also hear of changes to its parents. A listener leaves
+    // before its transform is destroyed; a destroyed transform tells nobody.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+
 private:
     friend class GameObject;
     friend class SceneGraph;
@@ -89,6 +108,16 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
+    int listenedBelow_ = 0;  // listeners of this transform and its descendants
+
+    // Every change of placement passes here; with nobody listening below, it costs one test.
+    void Changed() {
+        if (listenedBelow_) TellListeners();
+    }
+    void TellListeners();
+    // Adds `count` listeners below this transform to it and its parents.
+    void CountListened(int count);
 };
 
 }  // namespace engine

@@ -51,28 +51,41 @@ ContactTracker::Pair& ContactTracker::PairList::Add(uint64_t key) {
     return p;
 }
 
-const ContactTracker::Pair* ContactTracker::PairList::Find(uint64_t key) const {
-    auto end = items.begin() + static_cast<std::ptrdiff_t>(count);
-    auto it = std::lower_bound(items.begin(), end, key, [](const Pair& p, uint64_t k) { return p.key < k; });
-    return it != end && it->key == key && !it->forgotten ? &*it : nullptr;
+void ContactTracker::PairList::Sort() {
+    order.resize(count);
+    for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return items[x].key < items[y].key; });
 }
 
-ContactTracker::Pair& ContactTracker::Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped) {
+const ContactTracker::Pair* ContactTracker::PairList::Find(uint64_t key) const {
+    auto it = std::lower_bound(order.begin(), order.end(), key, [&](uint32_t i, uint64_t k) { return items[i].key < k; });
+    return it != order.end() && items[*it].key == key && !items[*it].forgotten ? &items[*it] : nullptr;
+}
+
+ContactTracker::Pair& ContactTracker::Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped, bool known) {
     swapped = c1.collider->GetInstanceID() < c0.collider->GetInstanceID();
     Collider& a = swapped ? *c1.collider : *c0.collider;
     Collider& b = swapped ? *c0.collider : *c1.collider;
     const uint64_t key = KeyOf(a, b);
     // The points of one manifold mostly share a pair, and few pairs touch at once.
-    Pair* pair = last < current_.count && current_.items[last].key == key ? &current_.items[last] : nullptr;
-    for (size_t k = current_.count; !pair && k-- > 0;)
-        if (current_.items[k].key == key) pair = &current_.items[k];
+    Pair* pair = nullptr;
+    if (!known) {
+        if (last < current_.count && current_.items[last].key == key) pair = &current_.items[last];
+        for (size_t k = current_.count; !pair && k-- > 0;)
+            if (current_.items[k].key == key) pair = &current_.items[k];
+    }
     if (!pair) {
         pair = &current_.Add(key);
-        pair->a = &a;
-        pair->b = &b;
+        // A slot mostly holds the same pair as two steps ago: taking a reference anew costs
+        // more than the whole comparison.
+        const auto hold = [](auto& ref, auto* target) {
+            if (ref.get() != target || !target) ref = target;
+        };
+        hold(pair->a, &a);
+        hold(pair->b, &b);
+        hold(pair->bodyA, BodyOf(swapped ? &c1 : &c0));
+        hold(pair->bodyB, BodyOf(swapped ? &c0 : &c1));
         pair->trigger = c0.trigger || c1.trigger;
-        pair->bodyA = BodyOf(swapped ? &c1 : &c0);
-        pair->bodyB = BodyOf(swapped ? &c0 : &c1);
         pair->relativeVelocity = {};
     }
     last = static_cast<size_t>(pair - current_.items.data());
@@ -119,12 +132,9 @@ void ContactTracker::Collect(const TriggerDispatcher& dispatcher) {
         t->ForEachTouching([&](ColliderProxy* c0, ColliderProxy* c1) {
             if (!c0 || !c1 || c0 == c1) return;
             bool swap = false;
-            Touching(*c0, *c1, last, swap);
+            Touching(*c0, *c1, last, swap, true);
         });
-    // Keys are unique, so the order is total; swapping keeps every pair's room.
-    auto end = current_.items.begin() + static_cast<std::ptrdiff_t>(current_.count);
-    for (auto it = current_.items.begin(); it != end; ++it)
-        for (auto j = it; j != current_.items.begin() && (j - 1)->key > j->key; --j) std::swap(*j, *(j - 1));
+    current_.Sort();
 }
 
 void ContactTracker::Dispatch() {
@@ -135,12 +145,12 @@ void ContactTracker::Dispatch() {
     current_.Reset();
     events_.clear();
     for (size_t i = 0; i < pairs_.count; ++i) {
-        const Pair& pair = pairs_.items[i];
+        const Pair& pair = pairs_.ByKey(i);
         if (pair.forgotten || !pair.a || !pair.b) continue;
         events_.push_back({&pair, previous_.Find(pair.key) ? Phase::Stay : Phase::Enter});
     }
     for (size_t i = 0; i < previous_.count; ++i) {
-        const Pair& pair = previous_.items[i];
+        const Pair& pair = previous_.ByKey(i);
         if (!pair.forgotten && !pairs_.Find(pair.key)) events_.push_back({&pair, Phase::Exit});
     }
     // Sending may start another step's messages only through Forget, which adds no pairs.
@@ -150,13 +160,14 @@ void ContactTracker::Dispatch() {
 
 void ContactTracker::Forget(const Collider& collider, bool sendExits) {
     const size_t first = ended_.size();
-    for (PairList* list : {&pairs_, &current_})
-        for (size_t i = 0; i < list->count; ++i) {
-            Pair& p = list->items[i];
-            if (p.forgotten || (p.a.get() != &collider && p.b.get() != &collider)) continue;
-            p.forgotten = true;
-            if (list == &pairs_) ended_.push_back(&p);
-        }
+    const auto end = [&](Pair& p, bool touching) {
+        if (p.forgotten || (p.a.get() != &collider && p.b.get() != &collider)) return;
+        p.forgotten = true;
+        if (touching) ended_.push_back(&p);
+    };
+    // The exits go in key order, as every other step's messages do.
+    for (size_t i = 0; i < pairs_.count; ++i) end(pairs_.items[pairs_.order[i]], true);
+    for (size_t i = 0; i < current_.count; ++i) end(current_.items[i], false);
     if (sendExits)
         for (size_t i = first; i < ended_.size(); ++i) Deliver(*ended_[i], Phase::Exit);
     ended_.resize(first);

@@ -36,12 +36,16 @@ private:
         std::vector<ContactPoint> contacts;  // normals toward a
         Vector3 relativeVelocity;            // b's velocity minus a's
     };
-    // Pairs in key order. Entries past `count` are kept with their room, so a step that sees
-    // the same pairs as the last allocates nothing.
+    // Pairs in the order they were gathered, and by key once sorted. Entries past `count` are
+    // kept with their room and their references, so a step that sees the same pairs as the
+    // last but one allocates nothing and takes no new reference.
     struct PairList {
         std::vector<Pair> items;
+        std::vector<uint32_t> order;  // indices into items, by key
         size_t count = 0;
         Pair& Add(uint64_t key);
+        void Sort();
+        const Pair& ByKey(size_t i) const { return items[order[i]]; }
         const Pair* Find(uint64_t key) const;  // among the sorted, not forgotten ones
         void Reset() { count = 0; }
     };
@@ -49,7 +53,9 @@ private:
         const Pair* pair;
         Phase phase;
     };
-    Pair& Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped);
+    // The pair of two touching colliders, added unless it was gathered already; `known` says
+    // it cannot have been (a trigger pair has a single source).
+    Pair& Touching(ColliderProxy& c0, ColliderProxy& c1, size_t& last, bool& swapped, bool known = false);
     static uint32_t MessageOf(bool trigger, Phase phase);
     static void Deliver(const Pair& pair, Phase phase);
     static void DeliverTo(Collider& receiver, Collider& other, const Pair& pair, bool receiverIsA, Phase phase);

@@ -87,14 +87,19 @@ void PhysicsWorld::SyncIn() {
     }
     std::vector<Collider*> rescaled = std::move(w.rescaledList);
     rescaled.clear();
-    for (auto& cp : w.colliders) {
+    // In the order of the world's list, as a visit of every collider would place them: each
+    // placing may reshape the broadphase's tree.
+    std::vector<ColliderProxy*>& moved = w.movedColliders;
+    std::sort(moved.begin(), moved.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->slot < b->slot; });
+    for (ColliderProxy* cp : moved) {
         ColliderProxy& p = *cp;
-        if (!p.object) continue;
+        p.listed = false;
         const Transform& t = *p.collider->transform();
         if (!p.watch.Changed(t)) continue;
         if (t.lossyScale() != p.builtScale) rescaled.push_back(p.collider);
         else w.PlaceStandalone(p);
     }
+    moved.clear();
     // A new scale needs a new shape; rejoining rebuilds it.
     for (Collider* c : rescaled) {
         c->Leave();
@@ -240,6 +245,9 @@ bool PhysicsWorld::AddCollider(Collider& c) {
             p.object->setUserPointer(&p.owner);
             w.PlaceStandalone(p);
             w.world.addCollisionObject(p.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            p.movedList = &w.movedColliders;
+            p.listened = c.transform();
+            c.transform()->AddListener(&p);
         }
     }
     p.slot = w.colliders.size();

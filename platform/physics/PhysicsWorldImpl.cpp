@@ -85,6 +85,7 @@ PhysicsWorld::Impl::~Impl() {
     joints.clear();
     for (auto& c : colliders) {
         if (c->object) world.removeCollisionObject(c->object.get());
+        if (Transform* t = c->listened.get()) t->RemoveListener(c.get());
         c->collider->world_ = nullptr;
         c->collider->proxy_ = nullptr;
     }
@@ -200,7 +201,8 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& p) {
     if (desc.kind == ShapeDesc::Kind::Mesh) pos = p.collider->transform()->position();
     p.object->setWorldTransform(ToBt(pos, rot));
     p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
-    if (p.object->getBroadphaseHandle()) world.updateSingleAabb(p.object.get());
+    p.boxCurrent = p.object->getBroadphaseHandle() != nullptr;
+    if (p.boxCurrent) world.updateSingleAabb(p.object.get());
     p.watch.Capture(*p.collider->transform());
 }
 
@@ -349,6 +351,8 @@ void PhysicsWorld::Impl::DetachProxy(ColliderProxy& p) {
         }
     }
     if (p.object) world.removeCollisionObject(p.object.get());
+    if (Transform* t = p.listened.get()) t->RemoveListener(&p);
+    if (p.listed) movedColliders.erase(std::find(movedColliders.begin(), movedColliders.end(), &p));
     p.collider->proxy_ = nullptr;
     SwapRemove(colliders, &p);
 }

@@ -9,6 +9,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SimulationWorld.h"
 #include "platform/physics/TriggerDispatcher.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ struct PhysicsWorld::Impl {
     TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SimulationWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     uint32_t layerMasks[32];
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
@@ -45,6 +46,8 @@ struct PhysicsWorld::Impl {
     // Lists a step builds, kept with their room between steps.
     std::vector<WheelCollider*> wheelList;
     std::vector<Collider*> rescaledList;
+    // Colliders with objects of their own whose transforms may have moved since the last sync.
+    std::vector<ColliderProxy*> movedColliders;
     std::vector<std::pair<int, BodyProxy*>> movedList;  // with their depth in the hierarchy
 
     BodyProxy* FindBody(const Collider& c) const;

@@ -1,4 +1,9 @@
 #include "PhysicsFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
 #include "platform/physics/MeshCollider.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics.h"
@@ -97,6 +102,66 @@ TEST_F(Queries, CastsSeeStaticCollidersWhereGameCodeMovedThem) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 8.0f, 1e-3f) << "a new scale rebuilds the shape";
+}
+
+// Only colliders whose transforms may have moved are placed again at a step, so each way game
+// code moves one must reach the simulation: through a parent, a new parent, or a body that
+// carries it.
+TEST_F(PhysicsTest, CollidersMovedThroughTheirParentsAreHitAndMetWhereTheyNowAre) {
+    Ground();
+    GameObject* holder = world.Create("Holder");
+    holder->transform()->set_position({0, 5, 0});
+    GameObject* shelf = StaticBox("Shelf", {0, 5, 0}, {2, 0.2f, 2});
+    shelf->transform()->SetParent(holder->transform());
+    auto topAt = [](Vector3 above) {
+        RaycastHit hit;
+        bool found = Physics::Raycast(above, {0, -1, 0}, hit, 20, kAllLayers, QueryTriggerInteraction::Collide);
+        if (!found) return std::string("nothing");
+        char y[16];
+        // A ray stops up to a centimetre short; adding zero turns a rounded -0 into 0.
+        std::snprintf(y, sizeof y, "%.1f", std::round(hit.point.y * 10.0f) / 10.0f + 0.0f);
+        return hit.collider->name() + "@" + y;
+    };
+    ASSERT_EQ(topAt({0, 10, 0}), "Shelf@5.1");
+    Seconds(0.02);
+
+    holder->transform()->set_position({10, 3, 0});
+    Seconds(0.02);
+    EXPECT_EQ(topAt({10, 10, 0}), "Shelf@3.1");
+    EXPECT_EQ(topAt({0, 10, 0}), "Ground@0.0");
+    Rigidbody* box = DynamicBox("Box", {10, 5, 0});
+    Seconds(2);
+    EXPECT_NEAR(box->position().y, 3.6f, 0.05f) << "it lands on the shelf's new place";
+
+    GameObject* other = world.Create("Other");
+    other->transform()->set_position({-10, 2, 0});
+    shelf->transform()->SetParent(other->transform(), false);
+    Seconds(0.02);
+    EXPECT_EQ(topAt({-10, 10, 0}), "Shelf@2.1");
+    EXPECT_EQ(topAt({10, 3.05f, 0}), "Ground@0.0") << "from under the box the shelf was on";
+
+    // A trigger carried by a falling body.
+    Rigidbody* crate = DynamicBox("Crate", {-30, 6, 0});
+    GameObject* sensor = StaticBox("Sensor", {-30, 7, 0}, {0.6f, 0.6f, 0.6f}, true);
+    sensor->transform()->SetParent(crate->transform());
+    Seconds(2);
+    EXPECT_EQ(topAt({-30, 10, 0}), "Sensor@1.8");
+
+    // The content loader may swap an object's transform for one of another kind.
+    GameObject* sign = StaticBox("Sign", {40, 1, 0}, {1, 1, 1});
+    sign->ReplaceTransform(std::make_unique<Transform>());
+    sign->transform()->set_position({40, 2, 0});
+    Seconds(0.02);
+    EXPECT_EQ(topAt({40, 10, 0}), "Sign@2.5");
+    GameObject::DestroyImmediate(sign);
+
+    // Moved, then gone before the step that would place it.
+    other->transform()->set_position({-10, 4, 0});
+    GameObject::DestroyImmediate(shelf);
+    Seconds(0.02);
+    other->transform()->set_position({-10, 6, 0});
+    Seconds(0.02);
+    EXPECT_EQ(topAt({-10, 10, 0}), "Ground@0.0");
 }
 
 TEST_F(Queries, CollidersBuiltFromContentTakeTheirWrittenSettings) {
