@@ -7,6 +7,13 @@ bool BoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
     const btMatrix3x3& ra = a.getBasis();
     const btMatrix3x3& rb = b.getBasis();
     const btVector3 d = b.getOrigin() - a.getOrigin();
+    // Most pairs are settled by their spheres: a centre inside the other box's inner sphere
+    // is inside the box, and boxes whose outer spheres part are apart.
+    const btScalar apart2 = d.length2();
+    const btScalar inner = btMax(halfA[halfA.minAxis()], halfB[halfB.minAxis()]);
+    if (apart2 <= inner * inner) return true;
+    const btScalar outerA2 = halfA.length2(), outerB2 = halfB.length2();
+    if (apart2 > outerA2 + outerB2 + 2 * btSqrt(outerA2 * outerB2)) return false;
     btScalar p[3], r[3][3], q[3][3];
     for (int i = 0; i < 3; ++i) {
         const btVector3 axisA = ra.getColumn(i);
