@@ -1,5 +1,6 @@
 #include "platform/input/CarInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Debug.h"
@@ -11,71 +12,76 @@ namespace {
 
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
-// Reads happen several times a frame per vehicle: no shared owner is taken for them.
-template <class Map>
-const typename Map::mapped_type::element_type* Find(const Map& map, std::string_view name) {
-    auto it = map.find(name);
-    return it == map.end() ? nullptr : it->second.get();
+// The registry holds a handful of names and vehicles read it several times a frame: a short
+// list searched in place is quicker than a tree, and a read takes no shared owner.
+template <class List>
+auto Where(List& list, std::string_view name) {
+    return std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry->name() == name; });
+}
+
+template <class List>
+auto* Find(const List& list, std::string_view name) {
+    auto it = Where(list, name);
+    return it == list.end() ? nullptr : it->get();
 }
 
 }  // namespace
 
 CarInput& CarInput::Current() { return Engine::Current().AddSystem<CarInput>(); }
 
-bool CarInput::AxisExists(std::string_view name) { return Current().axes_.contains(name); }
-bool CarInput::ButtonExists(std::string_view name) { return Current().buttons_.contains(name); }
+bool CarInput::AxisExists(std::string_view name) { return Find(Current().axes_, name) != nullptr; }
+bool CarInput::ButtonExists(std::string_view name) { return Find(Current().buttons_, name) != nullptr; }
 
 void CarInput::RegisterAxis(std::shared_ptr<CarInputAxis> axis) {
     if (!axis) return Debug::LogError("CarInput.RegisterAxis: no axis given");
     auto& axes = Current().axes_;
-    if (axes.contains(axis->name()))
+    if (Find(axes, axis->name()))
         return Debug::LogError("CarInput.RegisterAxis: there is already an axis called \"" + axis->name() + "\"");
-    axes.emplace(axis->name(), std::move(axis));
+    axes.push_back(std::move(axis));
 }
 
 void CarInput::RegisterButton(std::shared_ptr<CarInputButton> button) {
     if (!button) return Debug::LogError("CarInput.RegisterButton: no button given");
     auto& buttons = Current().buttons_;
-    if (buttons.contains(button->name()))
+    if (Find(buttons, button->name()))
         return Debug::LogError("CarInput.RegisterButton: there is already a button called \"" + button->name() + "\"");
-    buttons.emplace(button->name(), std::move(button));
+    buttons.push_back(std::move(button));
 }
 
 void CarInput::UnregisterAxis(std::string_view name) {
     auto& axes = Current().axes_;
-    if (auto it = axes.find(name); it != axes.end()) axes.erase(it);
+    if (auto it = Where(axes, name); it != axes.end()) axes.erase(it);
 }
 
 void CarInput::UnregisterButton(std::string_view name) {
     auto& buttons = Current().buttons_;
-    if (auto it = buttons.find(name); it != buttons.end()) buttons.erase(it);
+    if (auto it = Where(buttons, name); it != buttons.end()) buttons.erase(it);
 }
 
 std::shared_ptr<CarInputAxis> CarInput::AxisReference(std::string_view name) {
     auto& axes = Current().axes_;
-    auto it = axes.find(name);
-    return it == axes.end() ? nullptr : it->second;
+    auto it = Where(axes, name);
+    return it == axes.end() ? nullptr : *it;
 }
 
 std::shared_ptr<CarInputButton> CarInput::ButtonReference(std::string_view name) {
     auto& buttons = Current().buttons_;
-    auto it = buttons.find(name);
-    return it == buttons.end() ? nullptr : it->second;
+    auto it = Where(buttons, name);
+    return it == buttons.end() ? nullptr : *it;
 }
 
 std::shared_ptr<CarInputAxis> CarInput::EnsureAxis(std::string_view name) {
     auto& axes = Current().axes_;
-    auto it = axes.find(name);
-    if (it == axes.end()) it = axes.emplace(std::string(name), std::make_shared<CarInputAxis>(std::string(name))).first;
-    return it->second;
+    auto it = Where(axes, name);
+    if (it != axes.end()) return *it;
+    return axes.emplace_back(std::make_shared<CarInputAxis>(std::string(name)));
 }
 
 std::shared_ptr<CarInputButton> CarInput::EnsureButton(std::string_view name) {
     auto& buttons = Current().buttons_;
-    auto it = buttons.find(name);
-    if (it == buttons.end())
-        it = buttons.emplace(std::string(name), std::make_shared<CarInputButton>(std::string(name))).first;
-    return it->second;
+    auto it = Where(buttons, name);
+    if (it != buttons.end()) return *it;
+    return buttons.emplace_back(std::make_shared<CarInputButton>(std::string(name)));
 }
 
 // The raw input counts only for names the settings define, so reading a purely virtual axis

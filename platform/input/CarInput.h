@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/input/CarInputAxis.h"
 #include "platform/input/CarInputButton.h"
@@ -54,8 +54,8 @@ public:
 private:
     static CarInput& Current();
 
-    std::map<std::string, std::shared_ptr<CarInputAxis>, std::less<>> axes_;
-    std::map<std::string, std::shared_ptr<CarInputButton>, std::less<>> buttons_;
+    std::vector<std::shared_ptr<CarInputAxis>> axes_;
+    std::vector<std::shared_ptr<CarInputButton>> buttons_;
 };
 
 }  // namespace engine

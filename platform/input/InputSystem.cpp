@@ -74,7 +74,8 @@ void InputSystem::OnInput() {
 
     Vector3 mouseDelta = mousePosition_ - lastMousePosition_;
     lastMousePosition_ = mousePosition_;
-    auto held = [this](KeyCode k) { return GetKey(k); };
+    // One function object for the frame, not one per axis.
+    const std::function<bool(KeyCode)> held = [this](KeyCode k) { return GetKey(k); };
     for (InputAxis& axis : axes_) axis.Step(dt, held, mouseDelta);
 
     touches_.clear();
@@ -266,7 +267,7 @@ std::optional<float> InputSystem::AxisIfDefined(std::string_view name, bool raw)
 }
 
 std::optional<bool> InputSystem::ButtonIfDefined(std::string_view name, ButtonEdge edge) {
-    auto pressed = [this, edge](KeyCode k) {
+    const std::function<bool(KeyCode)> pressed = [this, edge](KeyCode k) {
         return edge == ButtonEdge::Held ? GetKey(k) : edge == ButtonEdge::Down ? GetKeyDown(k) : GetKeyUp(k);
     };
     bool known = false;

@@ -62,17 +62,31 @@ private:
     btVector3 from_, to_;
 };
 
-// A ray's end, as the simulation's own ray test casts it at a convex shape.
-class RayEnd final : public btSphereShape {
-public:
-    RayEnd() : btSphereShape(0) { setMargin(0); }
-    // A sphere of no size has its centre as support in every direction; the general case
-    // normalises the direction each call only to scale it by nothing.
-    btVector3 localGetSupportingVertex(const btVector3&) const override { return btVector3(0, 0, 0); }
-};
+// Where the ray segment from + t * (to - from), t in [0, 1], enters the box [lo, hi]; false
+// when it misses it.
+bool EntersBox(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi, btScalar& entry) {
+    btScalar near = 0.0f, far = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        btScalar d = to[i] - from[i];
+        if (d == btScalar(0.0)) {
+            if (from[i] < lo[i] || from[i] > hi[i]) return false;
+            continue;
+        }
+        btScalar t0 = (lo[i] - from[i]) / d, t1 = (hi[i] - from[i]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return false;
+    }
+    entry = near;
+    return true;
+}
 
-// The simulation's ray walk over the broadphase, with the same tests in the same order; only
-// a convex shape's cast uses RayEnd, which answers exactly as the general sphere of no size.
+// The simulation's ray walk over the broadphase, with the same answer: the nearest hit, and
+// of equal ones the first the walk meets. Non-convex shapes are tested as the walk meets them.
+// A convex shape's cast, the costly part, waits until the walk is done; then the casts run in
+// the order the ray enters their shapes' boxes, so the nearest hit is usually found first, and
+// a later cast stops as soon as it can no longer beat it (see Cast).
 class RayWalk final : public btBroadphaseRayCallback {
 public:
     RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
@@ -91,33 +105,111 @@ public:
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
+        const int order = met_++;
         if (result_.m_closestHitFraction == btScalar(0.f)) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = object->getCollisionShape();
         if (!shape->isConvex()) {
+            const btScalar before = result_.m_closestHitFraction;
             btCollisionWorld::rayTestSingle(from_, to_, object, shape, object->getWorldTransform(), result_);
+            if (result_.m_closestHitFraction < before) bestOrder_ = order;
             return true;
         }
-        btConvexCast::CastResult cast;
-        cast.m_fraction = result_.m_closestHitFraction;
-        btVoronoiSimplexSolver simplex;
-        btSubsimplexConvexCast caster(&end_, static_cast<const btConvexShape*>(shape), &simplex);
-        const btTransform& at = object->getWorldTransform();
-        if (!caster.calcTimeOfImpact(from_, to_, at, at, cast)) return true;
-        if (!(cast.m_normal.length2() > btScalar(0.0001)) || !(cast.m_fraction < result_.m_closestHitFraction)) return true;
-        cast.m_normal = from_.getBasis() * cast.m_normal;
-        cast.m_normal.normalize();
-        btCollisionWorld::LocalRayResult hit(object, nullptr, cast.m_normal, cast.m_fraction);
-        result_.addSingleResult(hit, true);
+        if (waiting_ == kWaitingRoom) {
+            Cast(object, order);
+            return true;
+        }
+        btVector3 lo, hi;
+        shape->getAabb(object->getWorldTransform(), lo, hi);
+        btScalar entry;
+        if (!EntersBox(from_.getOrigin(), to_.getOrigin(), lo, hi, entry)) entry = 2.0f;  // last
+        waitingList_[waiting_++] = {object, entry, order};
+        for (int i = waiting_ - 1; i > 0 && waitingList_[i].entry < waitingList_[i - 1].entry; --i)
+            std::swap(waitingList_[i], waitingList_[i - 1]);
         return true;
     }
 
+    // Casts what waits; call once the broadphase walk is done.
+    void Finish() {
+        for (int i = 0; i < waiting_; ++i) Cast(waitingList_[i].object, waitingList_[i].order);
+        waiting_ = 0;
+    }
+
 private:
+    struct Waiting {
+        btCollisionObject* object;
+        btScalar entry;
+        int order;
+    };
+    static constexpr int kWaitingRoom = 16;
+
+    // Whether a cast that reached `fraction` may still be kept: nearer than the best hit, or as
+    // near and met before it.
+    bool MayWin(btScalar fraction, int order) const {
+        const btScalar best = result_.m_closestHitFraction;
+        return fraction < best || (fraction == best && order < bestOrder_);
+    }
+
+    // The library's sub-simplex cast of the ray end at a convex shape, step for step, with one
+    // addition: the fraction it reaches only ever grows, so once it cannot win the cast stops.
+    void Cast(btCollisionObject* object, int order) {
+        const auto& shape = *static_cast<const btConvexShape*>(object->getCollisionShape());
+        const btTransform& at = object->getWorldTransform();
+        btConvexCast::CastResult settings;
+        btVoronoiSimplexSolver simplex;
+        simplex.reset();
+        const btVector3 r = (to_.getOrigin() - from_.getOrigin()) - (at.getOrigin() - at.getOrigin());
+        btScalar lambda = btScalar(0.);
+        btTransform endAt = from_, shapeAt = at;
+        // The ray's end is a point, the support of the library's sphere of no size in every
+        // direction; the library would normalise the direction each time to scale it by nothing.
+        const btVector3 none(0, 0, 0);
+        btVector3 supEnd = from_(none);
+        btVector3 supShape = at(shape.localGetSupportingVertex(r * at.getBasis()));
+        btVector3 v = supEnd - supShape;
+        btVector3 n(btScalar(0.), btScalar(0.), btScalar(0.));
+        btScalar dist2 = v.length2();
+        int maxIter = settings.m_subSimplexCastMaxIterations;
+        while ((dist2 > settings.m_subSimplexCastEpsilon) && maxIter--) {
+            supEnd = endAt(none);
+            supShape = shapeAt(shape.localGetSupportingVertex(v * shapeAt.getBasis()));
+            btVector3 w = supEnd - supShape;
+            const btScalar VdotW = v.dot(w);
+            if (lambda > btScalar(1.0)) return;
+            if (VdotW > btScalar(0.)) {
+                const btScalar VdotR = v.dot(r);
+                if (VdotR >= -(SIMD_EPSILON * SIMD_EPSILON)) return;
+                lambda = lambda - VdotW / VdotR;
+                if (!MayWin(lambda, order)) return;
+                endAt.getOrigin().setInterpolate3(from_.getOrigin(), to_.getOrigin(), lambda);
+                shapeAt.getOrigin().setInterpolate3(at.getOrigin(), at.getOrigin(), lambda);
+                w = supEnd - supShape;
+                n = v;
+            }
+            if (!simplex.inSimplex(w)) simplex.addVertex(w, supEnd, supShape);
+            if (simplex.closest(v)) dist2 = v.length2();
+            else dist2 = btScalar(0.);
+        }
+        btVector3 normal = n.length2() >= (SIMD_EPSILON * SIMD_EPSILON) ? n.normalized() : btVector3(0, 0, 0);
+        // Motion away from the normal, or a touch: no hit.
+        if (normal.dot(r) >= -settings.m_allowedPenetration) return;
+        if (!(normal.length2() > btScalar(0.0001)) || !MayWin(lambda, order)) return;
+        normal = from_.getBasis() * normal;
+        normal.normalize();
+        btCollisionWorld::LocalRayResult hit(object, nullptr, normal, lambda);
+        result_.addSingleResult(hit, true);
+        bestOrder_ = order;
+    }
+
     btCollisionWorld::RayResultCallback& result_;
     btTransform from_, to_;
-    RayEnd end_;
+    int met_ = 0;
+    int bestOrder_ = -1;  // the walk order of the nearest hit so far
+    Waiting waitingList_[kWaitingRoom];
+    int waiting_ = 0;
 };
+
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
@@ -231,6 +323,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     RayCallback cb(filter, false, from, to);
     RayWalk walk(from, to, cb);
     impl_->broadphase.rayTest(from, to, walk);
+    walk.Finish();
     if (!cb.found) return false;
     hit = ToHit(cb.closest, maxDistance);
     return true;

@@ -12,8 +12,14 @@ namespace engine {
 // colliders of a level are scenery, so this is most of the boxes of a step.
 class SimulationWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    SimulationWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                    btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(*broadphase) {}
     void updateAabbs() override;
+
+private:
+    void KeepBox(btCollisionObject& object);
+    btDbvtBroadphase& broadphase_;
 };
 
 }  // namespace engine

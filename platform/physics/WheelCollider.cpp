@@ -34,10 +34,11 @@ ShapeDesc WheelCollider::Shape() const {
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    // One walk up the parents for the rotation; up() would walk them again.
     const Transform* t = transform();
-    position = t->TransformPoint(center_) - t->up() * extension_;
-    rotation = t->rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up()) *
-               Quaternion::AngleAxis(spinAngle_, Vector3::right());
+    const Quaternion r = t->rotation();
+    position = t->TransformPoint(center_) - (r * Vector3::up()) * extension_;
+    rotation = r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinAngle_, Vector3::right());
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
@@ -72,7 +73,8 @@ void WheelCollider::Simulate(PhysicsWorld& world, float dt) {
     BodyProxy& bp = *p->body;
     Rigidbody& rb = *bp.rigidbody;
     const Transform* t = transform();
-    Vector3 up = t->up();
+    const Quaternion rotation = t->rotation();
+    Vector3 up = rotation * Vector3::up();
     Vector3 origin = t->TransformPoint(center_);
     float travel = std::max(0.0f, suspensionDistance);
 
@@ -108,7 +110,7 @@ void WheelCollider::Simulate(PhysicsWorld& world, float dt) {
     load = std::max(0.0f, load);
 
     // Tyre directions on the ground plane.
-    Quaternion steer = t->rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up());
+    Quaternion steer = rotation * Quaternion::AngleAxis(steerAngle, Vector3::up());
     Vector3 forward = Vector3::ProjectOnPlane(steer * Vector3::forward(), n).normalized();
     Vector3 sideways = Vector3::Cross(n, forward).normalized();
     float vLong = Vector3::Dot(pointVelocity, forward);

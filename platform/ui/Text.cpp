@@ -1,8 +1,9 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,24 +12,33 @@
 
 namespace engine {
 
-size_t Text::HashOf(const std::string& value, std::string& seen, size_t& hash) {
-    const bool same = value.size() == seen.size() && std::memcmp(value.data(), seen.data(), value.size()) == 0;
-    if (!same || (value.empty() && hash == 0)) {
-        seen = value;
-        hash = std::hash<std::string>{}(value);
-    }
-    return hash;
-}
-
 size_t Text::layoutSignature() const {
-    size_t d = LayoutRebuilder::Mix(0, HashOf(text, hashed_.text, hashed_.textHash));
-    d = LayoutRebuilder::Mix(d, HashOf(font, hashed_.font, hashed_.fontHash));
-    d = LayoutRebuilder::Mix(d, LayoutRebuilder::Pair(fontSize, static_cast<int>(fontStyle)));
-    d = LayoutRebuilder::Mix(d, lineSpacing);
-    d = LayoutRebuilder::Mix(
-        d, LayoutRebuilder::Pair(static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow)));
-    d = LayoutRebuilder::Mix(d, LayoutRebuilder::Pair(resizeTextMinSize, resizeTextMaxSize));
-    return LayoutRebuilder::Mix(d, int{supportRichText} | int{resizeTextForBestFit} << 1);
+    // Both zeros alike and a float otherwise by its bits, as a digest of it would tell them.
+    auto same = [](float a, float b) {
+        return (a == 0.0f && b == 0.0f) || std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    Seen& s = seen_;
+    const bool unchanged = changes_ != 0 && text == s.text && font == s.font && fontSize == s.fontSize &&
+                           static_cast<int>(fontStyle) == s.fontStyle && same(lineSpacing, s.lineSpacing) &&
+                           supportRichText == s.supportRichText &&
+                           static_cast<int>(horizontalOverflow) == s.horizontalOverflow &&
+                           static_cast<int>(verticalOverflow) == s.verticalOverflow &&
+                           resizeTextForBestFit == s.resizeTextForBestFit && resizeTextMinSize == s.resizeTextMinSize &&
+                           resizeTextMaxSize == s.resizeTextMaxSize;
+    if (unchanged) return changes_;
+    // Field by field, so the kept strings reuse their room.
+    s.text = text;
+    s.font = font;
+    s.fontSize = fontSize;
+    s.fontStyle = static_cast<int>(fontStyle);
+    s.horizontalOverflow = static_cast<int>(horizontalOverflow);
+    s.verticalOverflow = static_cast<int>(verticalOverflow);
+    s.resizeTextMinSize = resizeTextMinSize;
+    s.resizeTextMaxSize = resizeTextMaxSize;
+    s.lineSpacing = lineSpacing;
+    s.supportRichText = supportRichText;
+    s.resizeTextForBestFit = resizeTextForBestFit;
+    return ++changes_;
 }
 
 namespace {

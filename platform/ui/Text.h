@@ -55,13 +55,17 @@ public:
     float PreferredHeightForWidth(float width) const;
 
 private:
-    // The digest is asked for every frame: a text is hashed again only once it changed.
-    struct Hashed {
+    // The digest is asked for every frame: rather than hash the settings, it counts how often
+    // they differed from the copy kept at the last ask.
+    struct Seen {
         std::string text, font;
-        size_t textHash = 0, fontHash = 0;
+        int fontSize = 0, fontStyle = 0, horizontalOverflow = 0, verticalOverflow = 0;
+        int resizeTextMinSize = 0, resizeTextMaxSize = 0;
+        float lineSpacing = 0.0f;
+        bool supportRichText = false, resizeTextForBestFit = false;
     };
-    static size_t HashOf(const std::string& value, std::string& seen, size_t& hash);
-    mutable Hashed hashed_;
+    mutable Seen seen_;
+    mutable size_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics.h"
@@ -195,6 +196,75 @@ TEST_F(Queries, MeshColliderIsHitOnItsTriangles) {
     world.log().Clear();
     mesh->SetMesh({{0, 0, 0}}, {0, 0, 5});
     EXPECT_EQ(world.log().Count(LogType::Error), 1u);
+}
+
+// Shapes piled as scenery is: a lot on the ground, a plate sunk in a block, a rotated crate, a
+// ball, a post, a ramp of triangles and a parked car. Raycast keeps only the nearest hit, casts
+// at convex shapes nearest box first and gives up on a cast once it cannot beat the nearest
+// hit so far; RaycastAll casts at every shape on the way to its end.
+class StackedScenery : public PhysicsTest {
+public:
+    StackedScenery() {
+        Ground();
+        StaticBox("Lot", {0, 0.1f, 0}, {10, 0.2f, 10});
+        StaticBox("Block", {20, 1, 0}, {4, 2, 4});
+        StaticBox("Plate", {20, 2.005f, 0}, {2, 0.02f, 2});
+        StaticBox("Crate", {0, 1, 20}, {2, 2, 2})->transform()->set_rotation(Quaternion::Euler({0, 45, 30}));
+        GameObject* ball = world.Create("Ball");
+        ball->transform()->set_position({-20, 1, 0});
+        ball->AddComponent<SphereCollider>()->set_radius(1.0f);
+        GameObject* post = world.Create("Post");
+        post->transform()->set_position({-20, 1, 20});
+        post->AddComponent<CapsuleCollider>()->set_radius(0.3f);
+        GameObject* ramp = world.Create("Ramp");
+        ramp->transform()->set_position({0, 0.1f, -20});
+        ramp->AddComponent<MeshCollider>()->SetMesh({{-3, 0, -3}, {3, 0, -3}, {3, 1, 3}, {-3, 1, 3}}, {0, 2, 1, 0, 3, 2});
+        StaticBox("RampBase", {0, 0.2f, -20}, {2, 0.4f, 6});
+        GameObject* car = world.Create("Car");
+        car->transform()->set_position({20, 0.6f, 20});
+        car->AddComponent<BoxCollider>()->set_size({2, 1, 4});
+        car->AddComponent<Rigidbody>()->set_isKinematic(true);
+        StaticBox("Bay", {20, 0.05f, 20}, {3, 0.1f, 5});
+    }
+};
+
+TEST_F(StackedScenery, RaycastAnswersAsTheNearestOfEveryHitOnTheWay) {
+    struct Ray {
+        Vector3 origin, direction;
+        float length;
+        const char* nearest;
+    };
+    const Ray rays[] = {
+        {{0, 1, 0}, {0, -1, 0}, 1.5f, "Lot"},          // the lot above the ground it sinks into
+        {{4.99f, 0.5f, 4.99f}, {0, -1, 0}, 1, "Lot"},  // on the lot's corner
+        {{5.02f, 0.5f, 0}, {0, -1, 0}, 1, "Ground"},   // just beside it, inside its grown box
+        {{0, 0.15f, 0}, {0, -1, 0}, 1, "Ground"},      // from inside the lot, which it does not see
+        {{-8, 3, 0}, {1, -0.3f, 0}, 20, "Lot"},         // slanting onto the lot's face
+        {{20, 5, 0}, {0, -1, 0}, 10, "Plate"},         // the plate's top stands 1.5 cm proud of the block
+        {{21.5f, 5, 0}, {0, -1, 0}, 10, "Block"},
+        {{0, 5, 20}, {0, -1, 0}, 10, "Crate"},
+        {{-3, 1, 20}, {1, 0, 0}, 10, "Crate"},
+        {{-20, 5, 0}, {0, -1, 0}, 10, "Ball"},
+        {{-20.99f, 5, 0}, {0, -1, 0}, 10, "Ball"},     // grazing the ball's side
+        {{-20, 5, 20}, {0, -1, 0}, 10, "Post"},
+        {{0, 3, -20}, {0, -1, 0}, 5, "Ramp"},           // triangles above the box under them
+        {{0, 3, -22.5f}, {0, -1, 0}, 5, "RampBase"},
+        {{20, 3, 20}, {0, -1, 0}, 5, "Car"},           // a body's compound above a static pad
+        {{60, 3, 60}, {0, -1, 0}, 5, "Ground"},
+    };
+    for (const Ray& r : rays) {
+        std::vector<RaycastHit> all = Physics::RaycastAll(r.origin, r.direction, r.length);
+        ASSERT_FALSE(all.empty()) << r.nearest;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(r.origin, r.direction, hit, r.length)) << r.nearest;
+        EXPECT_EQ(all.front().collider->name(), r.nearest) << "the scene is laid out as meant";
+        EXPECT_EQ(hit.collider, all.front().collider) << r.nearest;
+        EXPECT_EQ(hit.distance, all.front().distance) << r.nearest;
+        EXPECT_EQ(hit.point, all.front().point) << r.nearest;
+        EXPECT_EQ(hit.normal, all.front().normal) << r.nearest;
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({60, 3, 60}, {0, -1, 0}, hit, 2.9f)) << "the ground lies beyond the ray's end";
 }
 
 }  // namespace

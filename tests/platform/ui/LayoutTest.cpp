@@ -212,6 +212,8 @@ TEST(LayoutDirty, OnlyAChangeLaysTheScreenOutAndOnceAFrame) {
     } cases[] = {
         {"group setting", [](Screen& s) { s.group->spacing = 5; }, 65},
         {"text", [](Screen& s) { s.label->text = "Coins\nGems"; }, 80},
+        {"font size", [](Screen& s) { s.label->fontSize = 30; }, 70},
+        {"line spacing", [](Screen& s) { s.label->lineSpacing = 1.5f; }, 70},
         {"size", [](Screen& s) { s.box->set_sizeDelta({300, 70}); }, 90},
         {"activity", [](Screen& s) { s.box->gameObject()->SetActive(false); }, 20},
         {"children", [](Screen& s) { s.ui.Rect("more", 0, 0, 300, 30, s.column); }, 90},
