@@ -338,7 +338,8 @@ def tip_canvas(name, text, oid=None, components=()):
     o = {"name": name, "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [960, 540]}},
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 40}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [960, 540],
+                                             "screenMatchMode": "Expand"}},
         *components], "children": [
         {"name": "Dim", "components": [stretch, {"type": "Image", "fields": {"color": [0, 0, 0, 0.45]}}]},
         {"name": "Card", "components": [

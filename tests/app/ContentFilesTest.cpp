@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameTypes.h"
 #include "shell/scenes/Loading.h"
@@ -90,6 +94,36 @@ TEST_F(GameContent, EveryFileLoads) {
     }
     EXPECT_GT(files, 0);
     for (const auto& e : world.log().Messages(LogType::Error)) ADD_FAILURE() << e;
+}
+
+// A canvas that scales with the screen without naming the size it was laid out for falls
+// back to the engine's 800x600 at a half match: wide layouts then spill off a 4:3 phone and
+// sit smaller than the HUD on a 20:9 one.
+void CollectUnsizedScalers(const nlohmann::json& node, const std::string& file, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        auto comps = node.find("components");
+        if (comps != node.end() && comps->is_array())
+            for (const auto& c : *comps)
+                if (c.is_object() && c.value("type", "") == "CanvasScaler") {
+                    const auto fields = c.value("fields", nlohmann::json::object());
+                    if (fields.value("uiScaleMode", "") == "ScaleWithScreenSize" && !fields.contains("referenceResolution"))
+                        out.push_back(file + ": " + node.value("name", "?"));
+                }
+        for (const auto& [key, value] : node.items()) CollectUnsizedScalers(value, file, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectUnsizedScalers(value, file, out);
+    }
+}
+
+TEST_F(GameContent, EveryShippedScreenCanvasNamesItsLayoutSize) {
+    std::vector<std::string> unsized;
+    for (const auto& entry : fs::recursive_directory_iterator(Root())) {
+        const fs::path rel = fs::relative(entry.path(), Root());
+        if (!entry.is_regular_file() || entry.path().extension() != ".json" || rel.begin()->string() == "dev") continue;
+        std::ifstream in(entry.path());
+        CollectUnsizedScalers(nlohmann::json::parse(in, nullptr, false), rel.string(), unsized);
+    }
+    for (const std::string& canvas : unsized) ADD_FAILURE() << canvas;
 }
 
 // The root is the explicit one, else the environment's, else the content folder found above
