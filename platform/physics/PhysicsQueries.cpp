@@ -210,7 +210,6 @@ private:
     int waiting_ = 0;
 };
 
-
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
     explicit SweepCallback(const QueryFilter& filter) : filter_(filter) {}

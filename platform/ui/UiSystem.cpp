@@ -44,17 +44,20 @@ void UiSystem::OnInput() {
     InstallObjectHandlers(input);
     EventSystem* es = eventSystem();
     if (!es) return;
-    for (const auto& canvas : canvases_)
-        if (canvas) canvas->FollowScreen();
+    FollowScreens();
     if (input) inputBridge_.Feed(*input, *es);
     es->Process();
+}
+
+void UiSystem::FollowScreens() {
+    for (const auto& canvas : canvases_)
+        if (canvas) canvas->FollowScreen();
 }
 
 void UiSystem::OnRender() {
     // Placed here too, so that the next frame's taps, resolved before the UI's own input
     // step, find the canvases where this frame's picture shows them.
-    for (const auto& canvas : canvases_)
-        if (canvas) canvas->FollowScreen();
+    FollowScreens();
     LayoutRebuilder::RebuildAll();
     guiDrawList_.Clear();
 }

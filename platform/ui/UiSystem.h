@@ -61,6 +61,8 @@ public:
     GUISkin guiSkin;
 
 private:
+    // Screen canvases carried by moving objects are put back on the screen.
+    void FollowScreens();
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<ILayoutController>> layoutControllers_;
     // Removal by slot in constant time: a screen of a thousand elements comes and goes at once.
